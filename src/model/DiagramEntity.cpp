@@ -1,0 +1,309 @@
+#include "model/DiagramEntity.h"
+
+#include "model/DiagramClipboardHandler.h"
+#include "model/DiagramEntityList.h"
+#include "model/EntityPropertyDialog.h"
+#include "platform/CmdTarget.h"
+#include "platform/DC.h"
+#include "platform/Numbers.h"
+#include "platform/PopupMenu.h"
+
+#include <QWidget>
+
+namespace {
+
+// Width or height of a truncated rectangle, computed wide so that absurd
+// coordinates cannot overflow.
+long long Span(double from, double to) {
+    return static_cast<long long>(TruncToInt(to)) - TruncToInt(from);
+}
+
+// The pen of the selection markers, created once and kept for the program's life.
+CPen* MarkerPen() {
+    static CPen* const pen = new CPen(PS_SOLID, 0, 0x000000);
+    return pen;
+}
+
+} // namespace
+
+CDiagramEntity::CDiagramEntity() {
+    // No limit may apply while ResetDefaults sets the empty rectangle: a new
+    // entity starts at (0, 0, 0, 0). ResetDefaults then sets the 1 x 1 minimum.
+    SetSizeLimits(-1, -1, -1, -1);
+    m_defaultSize = CSize(0, 0);
+    CDiagramEntity::ResetDefaults();
+    SetKindName(QStringLiteral("basic"));
+    m_zoom = 1.0;
+    SetGroup(0);
+}
+
+CDiagramEntity::~CDiagramEntity() = default;
+
+void CDiagramEntity::ResetDefaults() {
+    SetRect(0.0, 0.0, 0.0, 0.0, true);
+    m_markerSize = CSize(6, 6);
+    SetSizeLimits(1, 1, -1, -1);
+    Select(false);
+    m_container = nullptr;
+    m_record.name.clear();
+}
+
+CDiagramEntity* CDiagramEntity::CreateCopy() const {
+    auto* copy = new CDiagramEntity;
+    copy->CopyFrom(*this);
+    return copy;
+}
+
+void CDiagramEntity::CopyFrom(const CDiagramEntity& other) {
+    ResetDefaults();
+    m_record = other.m_record;
+    m_markerSize = other.m_markerSize;
+    SetSizeLimits(other.m_minimumSize.cx, other.m_minimumSize.cy, other.m_maximumSize.cx,
+                  other.m_maximumSize.cy);
+    Select(other.IsSelected());
+    m_container = other.m_container;
+    SetKindName(other.GetKindName());
+    SetText(other.GetText());
+    SetName(other.GetName());
+    SetRect(other.m_record.left, other.m_record.top, other.m_record.right, other.m_record.bottom, true);
+}
+
+bool CDiagramEntity::AssignRecord(const EntityRecord& record) {
+    m_record = record;
+    return true;
+}
+
+CRect CDiagramEntity::GetRect() const {
+    return CRect(TruncToInt(m_record.left), TruncToInt(m_record.top), TruncToInt(m_record.right),
+                 TruncToInt(m_record.bottom));
+}
+
+void CDiagramEntity::SetRect(double left, double top, double right, double bottom, bool notify) {
+    SetLeft(left);
+    SetTop(top);
+    SetRight(right);
+    SetBottom(bottom);
+
+    // Limits move only the right and bottom edges; each check reads the
+    // rectangle again, so the maximum checks see what the minimum checks did.
+    if (m_minimumSize.cx != -1 && Span(m_record.left, m_record.right) < m_minimumSize.cx) {
+        SetRight(m_record.left + m_minimumSize.cx);
+    }
+    if (m_minimumSize.cy != -1 && Span(m_record.top, m_record.bottom) < m_minimumSize.cy) {
+        SetBottom(m_record.top + m_minimumSize.cy);
+    }
+    if (m_maximumSize.cx != -1 && Span(m_record.left, m_record.right) > m_maximumSize.cx) {
+        SetRight(m_record.left + m_maximumSize.cx);
+    }
+    if (m_maximumSize.cy != -1 && Span(m_record.top, m_record.bottom) > m_maximumSize.cy) {
+        SetBottom(m_record.top + m_maximumSize.cy);
+    }
+
+    if (notify && m_propertyDialog != nullptr) {
+        m_propertyDialog->SetValues();
+    }
+}
+
+void CDiagramEntity::SetRectNormalized(CRect rect, bool notify) {
+    rect.NormalizeRect();
+    SetRect(rect.left, rect.top, rect.right, rect.bottom, notify);
+}
+
+void CDiagramEntity::MoveBy(double dx, double dy) {
+    SetRect(m_record.left + dx, m_record.top + dy, m_record.right + dx, m_record.bottom + dy, true);
+}
+
+void CDiagramEntity::SetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight) {
+    m_minimumSize = CSize(minWidth, minHeight);
+    m_maximumSize = CSize(maxWidth, maxHeight);
+}
+
+void CDiagramEntity::Select(bool selected) {
+    m_selected = selected ? 1 : 0;
+    if (selected && GetGroup() != 0 && m_container != nullptr) {
+        m_container->SendCommand(CMD_SELECT_GROUP, false, this, nullptr);
+    }
+}
+
+bool CDiagramEntity::IntersectsRect(CRect rect) const {
+    CRect own = GetRect();
+    own.NormalizeRect();
+    rect.NormalizeRect();
+    return !CRect::Intersection(own, rect).IsRectEmpty();
+}
+
+bool CDiagramEntity::IsMarkerEnabled(int hitCode) const {
+    switch (hitCode) {
+    case HIT_TOP_LEFT: return m_markerEnabled[MARKER_TOP_LEFT] != 0;
+    case HIT_TOP_MIDDLE: return m_markerEnabled[MARKER_TOP_MIDDLE] != 0;
+    case HIT_TOP_RIGHT: return m_markerEnabled[MARKER_TOP_RIGHT] != 0;
+    case HIT_BOTTOM_LEFT: return m_markerEnabled[MARKER_BOTTOM_LEFT] != 0;
+    case HIT_BOTTOM_MIDDLE: return m_markerEnabled[MARKER_BOTTOM_MIDDLE] != 0;
+    case HIT_BOTTOM_RIGHT: return m_markerEnabled[MARKER_BOTTOM_RIGHT] != 0;
+    case HIT_LEFT_MIDDLE: return m_markerEnabled[MARKER_LEFT_MIDDLE] != 0;
+    case HIT_RIGHT_MIDDLE: return m_markerEnabled[MARKER_RIGHT_MIDDLE] != 0;
+    default: return false;
+    }
+}
+
+CRect CDiagramEntity::GetMarkerRect(int hitCode, CRect rect) const {
+    if (!IsMarkerEnabled(hitCode)) {
+        return CRect();
+    }
+    const int midX = SaturatedAdd(rect.left, rect.Width() / 2);
+    const int midY = SaturatedAdd(rect.top, rect.Height() / 2);
+    CPoint centre;
+    switch (hitCode) {
+    case HIT_TOP_LEFT: centre = {rect.left, rect.top}; break;
+    case HIT_TOP_MIDDLE: centre = {midX, rect.top}; break;
+    case HIT_TOP_RIGHT: centre = {rect.right, rect.top}; break;
+    case HIT_BOTTOM_LEFT: centre = {rect.left, rect.bottom}; break;
+    case HIT_BOTTOM_MIDDLE: centre = {midX, rect.bottom}; break;
+    case HIT_BOTTOM_RIGHT: centre = {rect.right, rect.bottom}; break;
+    case HIT_LEFT_MIDDLE: centre = {rect.left, midY}; break;
+    case HIT_RIGHT_MIDDLE: centre = {rect.right, midY}; break;
+    default: return CRect();
+    }
+    const int hw = m_markerSize.cx / 2;
+    const int hh = m_markerSize.cy / 2;
+    return CRect(SaturatedSub(centre.x, hw), SaturatedSub(centre.y, hh), SaturatedAdd(centre.x, hw),
+                 SaturatedAdd(centre.y, hh));
+}
+
+int CDiagramEntity::HitTestInRect(CPoint point, CRect rect) const {
+    int result = HIT_NONE;
+    if (rect.PtInRect(point)) {
+        result = HIT_BODY;
+    }
+    // Where markers overlap (tiny entities) the later code wins.
+    for (int code = HIT_TOP_LEFT; code <= HIT_RIGHT_MIDDLE; ++code) {
+        if (GetMarkerRect(code, rect).PtInRect(point)) {
+            result = code;
+        }
+    }
+    return result;
+}
+
+bool CDiagramEntity::HandleCommand(int command, CDiagramEntity* sender, QWidget* window) {
+    if (command == CMD_SELECT_GROUP) {
+        if (sender != this && sender != nullptr && sender->GetGroup() == GetGroup()) {
+            m_selected = 1;
+        }
+        return false;
+    }
+    if (!IsSelected()) {
+        return false;
+    }
+    if (command == CMD_PROPERTIES) {
+        ShowProperties(window, true);
+        return true;
+    }
+    if (m_container == nullptr) {
+        return false;
+    }
+    CDiagramEntityList* container = m_container;
+    switch (command) {
+    case CMD_CUT:
+        container->GetClipboardHandler()->CopyEntity(this);
+        container->Remove(this); // deletes this entity
+        return true;
+    case CMD_COPY: container->GetClipboardHandler()->CopyEntity(this); return true;
+    case CMD_DUPLICATE:
+        container->Duplicate(this);
+        Select(false);
+        return true;
+    case CMD_FORWARD: container->MoveForward(this); return true;
+    case CMD_BACKWARD: container->MoveBackward(this); return true;
+    case CMD_TO_FRONT: container->MoveToFront(this); return true;
+    case CMD_TO_BACK: container->MoveToBack(this); return true;
+    default: return false;
+    }
+}
+
+void CDiagramEntity::ShowProperties(QWidget* parent, bool show) {
+    if (m_propertyDialog == nullptr) {
+        return;
+    }
+    if (show) {
+        if (!m_propertyDialog->HasWindow()) {
+            m_propertyDialog->Create(m_propertyDialogId, parent);
+        }
+        m_propertyDialog->Show();
+        m_propertyDialog->SetValues();
+        m_propertyDialog->SetFocus();
+    } else if (m_propertyDialog->HasWindow()) {
+        m_propertyDialog->CloseWithOk();
+    }
+}
+
+void CDiagramEntity::ShowPopupMenu(QPoint screenPoint, QWidget* owner) {
+    CPopupMenu menu;
+    menu.AppendItem(CMD_CUT, QStringLiteral("Cut"));
+    menu.AppendItem(CMD_COPY, QStringLiteral("Copy"));
+    menu.AppendItem(CMD_DUPLICATE, QStringLiteral("Duplicate"));
+    if (m_container != nullptr && m_container->GetCount() > 1) {
+        menu.AppendSeparator();
+        menu.AppendItem(CMD_TO_FRONT, QStringLiteral("Bring to Front"));
+        menu.AppendItem(CMD_FORWARD, QStringLiteral("Bring Forward"));
+        menu.AppendItem(CMD_BACKWARD, QStringLiteral("Send Backward"));
+        menu.AppendItem(CMD_TO_BACK, QStringLiteral("Send to Back"));
+    }
+    if (m_record.hasProperties != 0) {
+        menu.AppendSeparator();
+        menu.AppendItem(CMD_PROPERTIES, QStringLiteral("Properties"));
+    }
+    const int chosen = menu.Track(screenPoint, owner);
+    if (chosen != 0) {
+        if (auto* target = dynamic_cast<CCmdTarget*>(owner)) {
+            target->OnCommand(chosen);
+        }
+    }
+}
+
+void CDiagramEntity::DrawContent(CDC* dc, CRect rect) {
+    dc->SelectStockObject(BLACK_PEN);
+    dc->SelectStockObject(WHITE_BRUSH);
+    dc->Rectangle(rect);
+}
+
+CursorId CDiagramEntity::GetCursor(int hitCode) const {
+    switch (hitCode) {
+    case HIT_BODY: return IDC_SIZEALL;
+    case HIT_TOP_LEFT:
+    case HIT_BOTTOM_RIGHT: return IDC_SIZENWSE;
+    case HIT_TOP_MIDDLE:
+    case HIT_BOTTOM_MIDDLE: return IDC_SIZENS;
+    case HIT_TOP_RIGHT:
+    case HIT_BOTTOM_LEFT: return IDC_SIZENESW;
+    case HIT_LEFT_MIDDLE:
+    case HIT_RIGHT_MIDDLE: return IDC_SIZEWE;
+    default: return CURSOR_NONE;
+    }
+}
+
+CRect CDiagramEntity::GetDeviceRect(double zoom) const {
+    return CRect(RoundToInt(m_record.left * zoom), RoundToInt(m_record.top * zoom),
+                 RoundToInt(m_record.right * zoom), RoundToInt(m_record.bottom * zoom));
+}
+
+void CDiagramEntity::Draw(CDC* dc, double zoom) {
+    m_zoom = zoom;
+    const CRect rect = GetDeviceRect(zoom);
+    DrawContent(dc, rect);
+    if (IsSelected()) {
+        DrawSelectionMarkers(dc, rect);
+    }
+}
+
+void CDiagramEntity::DrawSelectionMarkers(CDC* dc, CRect rect) const {
+    CPen* previous = dc->SelectObject(MarkerPen());
+    dc->SelectStockObject(WHITE_BRUSH);
+    for (const int code : {HIT_TOP_LEFT, HIT_TOP_MIDDLE, HIT_TOP_RIGHT, HIT_BOTTOM_LEFT, HIT_BOTTOM_MIDDLE,
+                           HIT_BOTTOM_RIGHT, HIT_RIGHT_MIDDLE, HIT_LEFT_MIDDLE}) {
+        const CRect marker = GetMarkerRect(code, rect);
+        if (!marker.IsRectNull()) {
+            dc->Rectangle(marker);
+        }
+    }
+    dc->SelectObject(previous);
+}

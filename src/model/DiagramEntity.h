@@ -1,0 +1,141 @@
+#pragma once
+
+#include "model/EntityRecord.h"
+#include "platform/Cursors.h"
+#include "platform/Geometry.h"
+
+#include <QPoint>
+#include <QString>
+#include <array>
+
+class CDC;
+class CDiagramEntityList;
+class IEntityPropertyDialog;
+class QWidget;
+
+// Hit codes: where a point lies on an entity.
+enum HitCode {
+    HIT_NONE = 0,
+    HIT_BODY = 1,
+    HIT_TOP_LEFT = 2,
+    HIT_TOP_MIDDLE = 3,
+    HIT_TOP_RIGHT = 4,
+    HIT_BOTTOM_LEFT = 5,
+    HIT_BOTTOM_MIDDLE = 6,
+    HIT_BOTTOM_RIGHT = 7,
+    HIT_LEFT_MIDDLE = 8,
+    HIT_RIGHT_MIDDLE = 9,
+};
+
+// Entity commands: the ids of an entity's popup menu and of HandleCommand.
+enum EntityCommand {
+    CMD_CUT = 100,
+    CMD_COPY = 101,
+    CMD_DUPLICATE = 102,
+    CMD_PROPERTIES = 103,
+    CMD_FORWARD = 104,
+    CMD_BACKWARD = 105,
+    CMD_TO_FRONT = 106,
+    CMD_TO_BACK = 107,
+    CMD_SELECT_GROUP = 108,
+};
+
+// Indexes of m_markerEnabled.
+enum MarkerIndex {
+    MARKER_TOP_LEFT = 0,
+    MARKER_TOP_RIGHT,
+    MARKER_BOTTOM_LEFT,
+    MARKER_BOTTOM_RIGHT,
+    MARKER_LEFT_MIDDLE,
+    MARKER_RIGHT_MIDDLE,
+    MARKER_TOP_MIDDLE,
+    MARKER_BOTTOM_MIDDLE,
+};
+
+// The base of every object on the canvas. A control kind overrides only the
+// destructor, CreateCopy and DrawContent; everything else is shared.
+class CDiagramEntity {
+public:
+    CDiagramEntity();
+    virtual ~CDiagramEntity();
+    CDiagramEntity(const CDiagramEntity&) = delete;
+    CDiagramEntity& operator=(const CDiagramEntity&) = delete;
+
+    virtual void ResetDefaults();
+    virtual CDiagramEntity* CreateCopy() const;
+    virtual void CopyFrom(const CDiagramEntity& other);
+    virtual bool AssignRecord(const EntityRecord& record);
+
+    virtual CRect GetRect() const;
+    virtual void SetRect(double left, double top, double right, double bottom, bool notify = true);
+    virtual void SetRectNormalized(CRect rect, bool notify = true);
+    virtual void MoveBy(double dx, double dy);
+    virtual void SetLeft(double left) { m_record.left = left; }
+    virtual void SetRight(double right) { m_record.right = right; }
+    virtual void SetTop(double top) { m_record.top = top; }
+    virtual void SetBottom(double bottom) { m_record.bottom = bottom; }
+
+    virtual void SetDefaultSize(CSize size) { m_defaultSize = size; }
+    virtual CSize GetDefaultSize() const { return m_defaultSize; }
+    virtual void SetMinimumSize(CSize size) { m_minimumSize = size; }
+    virtual CSize GetMinimumSize() const { return m_minimumSize; }
+    virtual void SetMaximumSize(CSize size) { m_maximumSize = size; }
+    virtual CSize GetMaximumSize() const { return m_maximumSize; }
+    virtual void SetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight);
+
+    virtual void Select(bool selected);
+    virtual bool IsSelected() const { return m_selected != 0; }
+    virtual bool IntersectsRect(CRect rect) const;
+
+    virtual int HitTestInRect(CPoint point, CRect rect) const;
+    virtual int HitTest(CPoint point) const { return HitTestInRect(point, GetRect()); }
+    // Returns true if it did something. After CMD_CUT the entity no longer
+    // exists; the caller must not touch it again.
+    virtual bool HandleCommand(int command, CDiagramEntity* sender, QWidget* window);
+    virtual void ShowProperties(QWidget* parent, bool show = true);
+    virtual void ShowPopupMenu(QPoint screenPoint, QWidget* owner);
+
+    virtual void DrawContent(CDC* dc, CRect rect);
+    virtual CursorId GetCursor(int hitCode) const;
+    virtual void Draw(CDC* dc, double zoom);
+
+    virtual QString GetText() const { return m_record.text; }
+    virtual void SetText(const QString& text) { m_record.text = text; }
+    virtual QString GetName() const { return m_record.name; }
+    virtual void SetName(const QString& name) { m_record.name = name; }
+
+    virtual void DrawSelectionMarkers(CDC* dc, CRect rect) const;
+    virtual CRect GetMarkerRect(int hitCode, CRect rect) const;
+
+    const QString& GetKindName() const { return m_record.kindName; }
+    void SetKindName(const QString& kindName) { m_record.kindName = kindName; }
+    int GetGroup() const { return m_record.group; }
+    void SetGroup(int group) { m_record.group = group; }
+    double GetLeft() const { return m_record.left; }
+    double GetTop() const { return m_record.top; }
+    double GetRight() const { return m_record.right; }
+    double GetBottom() const { return m_record.bottom; }
+    double GetZoom() const { return m_zoom; }
+    CSize GetMarkerSize() const { return m_markerSize; }
+
+    // The device rectangle of the entity at a zoom factor: every edge
+    // becomes (int)(edge * zoom + 0.5).
+    CRect GetDeviceRect(double zoom) const;
+
+    EntityRecord m_record;
+    CDiagramEntityList* m_container = nullptr; // not owned
+    IEntityPropertyDialog* m_propertyDialog = nullptr; // not owned: the kind embeds it
+    int m_propertyDialogId = 0;
+    CSize m_defaultSize;
+    std::array<int, 8> m_markerEnabled{1, 1, 1, 1, 1, 1, 1, 1};
+
+protected:
+    CSize m_markerSize{6, 6};
+    CSize m_minimumSize{1, 1};
+    CSize m_maximumSize{-1, -1};
+    double m_zoom = 1.0;
+    int m_selected = 0;
+
+private:
+    bool IsMarkerEnabled(int hitCode) const;
+};

@@ -1,0 +1,247 @@
+#include "model/DiagramEntityList.h"
+
+#include "model/DiagramEntity.h"
+#include "model/UndoItem.h"
+
+#include <algorithm>
+#include <new>
+
+int g_groupCounter = 0;
+
+CDiagramEntityList::CDiagramEntityList() {
+    RemoveAll();
+    ClearUndo();
+}
+
+CDiagramEntityList::~CDiagramEntityList() {
+    RemoveAll();
+    ClearUndo();
+    m_modified = 0;
+}
+
+CDiagramEntity* CDiagramEntityList::GetAt(int index) const {
+    if (index < 0 || index >= GetCount()) {
+        return nullptr;
+    }
+    return m_entities[static_cast<size_t>(index)].get();
+}
+
+int CDiagramEntityList::Find(const CDiagramEntity* entity) const {
+    for (int i = GetCount() - 1; i >= 0; --i) {
+        if (m_entities[static_cast<size_t>(i)].get() == entity) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int CDiagramEntityList::CountSelected() const {
+    return static_cast<int>(std::count_if(m_entities.begin(), m_entities.end(),
+                                          [](const auto& e) { return e->IsSelected(); }));
+}
+
+CDiagramClipboardHandler* CDiagramEntityList::GetClipboardHandler() {
+    if (m_clipboardHandler == nullptr) {
+        m_clipboardHandler = &m_defaultClipboardHandler;
+    }
+    return m_clipboardHandler;
+}
+
+void CDiagramEntityList::Add(CDiagramEntity* entity) {
+    if (entity == nullptr) {
+        return;
+    }
+    entity->m_container = this;
+    m_entities.emplace_back(entity);
+    m_modified = 1;
+}
+
+void CDiagramEntityList::RemoveAll() {
+    if (m_entities.empty()) {
+        return;
+    }
+    m_entities.clear();
+    m_modified = 1;
+}
+
+void CDiagramEntityList::Remove(CDiagramEntity* entity) {
+    const int index = Find(entity);
+    if (index < 0) {
+        return;
+    }
+    m_entities.erase(m_entities.begin() + index);
+    m_modified = 1;
+}
+
+void CDiagramEntityList::DeleteSelected() {
+    const auto removed = std::remove_if(m_entities.begin(), m_entities.end(),
+                                        [](const auto& e) { return e->IsSelected(); });
+    if (removed != m_entities.end()) {
+        m_entities.erase(removed, m_entities.end());
+        m_modified = 1;
+    }
+}
+
+void CDiagramEntityList::Duplicate(CDiagramEntity* entity) {
+    if (Find(entity) < 0) {
+        return;
+    }
+    CDiagramEntity* copy = entity->CreateCopy();
+    copy->SetRect(entity->GetLeft() + 10.0, entity->GetTop() + 10.0, entity->GetRight() + 10.0,
+                  entity->GetBottom() + 10.0, true);
+    Add(copy);
+}
+
+void CDiagramEntityList::Swap(int first, int second) {
+    if (GetAt(first) == nullptr || GetAt(second) == nullptr) {
+        return;
+    }
+    std::swap(m_entities[static_cast<size_t>(first)], m_entities[static_cast<size_t>(second)]);
+    m_modified = 1;
+}
+
+void CDiagramEntityList::MoveForward(CDiagramEntity* entity) {
+    const int index = Find(entity);
+    if (index >= 0) {
+        Swap(index, index + 1);
+    }
+}
+
+void CDiagramEntityList::MoveBackward(CDiagramEntity* entity) {
+    const int index = Find(entity);
+    if (index >= 0) {
+        Swap(index, index - 1);
+    }
+}
+
+void CDiagramEntityList::MoveToFront(CDiagramEntity* entity) {
+    const int index = Find(entity);
+    if (index < 0) {
+        return;
+    }
+    auto it = m_entities.begin() + index;
+    std::rotate(it, it + 1, m_entities.end());
+    m_modified = 1;
+}
+
+void CDiagramEntityList::MoveToBack(CDiagramEntity* entity) {
+    const int index = Find(entity);
+    if (index < 0) {
+        return;
+    }
+    auto it = m_entities.begin() + index;
+    std::rotate(m_entities.begin(), it, it + 1);
+    m_modified = 1;
+}
+
+void CDiagramEntityList::CopyToClipboard(CDiagramEntity* entity) {
+    GetClipboardHandler()->CopyEntity(entity);
+}
+
+void CDiagramEntityList::GroupSelected() {
+    const int group = ++g_groupCounter;
+    for (const auto& entity : m_entities) {
+        if (entity->IsSelected()) {
+            entity->SetGroup(group);
+        }
+    }
+}
+
+void CDiagramEntityList::UngroupSelected() {
+    for (const auto& entity : m_entities) {
+        if (entity->IsSelected()) {
+            entity->SetGroup(0);
+        }
+    }
+}
+
+void CDiagramEntityList::SendCommand(int command, bool selectedOnly, CDiagramEntity* sender, QWidget* window) {
+    const int count = GetCount();
+    for (int i = 0; i < count; ++i) {
+        CDiagramEntity* entity = GetAt(i);
+        if (entity == nullptr) {
+            break;
+        }
+        if (selectedOnly && !entity->IsSelected()) {
+            continue;
+        }
+        m_modified = 1;
+        if (entity->HandleCommand(command, sender, window)) {
+            break;
+        }
+    }
+}
+
+std::unique_ptr<CUndoItem> CDiagramEntityList::MakeUndoItem() const {
+    auto item = std::make_unique<CUndoItem>();
+    item->m_virtualSize = m_virtualSize;
+    item->m_entities.reserve(m_entities.size());
+    for (const auto& entity : m_entities) {
+        item->m_entities.emplace_back(entity->CreateCopy());
+    }
+    return item;
+}
+
+void CDiagramEntityList::Snapshot() {
+    if (m_maxUndo > 0 && GetUndoCount() >= m_maxUndo) {
+        m_undoItems.erase(m_undoItems.begin());
+    }
+    // When memory runs out, older history gives way to the newest state.
+    for (;;) {
+        try {
+            m_undoItems.push_back(MakeUndoItem());
+            m_undoPending = 1;
+            break;
+        } catch (const std::bad_alloc&) {
+            if (m_undoItems.empty()) {
+                break;
+            }
+            m_undoItems.erase(m_undoItems.begin());
+        }
+    }
+    m_undoPosition = GetUndoCount() - 1;
+}
+
+void CDiagramEntityList::Undo(bool redo) {
+    if (m_undoItems.empty()) {
+        return;
+    }
+    if (!redo) {
+        if (m_undoPending != 0) {
+            Snapshot();
+            m_undoPending = 0;
+        }
+        m_undoPosition = std::max(m_undoPosition - 1, 0);
+    } else {
+        m_undoPosition = std::min(m_undoPosition + 1, GetUndoCount() - 1);
+    }
+    if (m_undoPosition < 0) {
+        return;
+    }
+    RemoveAll();
+    // Restores always work on fresh copies, so an item can be restored again.
+    const CUndoItem& item = *m_undoItems[static_cast<size_t>(m_undoPosition)];
+    m_entities.reserve(item.m_entities.size());
+    for (const auto& stored : item.m_entities) {
+        CDiagramEntity* entity = stored->CreateCopy();
+        entity->m_container = this;
+        m_entities.emplace_back(entity);
+    }
+    m_modified = 1;
+    m_virtualSize = item.m_virtualSize;
+}
+
+void CDiagramEntityList::ClearUndo() {
+    m_undoItems.clear();
+    m_undoPosition = -1;
+}
+
+bool CDiagramEntityList::CanUndo() const {
+    const int count = GetUndoCount();
+    return count > 0 && !(count > 1 && m_undoPosition <= 0);
+}
+
+bool CDiagramEntityList::CanRedo() const {
+    const int count = GetUndoCount();
+    return count > 0 && m_undoPosition < count - 1;
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "model/DiagramClipboardHandler.h"
+#include "platform/Geometry.h"
+
+#include <memory>
+#include <vector>
+
+class CDiagramEditor;
+class CDiagramEntity;
+class CUndoItem;
+class QWidget;
+
+// The next group number is ++g_groupCounter; shared by every container and by paste.
+extern int g_groupCounter;
+
+// The entities of one document in z-order (index 0 at the back), with the
+// modified flag, the virtual page size and the whole-document undo history.
+class CDiagramEntityList {
+public:
+    CDiagramEntityList();
+    virtual ~CDiagramEntityList();
+    CDiagramEntityList(const CDiagramEntityList&) = delete;
+    CDiagramEntityList& operator=(const CDiagramEntityList&) = delete;
+
+    // Queries
+    int GetCount() const { return static_cast<int>(m_entities.size()); }
+    CDiagramEntity* GetAt(int index) const;
+    int Find(const CDiagramEntity* entity) const;
+    int CountSelected() const;
+    CSize GetVirtualSize() const { return m_virtualSize; }
+    void SetVirtualSize(CSize size) { m_virtualSize = size; }
+    bool IsModified() const { return m_modified != 0; }
+    void SetModified(bool modified) { m_modified = modified ? 1 : 0; }
+    CDiagramClipboardHandler* GetClipboardHandler();
+    void SetClipboardHandler(CDiagramClipboardHandler* handler) { m_clipboardHandler = handler; }
+
+    // List changes; each marks the document modified when it changes the list.
+    void Add(CDiagramEntity* entity); // takes ownership
+    void RemoveAll();
+    void Remove(CDiagramEntity* entity); // deletes the entity
+    void DeleteSelected();
+    void Duplicate(CDiagramEntity* entity);
+    void Swap(int first, int second);
+    void MoveForward(CDiagramEntity* entity);
+    void MoveBackward(CDiagramEntity* entity);
+    void MoveToFront(CDiagramEntity* entity);
+    void MoveToBack(CDiagramEntity* entity);
+    void CopyToClipboard(CDiagramEntity* entity);
+
+    // Grouping; callers take the undo snapshot first.
+    void GroupSelected();
+    void UngroupSelected();
+
+    // Calls HandleCommand on the entities from the back until one accepts.
+    void SendCommand(int command, bool selectedOnly, CDiagramEntity* sender, QWidget* window);
+
+    // Undo history
+    void Snapshot();
+    void Undo(bool redo = false);
+    void ClearUndo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    int GetUndoCount() const { return static_cast<int>(m_undoItems.size()); }
+    int GetUndoPosition() const { return m_undoPosition; }
+    bool IsUndoPending() const { return m_undoPending != 0; }
+    int GetMaxUndo() const { return m_maxUndo; }
+    void SetMaxUndo(int maxUndo) { m_maxUndo = maxUndo; }
+
+    CDiagramEditor* GetOwnerWindow() const { return m_ownerWindow; }
+    void SetOwnerWindow(CDiagramEditor* window) { m_ownerWindow = window; }
+
+private:
+    std::unique_ptr<CUndoItem> MakeUndoItem() const;
+
+    std::vector<std::unique_ptr<CDiagramEntity>> m_entities;
+    std::vector<std::unique_ptr<CUndoItem>> m_undoItems;
+    int m_undoPosition = -1;
+    int m_undoPending = 0;
+    int m_maxUndo = 0;
+    CSize m_virtualSize;
+    CDiagramClipboardHandler* m_clipboardHandler = nullptr;
+    CDiagramClipboardHandler m_defaultClipboardHandler;
+    int m_modified = 0;
+    // The mockup XML object that reads and writes this container belongs here
+    // (m_xml); it is added together with the document format.
+    CDiagramEditor* m_ownerWindow = nullptr; // not owned
+};

@@ -1,0 +1,41 @@
+#include "platform/Font.h"
+
+#include <QFontMetrics>
+#include <cstdlib>
+
+namespace {
+
+QString FamilyForFace(const QString& face) {
+    if (face.isEmpty() || face == QLatin1String("System") || face == QLatin1String("MS Shell Dlg") ||
+        face == QLatin1String("MS Shell Dlg 2")) {
+        return QStringLiteral("DejaVu Sans");
+    }
+    if (face == QLatin1String("Arial")) {
+        return QStringLiteral("Liberation Sans");
+    }
+    return face;
+}
+
+} // namespace
+
+QFont CFont::ToQFont(const LOGFONT& desc) {
+    QFont font(FamilyForFace(desc.lfFaceName));
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setWeight(desc.lfWeight >= 600 ? QFont::Bold : QFont::Normal);
+    font.setItalic(desc.lfItalic);
+    font.setUnderline(desc.lfUnderline);
+
+    const int height = std::abs(desc.lfHeight);
+    if (height == 0) {
+        font.setPixelSize(13);
+    } else if (desc.lfHeight < 0) {
+        // A character height is the em size.
+        font.setPixelSize(height);
+    } else {
+        // A cell height covers ascent and descent, about 1.17 em for these faces,
+        // so the system font's 16 gives a 16-pixel line.
+        font.setPixelSize(std::max(1, (height * 100 + 58) / 117));
+    }
+    return font;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/DC.h"
+
+#include <QFont>
+#include <QPainter>
+#include <memory>
+
+class QPaintDevice;
+
+// The real drawing surface: QPainter on an image, a widget or a printer, with
+// the device-context conventions the pictures were designed for: no
+// antialiasing, right and bottom edges exclusive, one-pixel lines that leave
+// out their end point, focus rectangles drawn by inversion.
+class CPainterDC : public CDC {
+public:
+    // Paints on the device until the surface is destroyed.
+    explicit CPainterDC(QPaintDevice* device);
+    // Paints through a painter that someone else began (a print job).
+    explicit CPainterDC(QPainter& painter);
+    ~CPainterDC() override;
+
+    using CDC::Ellipse;
+    using CDC::FillSolidRect;
+    using CDC::Rectangle;
+
+    void Rectangle(int l, int t, int r, int b) override;
+    void Ellipse(int l, int t, int r, int b) override;
+    void RoundRect(int l, int t, int r, int b, int ellipseWidth, int ellipseHeight) override;
+    void Pie(int l, int t, int r, int b, int x1, int y1, int x2, int y2) override;
+    void Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2) override;
+    void FillSolidRect(const CRect& rc, COLORREF color) override;
+    void DrawFocusRect(const CRect& rc) override;
+    int DrawText(const QString& text, const CRect& rc, unsigned flags) override;
+    CSize GetTextExtent(const QString& text) const override;
+    void DrawIcon(int x, int y, const CIcon& icon, int cx = 16, int cy = 16) override;
+    int GetDeviceCaps(int index) const override;
+
+    // A plain copy of part of an image (the block copy of a double buffer).
+    void BitBlt(int x, int y, int width, int height, const QImage& source, int sx, int sy);
+
+    QPainter& Painter() { return *m_painter; }
+
+protected:
+    void DrawLine(CPoint from, CPoint to) override;
+    void OnFontChanged() override;
+    void OnWindowOrgChanged() override;
+
+private:
+    void Init();
+    void ApplyPenAndBrush();
+    QPen CurrentQPen() const;
+    QBrush CurrentQBrush() const;
+    void DrawArcShape(bool pie, int l, int t, int r, int b, int x1, int y1, int x2, int y2);
+
+    std::unique_ptr<QPainter> m_ownPainter;
+    QPainter* m_painter = nullptr;
+    QFont m_qfont;
+};

@@ -1,0 +1,119 @@
+#include "ModelFixtures.h"
+
+#include <gtest/gtest.h>
+
+TEST(DiagramEntityListTest, QueriesRefuseBadIndexesAndUnknownEntities) {
+    CDiagramEntityList list;
+    FillContainer(list, {"a", "b"});
+    EXPECT_EQ(list.GetAt(-1), nullptr);
+    EXPECT_EQ(list.GetAt(2), nullptr);
+    CDiagramEntity stranger;
+    EXPECT_EQ(list.Find(&stranger), -1);
+    list.SetModified(false);
+    list.Remove(&stranger);
+    list.Duplicate(&stranger);
+    list.MoveToFront(&stranger);
+    list.Swap(0, 5);
+    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_FALSE(list.IsModified());
+    EXPECT_EQ(list.GetAt(1)->m_container, &list);
+}
+
+TEST(DiagramEntityListTest, ZOrderMovesAtBothEnds) {
+    struct Row {
+        const char* name;
+        void (CDiagramEntityList::*move)(CDiagramEntity*);
+        int index;
+        QStringList expected;
+        bool modified;
+    };
+    const Row rows[] = {
+        {"forward at front", &CDiagramEntityList::MoveForward, 2, {"a", "b", "c"}, false},
+        {"backward at back", &CDiagramEntityList::MoveBackward, 0, {"a", "b", "c"}, false},
+        {"forward", &CDiagramEntityList::MoveForward, 0, {"b", "a", "c"}, true},
+        {"backward", &CDiagramEntityList::MoveBackward, 2, {"a", "c", "b"}, true},
+        {"to front", &CDiagramEntityList::MoveToFront, 0, {"b", "c", "a"}, true},
+        {"to back", &CDiagramEntityList::MoveToBack, 2, {"c", "a", "b"}, true},
+        {"to back at back", &CDiagramEntityList::MoveToBack, 0, {"a", "b", "c"}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CDiagramEntityList list;
+        FillContainer(list, {"a", "b", "c"});
+        list.SetModified(false);
+        (list.*row.move)(list.GetAt(row.index));
+        EXPECT_EQ(Texts(list), row.expected);
+        EXPECT_EQ(list.IsModified(), row.modified);
+    }
+}
+
+TEST(DiagramEntityListTest, DuplicateAddsCopyTenUnitsOffAtTheFront) {
+    CDiagramEntityList list;
+    FillContainer(list, {"a", "b"});
+    CDiagramEntity* a = list.GetAt(0);
+    a->SetRect(10, 10, 50, 30);
+    a->SetGroup(3);
+    a->Select(true);
+    list.Duplicate(a);
+    ASSERT_EQ(list.GetCount(), 3);
+    CDiagramEntity* copy = list.GetAt(2);
+    EXPECT_EQ(copy->GetRect(), CRect(20, 20, 60, 40));
+    EXPECT_EQ(copy->GetText(), "a");
+    EXPECT_EQ(copy->GetGroup(), 3);
+    EXPECT_TRUE(copy->IsSelected());
+    EXPECT_EQ(copy->m_container, &list);
+}
+
+TEST(DiagramEntityListTest, DeleteSelectedKeepsTheOthersInOrder) {
+    CDiagramEntityList list;
+    FillContainer(list, {"0", "1", "2", "3", "4"});
+    list.GetAt(1)->Select(true);
+    list.GetAt(3)->Select(true);
+    EXPECT_EQ(list.CountSelected(), 2);
+    list.DeleteSelected();
+    EXPECT_EQ(Texts(list), QStringList({"0", "2", "4"}));
+}
+
+TEST(DiagramEntityListTest, RemoveAllMarksModifiedOnlyWhenSomethingWasThere) {
+    CDiagramEntityList list;
+    list.RemoveAll();
+    EXPECT_FALSE(list.IsModified());
+    FillContainer(list, {"a"});
+    list.SetModified(false);
+    list.RemoveAll();
+    EXPECT_TRUE(list.IsModified());
+    EXPECT_EQ(list.GetCount(), 0);
+}
+
+TEST(DiagramEntityListTest, GroupingTakesConsecutiveNumbersEvenWithoutSelection) {
+    CDiagramEntityList list;
+    FillContainer(list, {"a", "b", "c"});
+    list.SetModified(false);
+    const int before = g_groupCounter;
+    list.GetAt(0)->Select(true);
+    list.GroupSelected();
+    EXPECT_EQ(list.GetAt(0)->GetGroup(), before + 1);
+    list.GetAt(0)->Select(false);
+    list.GroupSelected(); // nothing selected: the number is used up all the same
+    list.GetAt(1)->Select(true);
+    list.GroupSelected();
+    EXPECT_EQ(list.GetAt(1)->GetGroup(), before + 3);
+    EXPECT_FALSE(list.IsModified());
+    list.UngroupSelected();
+    EXPECT_EQ(list.GetAt(1)->GetGroup(), 0);
+    EXPECT_EQ(list.GetAt(0)->GetGroup(), before + 1);
+}
+
+TEST(DiagramEntityListTest, SendCommandCutStopsAtTheBackMostSelected) {
+    CDiagramEntityList list;
+    FillContainer(list, {"a", "b", "c", "d"});
+    for (int i = 1; i < 4; ++i) {
+        list.GetAt(i)->Select(true);
+    }
+    list.SetModified(false);
+    list.SendCommand(CMD_CUT, true, nullptr, nullptr);
+    EXPECT_EQ(Texts(list), QStringList({"a", "c", "d"}));
+    EXPECT_TRUE(list.IsModified());
+    ASSERT_EQ(list.GetClipboardHandler()->GetPasteCount(), 1);
+    EXPECT_EQ(list.GetClipboardHandler()->GetPasteList()[0]->GetText(), "b");
+}

@@ -1,0 +1,162 @@
+#include "ModelFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Replaces the container's contents with one entity per letter of the state.
+void SetState(CDiagramEntityList& list, const QString& state) {
+    list.RemoveAll();
+    FillContainer(list, {state});
+}
+
+QString State(const CDiagramEntityList& list) {
+    return Texts(list).join(QString());
+}
+
+} // namespace
+
+TEST(UndoTest, UndoStoresThePendingStateThenStepsBack) {
+    CDiagramEntityList list;
+    SetState(list, "A");
+    list.Snapshot();
+    EXPECT_EQ(list.GetUndoCount(), 1);
+    EXPECT_EQ(list.GetUndoPosition(), 0);
+    EXPECT_TRUE(list.IsUndoPending());
+    SetState(list, "B");
+
+    list.Undo();
+    EXPECT_EQ(State(list), "A");
+    EXPECT_EQ(list.GetUndoCount(), 2);
+    EXPECT_EQ(list.GetUndoPosition(), 0);
+    EXPECT_FALSE(list.CanUndo());
+    EXPECT_TRUE(list.CanRedo());
+
+    list.Undo(true);
+    EXPECT_EQ(State(list), "B");
+    EXPECT_FALSE(list.CanRedo());
+}
+
+TEST(UndoTest, ChangeAfterUndoAppendsAndUndoWalksBackThroughOldStates) {
+    CDiagramEntityList list;
+    SetState(list, "A");
+    list.Snapshot();
+    SetState(list, "B");
+    list.Undo(); // [A, B], at A
+    list.Snapshot(); // [A, B, A]
+    EXPECT_EQ(list.GetUndoPosition(), 2);
+    SetState(list, "C");
+    list.Undo(); // stores C: [A, B, A, C], restores A
+    EXPECT_EQ(list.GetUndoCount(), 4);
+    EXPECT_EQ(State(list), "A");
+    list.Undo();
+    EXPECT_EQ(State(list), "B");
+}
+
+TEST(UndoTest, OneItemAllowsOneUndoAndClampedStepsStillMarkModified) {
+    CDiagramEntityList list;
+    list.Undo(); // empty history: nothing
+    EXPECT_FALSE(list.CanUndo());
+    SetState(list, "A");
+    list.Snapshot();
+    list.Undo(); // pending: [A, A]
+    EXPECT_FALSE(list.CanUndo());
+    list.SetModified(false);
+    list.Undo(); // at the oldest: rebuilds the same state
+    EXPECT_EQ(State(list), "A");
+    EXPECT_TRUE(list.IsModified());
+}
+
+TEST(UndoTest, SingleSnapshotWithoutPendingChangeCanUndo) {
+    CDiagramEntityList list;
+    SetState(list, "A");
+    list.Snapshot();
+    EXPECT_TRUE(list.CanUndo());
+    EXPECT_FALSE(list.CanRedo());
+}
+
+TEST(UndoTest, MaxUndoDropsTheOldestItem) {
+    CDiagramEntityList list;
+    list.SetMaxUndo(3);
+    for (const QString state : {"A", "B", "C", "D"}) {
+        SetState(list, state);
+        list.Snapshot();
+    }
+    EXPECT_EQ(list.GetUndoCount(), 3); // B, C, D
+    SetState(list, "E");
+    list.Undo(); // storing E drops B: C, D, E
+    EXPECT_EQ(State(list), "D");
+    list.Undo();
+    list.Undo();
+    EXPECT_EQ(State(list), "C");
+    EXPECT_EQ(list.GetUndoCount(), 3);
+}
+
+TEST(UndoTest, RestoreBringsBackVirtualSizeAndOwnership) {
+    CDiagramEntityList list;
+    list.SetVirtualSize(CSize(800, 600));
+    SetState(list, "A");
+    list.Snapshot();
+    list.SetVirtualSize(CSize(10, 10));
+    list.Undo();
+    EXPECT_EQ(list.GetVirtualSize(), CSize(800, 600));
+    EXPECT_EQ(list.GetAt(0)->m_container, &list);
+    list.ClearUndo();
+    EXPECT_EQ(list.GetUndoCount(), 0);
+    EXPECT_EQ(list.GetUndoPosition(), -1);
+}
+
+TEST(ClipboardTest, PasteTwiceGivesTwoOffsetSetsUnderFreshGroups) {
+    CDiagramEntityList list;
+    FillContainer(list, {"a", "b", "c"});
+    list.GetAt(0)->SetGroup(3);
+    list.GetAt(1)->SetGroup(3);
+    for (int i = 0; i < 3; ++i) {
+        list.GetAt(i)->Select(true);
+    }
+    CDiagramClipboardHandler* clipboard = list.GetClipboardHandler();
+    clipboard->CopySelected(&list);
+    ASSERT_EQ(clipboard->GetPasteCount(), 3);
+
+    const int before = g_groupCounter;
+    clipboard->Paste(&list);
+    clipboard->Paste(&list);
+    ASSERT_EQ(list.GetCount(), 9);
+    EXPECT_EQ(clipboard->GetPasteCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const CDiagramEntity* first = list.GetAt(3 + i);
+        const CDiagramEntity* second = list.GetAt(6 + i);
+        EXPECT_EQ(first->GetRect(), list.GetAt(i)->GetRect() == CRect() ? CRect() : [&] {
+            CRect r = list.GetAt(i)->GetRect();
+            r.OffsetRect(10, 10);
+            return r;
+        }());
+        EXPECT_EQ(second->GetRect(), first->GetRect());
+        EXPECT_TRUE(first->IsSelected());
+        EXPECT_EQ(first->m_container, &list);
+    }
+    EXPECT_EQ(list.GetAt(3)->GetGroup(), before + 1);
+    EXPECT_EQ(list.GetAt(4)->GetGroup(), before + 1);
+    EXPECT_EQ(list.GetAt(5)->GetGroup(), 0);
+    EXPECT_EQ(list.GetAt(6)->GetGroup(), before + 2);
+    EXPECT_EQ(list.GetAt(8)->GetGroup(), 0);
+}
+
+TEST(ClipboardTest, CopyEntityReplacesThePasteListAndAnyHandlerDestructionEmptiesIt) {
+    CDiagramEntityList list;
+    FillContainer(list, {"a", "b"});
+    CDiagramClipboardHandler* clipboard = list.GetClipboardHandler();
+    list.GetAt(0)->Select(true);
+    list.GetAt(1)->Select(true);
+    clipboard->CopySelected(&list);
+    list.CopyToClipboard(list.GetAt(1));
+    ASSERT_EQ(clipboard->GetPasteCount(), 1);
+    const CDiagramEntity* copy = clipboard->GetPasteList()[0].get();
+    EXPECT_EQ(copy->GetText(), "b");
+    EXPECT_EQ(copy->GetRect(), CRect(30, 10, 40, 20));
+    EXPECT_EQ(copy->m_container, nullptr);
+    {
+        CDiagramEntityList otherDocument;
+    }
+    EXPECT_EQ(clipboard->GetPasteCount(), 0);
+}

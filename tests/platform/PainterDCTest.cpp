@@ -1,0 +1,94 @@
+#include "platform/PainterDC.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage WhiteImage(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+bool IsBlack(const QImage& image, int x, int y) {
+    return image.pixel(x, y) == qRgb(0, 0, 0);
+}
+
+} // namespace
+
+TEST(PainterDCTest, RectangleLeavesRightAndBottomEdgesOut) {
+    QImage image = WhiteImage(20, 20);
+    {
+        CPainterDC dc(&image);
+        dc.SelectStockObject(BLACK_PEN);
+        dc.SelectStockObject(NULL_BRUSH);
+        dc.Rectangle(2, 3, 10, 12);
+    }
+    EXPECT_TRUE(IsBlack(image, 2, 3));
+    EXPECT_TRUE(IsBlack(image, 9, 11));
+    EXPECT_FALSE(IsBlack(image, 10, 11));
+    EXPECT_FALSE(IsBlack(image, 9, 12));
+    EXPECT_FALSE(IsBlack(image, 5, 6)); // hollow inside
+}
+
+TEST(PainterDCTest, WindowOriginShiftsDrawing) {
+    QImage image = WhiteImage(20, 20);
+    {
+        CPainterDC dc(&image);
+        dc.SetWindowOrg(5, 5);
+        dc.FillSolidRect(CRect(5, 5, 7, 7), 0x000000);
+    }
+    EXPECT_TRUE(IsBlack(image, 0, 0));
+    EXPECT_TRUE(IsBlack(image, 1, 1));
+    EXPECT_FALSE(IsBlack(image, 2, 2));
+}
+
+TEST(PainterDCTest, PieRunsCounterClockwiseFromStartToEnd) {
+    // From the radial at 3 o'clock to the one at 12 o'clock counter-clockwise
+    // is the top-right quadrant only.
+    QImage image = WhiteImage(101, 101);
+    {
+        CPainterDC dc(&image);
+        CBrush black(0x000000);
+        dc.SelectObject(&black);
+        dc.Pie(0, 0, 100, 100, 100, 50, 50, 0);
+    }
+    EXPECT_TRUE(IsBlack(image, 70, 30));
+    EXPECT_FALSE(IsBlack(image, 30, 30));
+    EXPECT_FALSE(IsBlack(image, 30, 70));
+    EXPECT_FALSE(IsBlack(image, 70, 70));
+}
+
+TEST(PainterDCTest, FocusRectDrawnTwiceErasesItself) {
+    QImage image = WhiteImage(30, 30);
+    CPainterDC dc(&image);
+    dc.DrawFocusRect(CRect(2, 2, 20, 20));
+    dc.Painter().end();
+    bool anyChanged = false;
+    for (int x = 2; x < 20; ++x) {
+        anyChanged = anyChanged || image.pixel(x, 2) != qRgb(255, 255, 255);
+    }
+    EXPECT_TRUE(anyChanged);
+    {
+        CPainterDC again(&image);
+        again.DrawFocusRect(CRect(2, 2, 20, 20));
+    }
+    EXPECT_EQ(image, WhiteImage(30, 30));
+}
+
+TEST(PainterDCTest, SystemFontHasSixteenPixelLines) {
+    QImage image = WhiteImage(10, 10);
+    CPainterDC dc(&image);
+    EXPECT_EQ(dc.GetFontState().lfHeight, 16);
+    EXPECT_EQ(dc.GetTextExtent(QStringLiteral("Button")).cy, 16);
+}
+
+TEST(PainterDCTest, AbsurdCoordinatesDrawWithoutFailing) {
+    QImage image = WhiteImage(10, 10);
+    CPainterDC dc(&image);
+    dc.Rectangle(-2147483647, -2147483647, 2147483647, 2147483647);
+    dc.DrawText(QStringLiteral("x"), CRect(2147483600, 0, -2147483600, 10), DT_WORDBREAK);
+    dc.Pie(5, 5, 5, 5, 0, 0, 0, 0);
+    SUCCEED();
+}
