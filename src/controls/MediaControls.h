@@ -33,3 +33,8 @@ class CDiagramBrowserWindow : public CControlKind<CDiagramBrowserWindow, Control
 public:
     void DrawContent(CDC* dc, CRect rect) override;
 };
+
+// The placeholder icons are compiled into this static library, and nothing
+// links their registration in unless someone asks for it: call this before
+// LoadIcon. Registering happens once; later calls do nothing.
+void EnsureControlResources();
