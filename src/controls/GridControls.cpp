@@ -1,9 +1,252 @@
 #include "controls/GridControls.h"
 
+#include "controls/DrawingKit.h"
+#include "platform/DC.h"
+#include "platform/Numbers.h"
+
+#include <QList>
+#include <algorithm>
+
+namespace {
+
+// Device rectangles of absurd records are brought within the surface's own
+// coordinate range, so that the offsets below cannot overflow.
+CRect WithinDrawingRange(const CRect& rc) {
+    const auto clamp = [](int v) { return std::clamp(v, -(1 << 24), 1 << 24); };
+    return CRect(clamp(rc.left), clamp(rc.top), clamp(rc.right), clamp(rc.bottom));
+}
+
+bool IsWhiteSpace(QChar ch) {
+    return ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char('\n') ||
+           ch == QLatin1Char('\r');
+}
+
+// "a, b" is the usual way to write a list, so one blank after the comma goes;
+// an item that starts with two blanks keeps them on purpose.
+QString TrimItem(const QString& item) {
+    if (item.size() < 2 || item[0] != QLatin1Char(' ') || item[1] == QLatin1Char(' ')) {
+        return item;
+    }
+    qsizetype start = 0;
+    while (start < item.size() && IsWhiteSpace(item[start])) {
+        ++start;
+    }
+    return item.mid(start);
+}
+
+// Text is clipped to its rectangle, so an empty one shows nothing; it must not
+// reach the surface, which would draw into the normalised rectangle instead.
+void DrawClippedText(CDC* dc, const QString& text, const CRect& rc) {
+    if (!rc.IsRectEmpty()) {
+        dc->DrawText(text, rc, DT_SINGLELINE);
+    }
+}
+
+// A comma-separated table laid out for one draw. Column widths are in pixels
+// of the system font; the zoom turns them into device pixels.
+struct TableLayout {
+    QList<QStringList> rows; // the first row is the header
+    QList<int> widths;
+    int rowHeight = 0; // device pixels
+    double zoom = 1.0;
+
+    int ColumnCount() const { return static_cast<int>(widths.size()); }
+    int RowCount() const { return static_cast<int>(rows.size()); }
+
+    // Empty where a row has fewer cells than the widest row.
+    QString Cell(int row, int column) const { return rows[row].value(column); }
+
+    int Zoomed(int length) const { return TruncToInt(length * zoom); }
+    int ScaledWidth(int column) const { return TruncToInt(widths[column] * zoom); }
+
+    // Each row after the first starts one zoomed pixel early, so that
+    // neighbouring rows share a border.
+    int RowTop(int top, int row) const {
+        int y = SaturatedAdd(top, TruncToInt(4.0 * row * zoom));
+        y = SaturatedAdd(y, TruncToInt(static_cast<double>(row) * rowHeight));
+        return row > 0 ? SaturatedSub(y, Zoomed(1)) : y;
+    }
+
+    // Neighbouring columns share a border the same way.
+    int NextColumnLeft(int left, int column) const {
+        return SaturatedSub(SaturatedAdd(left, ScaledWidth(column)), Zoomed(1));
+    }
+};
+
+// Columns share out the room the control has beyond their text. The room is
+// compared in font pixels, like the widths, so that the columns fill the same
+// share of the control at every zoom.
+void SpreadColumns(QList<int>& widths, int availableWidth, double zoom) {
+    if (widths.isEmpty()) {
+        return;
+    }
+    const int room = TruncToInt(availableWidth / zoom);
+    int used = 0;
+    for (const int width : widths) {
+        used = SaturatedAdd(used, width);
+    }
+    if (room <= used) {
+        return;
+    }
+    const int extra = SaturatedSub(room, used) / static_cast<int>(widths.size());
+    for (int& width : widths) {
+        width = SaturatedAdd(width, extra);
+    }
+}
+
+// Selects the system font in black on a transparent background, then parses
+// and measures the text: rows are CR LF lines, cells comma-separated items.
+TableLayout LayOutTable(CDC* dc, const QString& text, int availableWidth, double zoom) {
+    TableLayout layout;
+    layout.zoom = zoom;
+    TakeSystemFont(dc);
+    layout.rowHeight = TruncToInt((std::abs(g_fontSlot->GetLogFont().lfHeight) + 4) * zoom);
+    dc->SetTextColor(0x000000);
+    dc->SetBkMode(TRANSPARENT);
+
+    int columns = 0;
+    for (const QString& line : SplitText(text, QStringLiteral("\r\n"))) {
+        QStringList cells = SplitText(line, QStringLiteral(","));
+        for (QString& cell : cells) {
+            cell = TrimItem(cell);
+        }
+        // A trailing comma counts a column, though it adds no cell.
+        columns = std::max(columns, CountText(line, QStringLiteral(",")) + 1);
+        layout.rows << cells;
+    }
+    layout.widths = QList<int>(columns, 0);
+    for (const QStringList& cells : layout.rows) {
+        for (int c = 0; c < std::min(columns, static_cast<int>(cells.size())); ++c) {
+            const int width = SaturatedAdd(dc->GetTextExtent(cells[c]).cx, 12);
+            layout.widths[c] = std::max(layout.widths[c], width);
+        }
+    }
+    SpreadColumns(layout.widths, availableWidth, zoom);
+    return layout;
+}
+
+// Replaces the kit's fill brush; the slot owns the new one.
+void ReplaceFillBrush(CDC* dc, COLORREF color) {
+    auto brush = std::make_unique<CBrush>(color);
+    dc->SelectObject(brush.get());
+    g_fillBrush = std::move(brush);
+}
+
+void DrawHeaderBand(CDC* dc, const CRect& rc, const TableLayout& layout) {
+    ReplaceFillBrush(dc, 0xCCCCCC);
+    dc->Rectangle(rc.left, rc.top, rc.right,
+                  SaturatedAdd(rc.top, SaturatedAdd(layout.Zoomed(5), layout.rowHeight)));
+    ReplaceFillBrush(dc, 0xFFFFFF);
+}
+
+void DrawColumnSeparators(CDC* dc, const CRect& rc, const TableLayout& layout) {
+    int x = rc.left;
+    for (int c = 0; c < layout.ColumnCount(); ++c) {
+        if (c > 0) {
+            dc->MoveTo(x, rc.top);
+            dc->LineTo(x, rc.bottom - 1);
+        }
+        x = layout.NextColumnLeft(x, c);
+        if (x > rc.right) {
+            x = rc.right - 1;
+        }
+    }
+}
+
+// The cells of the data grid, cut at its right and bottom edges. Rows and
+// columns only move right and down, so the first one past an edge ends the
+// loop: everything after it would be cut away entirely.
+void DrawGridCells(CDC* dc, const CRect& rc, const TableLayout& layout) {
+    const int inset = layout.Zoomed(4);
+    for (int r = 0; r < layout.RowCount(); ++r) {
+        const int top = layout.RowTop(rc.top, r);
+        if (top >= rc.bottom) {
+            break;
+        }
+        const int textTop = SaturatedAdd(top, inset);
+        const int textBottom = std::min(SaturatedAdd(textTop, layout.rowHeight), rc.bottom);
+        int x = rc.left;
+        for (int c = 0; c < layout.ColumnCount() && x < rc.right; ++c) {
+            const int right = std::min(SaturatedAdd(x, layout.ScaledWidth(c)), rc.right);
+            DrawClippedText(dc, layout.Cell(r, c),
+                            CRect(SaturatedAdd(x, inset), textTop, SaturatedSub(right, inset), textBottom));
+            x = layout.NextColumnLeft(x, c);
+        }
+    }
+}
+
+void DrawEmbeddedScrollBars(CDC* dc, const CRect& rc, bool vertical, bool horizontal) {
+    if (horizontal) {
+        DrawHorzScrollBar(dc, rc.left, rc.top, rc.right, rc.bottom, vertical, true);
+    }
+    if (vertical) {
+        DrawVertScrollBar(dc, rc.left, rc.top, rc.right, rc.bottom, horizontal, true);
+    }
+}
+
+} // namespace
+
 void CDiagramDataGrid::DrawContent(CDC* dc, CRect rect) {
-    CDiagramEntity::DrawContent(dc, rect);
+    const CRect rc = WithinDrawingRange(rect);
+    const bool vertical = m_record.verticalScrollBar != 0;
+    const bool horizontal = m_record.horizontalScrollBar != 0;
+    DrawFramedBox(dc, false, rc.left, rc.top, rc.right, rc.bottom);
+
+    // The vertical bar takes 15 pixels of the room the columns share.
+    const int availableWidth = SaturatedSub(vertical ? rc.right - 15 : rc.right, rc.left);
+    const TableLayout layout = LayOutTable(dc, GetText(), availableWidth, GetZoom());
+    DrawHeaderBand(dc, rc, layout);
+    DrawColumnSeparators(dc, rc, layout);
+    DrawGridCells(dc, rc, layout);
+    DrawEmbeddedScrollBars(dc, rc, vertical, horizontal);
+    SelectOutlineAndFill(dc);
 }
 
 void CDiagramTable::DrawContent(CDC* dc, CRect rect) {
-    CDiagramEntity::DrawContent(dc, rect);
+    const CRect rc = WithinDrawingRange(rect);
+    DrawFramedBox(dc, false, rc.left, rc.top, rc.right, rc.bottom);
+    const TableLayout layout = LayOutTable(dc, GetText(), rc.Width(), GetZoom());
+
+    // Rows run on below the stored bottom; the stored height follows them.
+    const int inset = layout.Zoomed(4);
+    const int cellHeight = SaturatedAdd(layout.Zoomed(5), layout.rowHeight);
+    const int lastColumn = layout.ColumnCount() - 1;
+    int lowest = rc.top;
+    for (int r = 0; r < layout.RowCount(); ++r) {
+        const int top = layout.RowTop(rc.top, r);
+        const int bottom = SaturatedAdd(top, cellHeight);
+        int x = rc.left;
+        for (int c = 0; c <= lastColumn && x < rc.right; ++c) {
+            // The last column reaches the right edge; none reaches past it.
+            const int right =
+                c == lastColumn ? rc.right : std::min(SaturatedAdd(x, layout.ScaledWidth(c)), rc.right);
+            dc->Rectangle(x, top, right, bottom);
+            const int textTop = SaturatedAdd(top, inset);
+            DrawClippedText(dc, layout.Cell(r, c),
+                            CRect(SaturatedAdd(x, inset), textTop, SaturatedSub(right, inset),
+                                  SaturatedAdd(textTop, layout.rowHeight)));
+            x = layout.NextColumnLeft(x, c);
+        }
+        lowest = std::max(lowest, bottom);
+    }
+    SelectOutlineAndFill(dc);
+
+    // Without rows there is no drawn extent to fit, so the rectangle stays.
+    if (layout.RowCount() > 0) {
+        FitHeightToRows(SaturatedSub(lowest, rc.top));
+    }
+}
+
+void CDiagramTable::FitHeightToRows(int drawnHeight) {
+    // Only the height follows the rows. Converting the drawn left, top and
+    // right back from device pixels would move the table by a fraction of a
+    // unit at zooms such as 0.5, just by looking at it.
+    const double zoom = GetZoom();
+    if (!(zoom > 0.0)) {
+        return;
+    }
+    const double height = TruncToInt(drawnHeight / zoom);
+    const double left = std::min(GetLeft(), GetRight());
+    const double right = std::max(GetLeft(), GetRight());
+    SetRect(left, GetTop(), right, GetTop() + height, false);
 }

@@ -9,7 +9,12 @@ public:
     void DrawContent(CDC* dc, CRect rect) override;
 };
 
+// The one kind whose drawing changes the model: it stores the height of the
+// rows it drew, so that the canvas selects and saves what is shown.
 class CDiagramTable : public CControlKind<CDiagramTable, ControlKindId::Table> {
 public:
     void DrawContent(CDC* dc, CRect rect) override;
+
+private:
+    void FitHeightToRows(int drawnHeight);
 };

@@ -1,21 +1,156 @@
 #include "controls/TextControls.h"
 
+#include "controls/DrawingKit.h"
+#include "platform/DC.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kBlue = 0xFF0000;
+constexpr COLORREF kWhite = 0xFFFFFF;
+
+// Device rectangles of absurd records are brought within the surface's own
+// coordinate range, so that the offsets below cannot overflow.
+CRect WithinDrawingRange(const CRect& rc) {
+    const auto clamp = [](int v) { return std::clamp(v, -(1 << 24), 1 << 24); };
+    return CRect(clamp(rc.left), clamp(rc.top), clamp(rc.right), clamp(rc.bottom));
+}
+
+bool IsWhiteSpace(QChar ch) {
+    return ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char('\n') ||
+           ch == QLatin1Char('\r');
+}
+
+// "a, b" is the usual way to write a list, so one blank after the comma goes;
+// a caption that starts with two blanks keeps them on purpose.
+QString TrimItem(const QString& item) {
+    if (item.size() < 2 || item[0] != QLatin1Char(' ') || item[1] == QLatin1Char(' ')) {
+        return item;
+    }
+    qsizetype start = 0;
+    while (start < item.size() && IsWhiteSpace(item[start])) {
+        ++start;
+    }
+    return item.mid(start);
+}
+
+// The system font's description, to derive a font from. Takes the system font.
+LOGFONT SystemFontDescription(CDC* dc) {
+    TakeSystemFont(dc);
+    return g_fontSlot->GetLogFont();
+}
+
+LOGFONT UnderlinedSystemFont(CDC* dc) {
+    LOGFONT lf = SystemFontDescription(dc);
+    lf.lfUnderline = true;
+    return lf;
+}
+
+// Draws with a font made for this one picture, in the given colour on a
+// transparent background. The system font and black text are selected again
+// before the font is destroyed.
+template <class Drawing> void DrawInFont(CDC* dc, const LOGFONT& description, COLORREF color, Drawing draw) {
+    CFont font(description);
+    dc->SelectObject(&font);
+    dc->SetTextColor(color);
+    dc->SetBkMode(TRANSPARENT);
+    draw();
+    TakeSystemFont(dc);
+    dc->SetTextColor(kBlack);
+}
+
+// The tooltip's pointer is cut into the balloon with the outline-pen slot.
+void ReplaceOutlinePen(CDC* dc, COLORREF color) {
+    auto pen = std::make_unique<CPen>(PS_SOLID, KitLength(2), color);
+    dc->SelectObject(pen.get());
+    CurrentOutlinePenSlot() = std::move(pen);
+}
+
+} // namespace
+
+// The title's font keeps its size at every zoom, as a page title would.
 void CDiagramTitle::DrawContent(CDC* dc, CRect rect) {
-    CDiagramEntity::DrawContent(dc, rect);
+    SelectOutlineAndFill(dc);
+    LOGFONT lf = SystemFontDescription(dc);
+    lf.lfFaceName = QStringLiteral("Arial");
+    lf.lfHeight = -24;
+    lf.lfWidth = -12;
+    DrawInFont(dc, lf, kBlack, [&] { dc->DrawText(GetText(), rect, DT_SINGLELINE); });
 }
 
+// Unlike the title, the link's font follows the zoom.
 void CDiagramLink::DrawContent(CDC* dc, CRect rect) {
-    CDiagramEntity::DrawContent(dc, rect);
+    SelectOutlineAndFill(dc);
+    LOGFONT lf = UnderlinedSystemFont(dc);
+    lf.lfHeight = TruncToInt(lf.lfHeight * GetZoom());
+    lf.lfWidth = TruncToInt(lf.lfWidth * GetZoom());
+    DrawInFont(dc, lf, kBlue, [&] { dc->DrawText(GetText(), rect, DT_SINGLELINE); });
 }
 
+// Captions side by side, 12 pixels apart, cut off at the right edge.
 void CDiagramLinkBar::DrawContent(CDC* dc, CRect rect) {
-    CDiagramEntity::DrawContent(dc, rect);
+    const CRect rc = WithinDrawingRange(rect);
+    DrawInFont(dc, UnderlinedSystemFont(dc), kBlue, [&] {
+        const int textHeight = dc->GetTextExtent(GetText()).cy;
+        CRect box(rc.left + 2, rc.top + 2, rc.right - 2, SaturatedAdd(rc.top, SaturatedAdd(textHeight, 4)));
+        for (const QString& item : SplitText(GetText(), QStringLiteral(","))) {
+            // The box only narrows, so nothing after an empty one would show.
+            if (box.IsRectEmpty()) {
+                break;
+            }
+            const QString caption = TrimItem(item);
+            dc->DrawText(caption, box, DT_SINGLELINE);
+            box.left = SaturatedAdd(box.left, SaturatedAdd(dc->GetTextExtent(caption).cx, 12));
+        }
+    });
 }
 
+// One caption per line, each a text height plus 6 pixels below the last.
 void CDiagramVLinkBar::DrawContent(CDC* dc, CRect rect) {
-    CDiagramEntity::DrawContent(dc, rect);
+    const CRect rc = WithinDrawingRange(rect);
+    DrawInFont(dc, UnderlinedSystemFont(dc), kBlue, [&] {
+        int y = rc.top + 2;
+        for (const QString& item : SplitText(GetText(), QStringLiteral("\r\n"))) {
+            const CRect box(rc.left + 2, y, rc.right, rc.bottom - 2);
+            // The box only shrinks, so nothing after an empty one would show.
+            if (box.IsRectEmpty()) {
+                break;
+            }
+            const QString caption = TrimItem(item);
+            dc->DrawText(caption, box, DT_SINGLELINE);
+            y = std::min(SaturatedAdd(y, SaturatedAdd(dc->GetTextExtent(caption).cy, 6)), rc.bottom);
+        }
+    });
 }
 
+// A rounded balloon whose top 6 pixels hold the pointer at its top-left.
 void CDiagramTooltip::DrawContent(CDC* dc, CRect rect) {
-    CDiagramEntity::DrawContent(dc, rect);
+    const CRect rc = WithinDrawingRange(rect);
+    const int l = rc.left;
+    const int t = rc.top;
+    SelectOutlineAndFill(dc);
+    TakeSystemFont(dc);
+    dc->SetTextColor(kBlack);
+    dc->RoundRect(l, t + 6, rc.right, rc.bottom, 6, 6);
+
+    // Open the border where the pointer joins the balloon, then draw the pointer.
+    ReplaceOutlinePen(dc, kWhite);
+    dc->MoveTo(l + 12, t + 6);
+    dc->LineTo(l + 20, t + 6);
+    ReplaceOutlinePen(dc, kBlack);
+    dc->MoveTo(l + 12, t + 6);
+    dc->LineTo(l + 10, t);
+    dc->LineTo(l + 20, t + 6);
+
+    // Opaque, so the text stays legible over whatever the balloon covers.
+    if (!GetText().isEmpty()) {
+        dc->SetBkMode(OPAQUE);
+        const CRect box(l + 2, t + 8, rc.right - 2, rc.bottom - 2);
+        if (!box.IsRectEmpty()) {
+            dc->DrawText(GetText(), box, DT_WORDBREAK | DT_EDITCONTROL);
+        }
+    }
 }
