@@ -187,6 +187,11 @@ void CPainterDC::DrawFocusRect(const CRect& rc) {
 }
 
 int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
+    // Text is clipped to its rectangle, so an empty or inverted one shows
+    // nothing (normalizing it would draw the text outside).
+    if (rc.IsRectEmpty()) {
+        return 0;
+    }
     const CRect n = ClampedNormalized(rc.left, rc.top, rc.right, rc.bottom);
     QString shown = text;
     shown.remove(QLatin1Char('\r'));

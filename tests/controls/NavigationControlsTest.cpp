@@ -1,9 +1,12 @@
 #include "controls/ControlCatalogue.h"
 #include "controls/DrawingKit.h"
 #include "model/DiagramEntity.h"
+#include "platform/PainterDC.h"
 #include "platform/RecordingDC.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <QRegularExpression>
 
@@ -94,6 +97,18 @@ void ExpectSafeInAnyRectangle(const char* kind, bool framed) {
             }
         }
     }
+}
+
+// Whether every pixel outside `area` is still white.
+bool WhiteOutside(const QImage& image, const CRect& area) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!area.PtInRect(CPoint(x, y)) && image.pixel(x, y) != qRgb(255, 255, 255)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 struct KindRow {
@@ -313,6 +328,27 @@ TEST(NavigationControlsTest, BreadcrumbLinksAllButTheLastItem) {
             EXPECT_EQ(dc.GetCurrentFont(), CGdiObject::GetStockObject(SYSTEM_FONT));
             EXPECT_EQ(dc.GetTextColor(), 0x000000u);
         }
+    }
+}
+
+TEST(NavigationControlsTest, CaptionsPastTheRightEdgeDoNotShowOutside) {
+    struct Row {
+        const char* kind;
+        CRect rect;
+    };
+    const Row rows[] = {{"MenuBar", {10, 10, 60, 30}}, {"Breadcrumb", {10, 10, 90, 30}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        QImage image(200, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            CPainterDC dc(&image);
+            const auto control = MakeControl(row.kind, row.rect, 1.0);
+            control->Draw(&dc, 1.0);
+        }
+        CRect area = row.rect;
+        area.InflateRect(1, 1); // the outline pen is 2 pixels wide
+        EXPECT_TRUE(WhiteOutside(image, area));
     }
 }
 

@@ -1,9 +1,12 @@
 #include "controls/ControlCatalogue.h"
 #include "controls/DrawingKit.h"
 #include "model/DiagramEntity.h"
+#include "platform/PainterDC.h"
 #include "platform/RecordingDC.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <cmath>
 #include <limits>
@@ -89,6 +92,18 @@ void ExpectSafeInAnyRectangle(const char* kind) {
     }
 }
 
+// Whether every pixel outside `area` is still white.
+bool WhiteOutside(const QImage& image, const CRect& area) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!area.PtInRect(CPoint(x, y)) && image.pixel(x, y) != qRgb(255, 255, 255)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 const char* const kTreeWindowKinds[] = {"Tree", "Window"};
 
 } // namespace
@@ -170,6 +185,18 @@ TEST(TreeWindowControlsTest, WindowTitleFollowsTheZoomAndItsBarsDoNot) {
             EXPECT_EQ(bars.value(9 * i), row.troughs[i]);
         }
     }
+}
+
+TEST(TreeWindowControlsTest, TreeRowsBelowTheBottomDoNotShow) {
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        CPainterDC dc(&image);
+        const auto tree = MakeControl("Tree", CRect(10, 10, 110, 40), 1.0);
+        tree->Draw(&dc, 1.0);
+    }
+    EXPECT_TRUE(WhiteOutside(image, CRect(9, 9, 111, 41)));
+    EXPECT_NE(image.pixel(10, 10), qRgb(255, 255, 255)); // the frame
 }
 
 TEST(TreeWindowControlsTest, EveryKindDrawsAnyRectangleAndRestoresTheKitSelection) {
