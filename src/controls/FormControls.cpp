@@ -40,7 +40,8 @@ void DrawEmbeddedScrollBars(CDC* dc, const CRect& rect, bool horizontal, bool ve
 void CDiagramButton::DrawContent(CDC* dc, CRect rect) {
     // The face gives up room at the right and bottom for its shadow.
     const int shadow = Zoomed(2, m_zoom);
-    const CRect face(rect.left, rect.top, SaturatedSub(rect.right, shadow), SaturatedSub(rect.bottom, shadow));
+    const CRect face(rect.left, rect.top, SaturatedSub(rect.right, shadow),
+                     SaturatedSub(rect.bottom, shadow));
     DrawFramedBox(dc, true, face.left, face.top, face.right, face.bottom);
     SelectTextStyle(dc);
     dc->DrawText(GetText(), face, DT_SINGLELINE | DT_CENTER | DT_VCENTER);

@@ -107,7 +107,8 @@ void CDiagramProgressBar::DrawContent(CDC* dc, CRect rect) {
     for (; x + blockWidth <= limit && x < endColumn; x += pitch) {
         if (x + blockWidth < rect.right) {
             // Both edges lie between the bar's own edges, so they fit an int.
-            DrawFramedBox(dc, false, static_cast<int>(x), rect.top, static_cast<int>(x + blockWidth), rect.bottom);
+            DrawFramedBox(dc, false, static_cast<int>(x), rect.top, static_cast<int>(x + blockWidth),
+                          rect.bottom);
         }
     }
 }

@@ -26,8 +26,8 @@ void SelectTextStyle(CDC* dc) {
 }
 
 int ClampToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // "File, Edit" splits into "File" and " Edit"; the one space after the comma
@@ -153,7 +153,8 @@ void CDiagramAccordion::DrawContent(CDC* dc, CRect rect) {
             firstBottom = header.bottom;
         } else {
             const std::int64_t floor = std::int64_t{firstBottom} - 1;
-            const std::int64_t bottom = std::max<std::int64_t>(rect.bottom - (height + 6) * (count - 1 - i), floor);
+            const std::int64_t bottom =
+                std::max<std::int64_t>(rect.bottom - (height + 6) * (count - 1 - i), floor);
             header.bottom = ClampToInt(bottom);
             header.top = ClampToInt(std::max(bottom - height - 7, floor));
         }

@@ -64,10 +64,12 @@ void ExpectSafeInAnyRectangle(const char* kind) {
         const char* name;
         double left, top, right, bottom;
     };
+    // clang-format off
     const Rect rects[] = {
         {"ordinary", 10, 20, 100, 90},  {"one pixel", 10, 20, 11, 21}, {"empty", 10, 20, 10, 20},
         {"inverted", 100, 90, 10, 20},  {"huge", -huge, -huge, huge, huge}, {"not a number", nan, nan, nan, nan},
     };
+    // clang-format on
     const LOGFONT systemFont = static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont();
     for (const Rect& rect : rects) {
         for (const double zoom : {1.0, 2.0, 0.05, 0.0}) {
@@ -91,7 +93,8 @@ void ExpectSafeInAnyRectangle(const char* kind) {
     }
 }
 
-const char* const kFormKinds[] = {"Button", "StaticText", "Edit", "CheckBox", "RadioButton", "ComboBox", "GroupBox"};
+const char* const kFormKinds[] = {"Button",      "StaticText", "Edit",    "CheckBox",
+                                  "RadioButton", "ComboBox",   "GroupBox"};
 
 } // namespace
 
@@ -101,6 +104,7 @@ TEST(FormControlsTest, ButtonShadowFollowsTheZoom) {
         double zoom;
         QStringList expected;
     };
+    // clang-format off
     const Row rows[] = {
         {"zoom 1", 1.0,
          {"Rectangle 100 200 298 258 pen 000000 2 brush FFFFFF", "Line 299 259 103 259 pen 000000 2",
@@ -109,6 +113,7 @@ TEST(FormControlsTest, ButtonShadowFollowsTheZoom) {
          {"Rectangle 100 200 296 256 pen 000000 2 brush FFFFFF", "Line 297 257 103 257 pen 000000 2",
           "Line 297 257 297 204 pen 000000 2", "Text 100 200 296 256 0x25 color 000000 bk 1 \"Button\""}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto button = MakeControl("Button", CRect(100, 200, 300, 260), row.zoom);
@@ -125,6 +130,7 @@ TEST(FormControlsTest, EditBoxMakesRoomForItsScrollBars) {
         QStringList expected; // the text line, then the trough of each bar
         int rectangles;
     };
+    // clang-format off
     const Row rows[] = {
         {"no bars", 1.0, 0, 0, {"Text 102 202 298 298 0x2010 color 000000 bk 1 \"Edit\""}, 1},
         {"both bars", 1.0, 1, 1,
@@ -147,6 +153,7 @@ TEST(FormControlsTest, EditBoxMakesRoomForItsScrollBars) {
           "Rectangle 284 200 300 284 pen 000000 2 brush FFFFFF"},
          7},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto edit = MakeControl("Edit", CRect(100, 200, 300, 300), row.zoom);
@@ -168,6 +175,7 @@ TEST(FormControlsTest, CheckRadioAndStaticText) {
         double zoom;
         QStringList expected;
     };
+    // clang-format off
     const Row rows[] = {
         {"check box", "CheckBox", {100, 200, 200, 240}, 1.0,
          {"Rectangle 100 200 112 212 pen 000000 2 brush FFFFFF",
@@ -184,6 +192,7 @@ TEST(FormControlsTest, CheckRadioAndStaticText) {
         {"static text wraps in its whole rectangle", "StaticText", {100, 200, 180, 218}, 2.0,
          {"Text 100 200 180 218 0x2010 color 000000 bk 1 \"Static Text\""}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto control = MakeControl(row.kind, row.device, row.zoom);
@@ -197,15 +206,18 @@ TEST(FormControlsTest, ComboBoxTextRunsUnderItsDropButton) {
         double zoom;
         const char* textLine;
     };
+    // clang-format off
     const Row rows[] = {
         {"zoom 1", 1.0, "Text 104 200 190 220 0x24 color 000000 bk 1 \"Combo Box\""},
         {"zoom 2", 2.0, "Text 108 200 190 220 0x24 color 000000 bk 1 \"Combo Box\""},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto combo = MakeControl("ComboBox", CRect(100, 200, 190, 220), row.zoom);
         CRecordingDC dc;
         combo->Draw(&dc, row.zoom);
+        // clang-format off
         const QStringList expected = {
             "Rectangle 100 200 190 220 pen 000000 2 brush FFFFFF",
             row.textLine,
@@ -214,6 +226,7 @@ TEST(FormControlsTest, ComboBoxTextRunsUnderItsDropButton) {
             "Line 185 204 179 215 pen 000000 2",
             "Line 179 215 174 204 pen 000000 2",
         };
+        // clang-format on
         EXPECT_EQ(dc.Log(), expected);
         EXPECT_EQ(dc.GetCurrentFont(), CGdiObject::GetStockObject(DEFAULT_GUI_FONT));
     }
@@ -226,6 +239,7 @@ TEST(FormControlsTest, GroupBoxCaptionSitsOnTheLoweredFrame) {
         const char* text;
         QStringList expected;
     };
+    // clang-format off
     const Row rows[] = {
         {"zoom 1", 1.0, "Group Box",
          {"Rectangle 100 208 190 270 pen 000000 2 brush FFFFFF",
@@ -235,6 +249,7 @@ TEST(FormControlsTest, GroupBoxCaptionSitsOnTheLoweredFrame) {
           "Text 120 200 186 270 0x20 color 000000 bk 2 \" Group Box \""}},
         {"empty text draws only the frame", 1.0, "", {"Rectangle 100 208 190 270 pen 000000 2 brush FFFFFF"}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto group = MakeControl("GroupBox", CRect(100, 200, 190, 270), row.zoom);

@@ -9,7 +9,6 @@
 #include <limits>
 #include <memory>
 
-
 namespace {
 
 // A control made by the factory, placed through its record (which the size
@@ -62,10 +61,12 @@ void ExpectSafeInAnyRectangle(const char* kind) {
         const char* name;
         double left, top, right, bottom;
     };
+    // clang-format off
     const Rect rects[] = {
         {"ordinary", 10, 20, 100, 90},  {"one pixel", 10, 20, 11, 21}, {"empty", 10, 20, 10, 20},
         {"inverted", 100, 90, 10, 20},  {"huge", -huge, -huge, huge, huge}, {"not a number", nan, nan, nan, nan},
     };
+    // clang-format on
     const LOGFONT systemFont = static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont();
     for (const Rect& rect : rects) {
         for (const double zoom : {1.0, 2.0, 0.05, 0.0}) {
@@ -89,7 +90,8 @@ void ExpectSafeInAnyRectangle(const char* kind) {
     }
 }
 
-const char* const kListKinds[] = {"ListBox", "HScrollBar", "VScrollBar", "Spin", "Slider", "VSlider", "ProgressBar"};
+const char* const kListKinds[] = {"ListBox", "HScrollBar", "VScrollBar", "Spin",
+                                  "Slider",  "VSlider",    "ProgressBar"};
 
 // The x ranges of the blocks inside a progress bar's frame.
 QStringList BlockSpans(const QStringList& log) {
@@ -110,12 +112,14 @@ TEST(ListControlsTest, ProgressBarFillsAThirdWithBlocks) {
         double zoom;
         QStringList blocks;
     };
+    // clang-format off
     const Row rows[] = {
         {"zoom 1", {100, 200, 236, 216}, 1.0, {"104..109", "112..117", "120..125", "128..133", "136..141"}},
         {"zoom 2", {100, 200, 236, 216}, 2.0, {"108..118", "124..134"}},
         {"too short for a block", {100, 200, 110, 216}, 1.0, {}},
         {"zoom too small for a pitch", {100, 200, 236, 216}, 0.1, {}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto bar = MakeControl("ProgressBar", row.device, row.zoom);
@@ -150,6 +154,7 @@ TEST(ListControlsTest, SlidersPutTheThumbAtAQuarter) {
         double zoom;
         QStringList expected; // track, then thumb
     };
+    // clang-format off
     const Row rows[] = {
         {"horizontal", "Slider", {100, 200, 236, 216}, 1.0,
          {"Rectangle 100 206 236 210 pen 000000 2 brush FFFFFF",
@@ -164,6 +169,7 @@ TEST(ListControlsTest, SlidersPutTheThumbAtAQuarter) {
          {"Rectangle 112 200 120 336 pen 000000 2 brush FFFFFF",
           "Rectangle 100 234 116 258 pen 000000 2 brush FFFFFF"}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto slider = MakeControl(row.kind, row.device, row.zoom);
@@ -177,10 +183,12 @@ TEST(ListControlsTest, SpinValueStandsBeforeFixedSizeButtons) {
         double zoom;
         const char* valueLine;
     };
+    // clang-format off
     const Row rows[] = {
         {"zoom 1", 1.0, "Text 104 200 156 220 0x26 color 000000 bk 1 \"3\""},
         {"zoom 2", 2.0, "Text 108 200 132 220 0x26 color 000000 bk 1 \"3\""},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto spin = MakeControl("Spin", CRect(100, 200, 180, 220), row.zoom);
@@ -200,6 +208,7 @@ TEST(ListControlsTest, ListBoxDrawsItsItemsBesideItsOptionalBar) {
         QStringList expected; // frame, items, then the bar's trough and buttons
     };
     const char* items = "Text %1 202 %2 298 0x2000 color 000000 bk 1 \"Item 1\\r\\nItem 2\\r\\nItem 3\"";
+    // clang-format off
     const Row rows[] = {
         {"no bar", 0, 0,
          {"Rectangle 100 200 200 300 pen 000000 2 brush FFFFFF", QString::fromLatin1(items).arg(104).arg(198)}},
@@ -211,6 +220,7 @@ TEST(ListControlsTest, ListBoxDrawsItsItemsBesideItsOptionalBar) {
         {"horizontal flag is ignored", 0, 1,
          {"Rectangle 100 200 200 300 pen 000000 2 brush FFFFFF", QString::fromLatin1(items).arg(104).arg(198)}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto list = MakeControl("ListBox", CRect(100, 200, 200, 300), 1.0);
@@ -229,6 +239,7 @@ TEST(ListControlsTest, ScrollBarKindsFillTheirRectangleWithAThumbEdge) {
         CRect device;
         QStringList expected; // trough, buttons, thumb edge
     };
+    // clang-format off
     const Row rows[] = {
         {"horizontal", "HScrollBar", {100, 200, 236, 216},
          {"Rectangle 100 200 236 216 pen 000000 2 brush FFFFFF", "Rectangle 100 200 116 216 pen 000000 2 brush FFFFFF",
@@ -237,6 +248,7 @@ TEST(ListControlsTest, ScrollBarKindsFillTheirRectangleWithAThumbEdge) {
          {"Rectangle 100 200 116 336 pen 000000 2 brush FFFFFF", "Rectangle 100 200 116 216 pen 000000 2 brush FFFFFF",
           "Rectangle 100 320 116 336 pen 000000 2 brush FFFFFF", "Line 100 232 114 232 pen 000000 2"}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         for (const double zoom : {1.0, 2.0}) {

@@ -14,7 +14,6 @@
 #include <limits>
 #include <memory>
 
-
 namespace {
 
 // A control made by the factory, placed through its record (which the size
@@ -67,10 +66,12 @@ void ExpectSafeInAnyRectangle(const char* kind, bool framed) {
         const char* name;
         double left, top, right, bottom;
     };
+    // clang-format off
     const Rect rects[] = {
         {"ordinary", 10, 20, 100, 90},  {"one pixel", 10, 20, 11, 21}, {"empty", 10, 20, 10, 20},
         {"inverted", 100, 90, 10, 20},  {"huge", -huge, -huge, huge, huge}, {"not a number", nan, nan, nan, nan},
     };
+    // clang-format on
     const LOGFONT systemFont = static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont();
     for (const Rect& rect : rects) {
         for (const double zoom : {1.0, 2.0, 0.05, 0.0}) {
@@ -111,12 +112,26 @@ bool WhiteOutside(const QImage& image, const CRect& area) {
     return true;
 }
 
+// Measures text at a chosen height instead of the font's.
+class FixedHeightDC : public CRecordingDC {
+public:
+    explicit FixedHeightDC(int height) : m_height(height) {}
+    CSize GetTextExtent(const QString& text) const override {
+        return {CRecordingDC::GetTextExtent(text).cx, m_height};
+    }
+
+private:
+    int m_height;
+};
+
 struct KindRow {
     const char* kind;
     bool framed;
 };
+// clang-format off
 const KindRow kNavigationKinds[] = {{"MenuBar", true}, {"PopupMenu", true}, {"ToolBar", true},
                                     {"Tab", true},     {"Accordion", true}, {"Breadcrumb", false}};
+// clang-format on
 
 // The left edge of every text line, for pictures whose spacing is the point.
 QList<int> TextLefts(const QStringList& log) {
@@ -131,6 +146,7 @@ QList<int> TextLefts(const QStringList& log) {
 
 TEST(NavigationControlsTest, MenuBarSpacingFollowsTheZoom) {
     const auto menu = MakeControl("MenuBar", CRect(100, 200, 260, 220), 1.0);
+    // clang-format off
     const QStringList expected = {
         "Rectangle 100 200 260 220 pen 000000 2 brush FFFFFF",
         "Text 102 202 258 218 0x24 color 000000 bk 1 \"File\"",
@@ -138,6 +154,7 @@ TEST(NavigationControlsTest, MenuBarSpacingFollowsTheZoom) {
         "Text 206 202 258 218 0x24 color 000000 bk 1 \"View\"",
         "Text 258 202 258 218 0x24 color 000000 bk 1 \"Help\"",
     };
+    // clang-format on
     EXPECT_EQ(DrawControl(*menu, 1.0), expected);
 
     const auto zoomed = MakeControl("MenuBar", CRect(100, 200, 260, 220), 2.0);
@@ -149,37 +166,47 @@ TEST(NavigationControlsTest, PopupMenuRowsAndSeparator) {
         const char* name;
         CRect device;
         double zoom;
+        int textHeight;
         QStringList expected; // after the frame
     };
+    // clang-format off
     const Row rows[] = {
-        {"zoom 1", {100, 200, 200, 320}, 1.0,
+        {"zoom 1", {100, 200, 200, 320}, 1.0, 16,
          {"Text 103 202 145 222 0x20 color 000000 bk 1 \"Cut\"", "Text 103 224 155 244 0x20 color 000000 bk 1 \"Copy\"",
           "Text 103 246 165 266 0x20 color 000000 bk 1 \"Paste\"",
           "Rectangle 103 272 197 273 pen 000000 2 brush FFFFFF",
           "Text 103 278 175 298 0x20 color 000000 bk 1 \"Delete\""}},
-        {"zoom 2", {100, 200, 300, 440}, 2.0,
+        {"zoom 2", {100, 200, 300, 440}, 2.0, 16,
          {"Text 106 204 190 244 0x20 color 000000 bk 1 \"Cut\"", "Text 106 248 210 288 0x20 color 000000 bk 1 \"Copy\"",
           "Text 106 292 230 332 0x20 color 000000 bk 1 \"Paste\"",
           "Rectangle 106 344 294 346 pen 000000 2 brush FFFFFF",
           "Text 106 356 250 396 0x20 color 000000 bk 1 \"Delete\""}},
         // Rows past the bottom are squeezed to nothing at the bottom edge.
-        {"too short", {100, 200, 200, 250}, 1.0,
+        {"too short", {100, 200, 200, 250}, 1.0, 16,
          {"Text 103 202 145 222 0x20 color 000000 bk 1 \"Cut\"", "Text 103 224 155 244 0x20 color 000000 bk 1 \"Copy\"",
           "Text 103 246 165 250 0x20 color 000000 bk 1 \"Paste\"",
           "Rectangle 103 250 197 250 pen 000000 2 brush FFFFFF",
           "Text 103 250 175 250 0x20 color 000000 bk 1 \"Delete\""}},
-        {"rows end at the right edge", {100, 200, 140, 320}, 1.0,
+        {"rows end at the right edge", {100, 200, 140, 320}, 1.0, 16,
          {"Text 103 202 140 222 0x20 color 000000 bk 1 \"Cut\"", "Text 103 224 140 244 0x20 color 000000 bk 1 \"Copy\"",
           "Text 103 246 140 266 0x20 color 000000 bk 1 \"Paste\"",
           "Rectangle 103 272 137 273 pen 000000 2 brush FFFFFF",
           "Text 103 278 140 298 0x20 color 000000 bk 1 \"Delete\""}},
+        // Rows follow the measured text height.
+        {"text 13 pixels high", {100, 200, 200, 320}, 1.0, 13,
+         {"Text 103 202 145 219 0x20 color 000000 bk 1 \"Cut\"", "Text 103 221 155 238 0x20 color 000000 bk 1 \"Copy\"",
+          "Text 103 240 165 257 0x20 color 000000 bk 1 \"Paste\"",
+          "Rectangle 103 263 197 264 pen 000000 2 brush FFFFFF",
+          "Text 103 269 175 286 0x20 color 000000 bk 1 \"Delete\""}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto menu = MakeControl("PopupMenu", row.device, row.zoom);
-        const QStringList log = DrawControl(*menu, row.zoom);
-        ASSERT_FALSE(log.isEmpty());
-        EXPECT_EQ(log.mid(1), row.expected);
+        FixedHeightDC dc(row.textHeight);
+        menu->Draw(&dc, row.zoom);
+        ASSERT_FALSE(dc.Log().isEmpty());
+        EXPECT_EQ(dc.Log().mid(1), row.expected);
     }
 }
 
@@ -189,6 +216,7 @@ TEST(NavigationControlsTest, ToolBarShowsTheButtonsThatFit) {
         double zoom;
         QStringList buttons;
     };
+    // clang-format off
     const Row rows[] = {
         {"zoom 1", 1.0,
          {"Rectangle 103 203 125 225 pen 000000 2 brush FFFFFF", "Rectangle 127 203 149 225 pen 000000 2 brush FFFFFF",
@@ -197,6 +225,7 @@ TEST(NavigationControlsTest, ToolBarShowsTheButtonsThatFit) {
         {"zoom 2", 2.0,
          {"Rectangle 106 206 150 222 pen 000000 2 brush FFFFFF", "Rectangle 154 206 198 222 pen 000000 2 brush FFFFFF"}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto bar = MakeControl("ToolBar", CRect(100, 200, 248, 228), row.zoom);
@@ -213,6 +242,7 @@ TEST(NavigationControlsTest, ToolBarShowsTheButtonsThatFit) {
 
 TEST(NavigationControlsTest, TabsTrimOneLeadingSpaceAndStopAtTheRightEdge) {
     const auto tabs = MakeControl("Tab", CRect(100, 200, 320, 320), 1.0);
+    // clang-format off
     const QStringList expected = {
         "Rectangle 100 220 320 320 pen 000000 2 brush FFFFFF",
         "Rectangle 106 200 153 221 pen 000000 2 brush FFFFFF",
@@ -224,6 +254,7 @@ TEST(NavigationControlsTest, TabsTrimOneLeadingSpaceAndStopAtTheRightEdge) {
         "Rectangle 264 200 320 221 pen 000000 2 brush FFFFFF", // cut at the right edge
         "Text 268 202 316 219 0x24 color 000000 bk 1 \"Four\"",
     };
+    // clang-format on
     EXPECT_EQ(DrawControl(*tabs, 1.0), expected);
 
     struct Row {
@@ -232,6 +263,7 @@ TEST(NavigationControlsTest, TabsTrimOneLeadingSpaceAndStopAtTheRightEdge) {
         double zoom;
         QStringList expected; // after the page
     };
+    // clang-format off
     const Row rows[] = {
         {"zoom 2", "One", 2.0,
          {"Rectangle 112 200 206 242 pen 000000 2 brush FFFFFF", "Text 120 204 198 238 0x24 color 000000 bk 1 \"One\""}},
@@ -243,6 +275,7 @@ TEST(NavigationControlsTest, TabsTrimOneLeadingSpaceAndStopAtTheRightEdge) {
           "Rectangle 132 200 159 221 pen 000000 2 brush FFFFFF", "Text 136 202 155 219 0x24 color 000000 bk 1 \" \"",
           "Rectangle 158 200 185 221 pen 000000 2 brush FFFFFF", "Text 162 202 181 219 0x24 color 000000 bk 1 \"B\""}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto control = MakeControl("Tab", CRect(100, 200, 320, 320), row.zoom);
@@ -261,6 +294,7 @@ TEST(NavigationControlsTest, AccordionStacksClosedHeadersAtTheBottom) {
         double zoom;
         QStringList expected; // after the frame
     };
+    // clang-format off
     const Row rows[] = {
         {"default text", "Item 1\r\nItem 2\r\nItem 3\r\nItem 4", 340, 1.0,
          {"Rectangle 100 200 170 222 pen 000000 2 brush FFFFFF", "Text 102 202 168 220 0x20 color 000000 bk 1 \"Item 1\"",
@@ -280,6 +314,7 @@ TEST(NavigationControlsTest, AccordionStacksClosedHeadersAtTheBottom) {
           "Rectangle 100 221 170 228 pen 000000 2 brush FFFFFF", "Text 102 223 168 226 0x20 color 000000 bk 1 \"B\"",
           "Rectangle 100 227 170 250 pen 000000 2 brush FFFFFF", "Text 102 229 168 248 0x20 color 000000 bk 1 \"C\""}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const CRect device(100, 200, 170, row.bottom);
@@ -287,7 +322,8 @@ TEST(NavigationControlsTest, AccordionStacksClosedHeadersAtTheBottom) {
         accordion->SetText(QString::fromLatin1(row.text));
         const QStringList log = DrawControl(*accordion, row.zoom);
         ASSERT_FALSE(log.isEmpty());
-        EXPECT_EQ(log.first(), QStringLiteral("Rectangle 100 200 170 %1 pen 000000 2 brush FFFFFF").arg(device.bottom));
+        EXPECT_EQ(log.first(),
+                  QStringLiteral("Rectangle 100 200 170 %1 pen 000000 2 brush FFFFFF").arg(device.bottom));
         EXPECT_EQ(log.mid(1), row.expected);
     }
 }
@@ -299,6 +335,7 @@ TEST(NavigationControlsTest, BreadcrumbLinksAllButTheLastItem) {
         QStringList expected;
         QList<bool> underlined;
     };
+    // clang-format off
     const Row rows[] = {
         {"default text", "Home, Products, Abc, Features",
          {"Text 102 202 358 220 0x20 color FF0000 bk 1 \"Home\"", "Text 148 202 358 220 0x20 color 000000 bk 1 \">\"",
@@ -310,6 +347,7 @@ TEST(NavigationControlsTest, BreadcrumbLinksAllButTheLastItem) {
         {"one item is plain text", "Home", {"Text 102 202 358 220 0x20 color 000000 bk 1 \"Home\""}, {false}},
         {"empty text draws nothing", "", {}, {}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         for (const double zoom : {1.0, 2.0}) { // no offset follows the zoom
@@ -336,7 +374,9 @@ TEST(NavigationControlsTest, CaptionsPastTheRightEdgeDoNotShowOutside) {
         const char* kind;
         CRect rect;
     };
+    // clang-format off
     const Row rows[] = {{"MenuBar", {10, 10, 60, 30}}, {"Breadcrumb", {10, 10, 90, 30}}};
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.kind);
         QImage image(200, 60, QImage::Format_RGB32);

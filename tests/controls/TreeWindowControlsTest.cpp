@@ -12,7 +12,6 @@
 #include <limits>
 #include <memory>
 
-
 namespace {
 
 // A control made by the factory, placed through its record (which the size
@@ -65,10 +64,12 @@ void ExpectSafeInAnyRectangle(const char* kind) {
         const char* name;
         double left, top, right, bottom;
     };
+    // clang-format off
     const Rect rects[] = {
         {"ordinary", 10, 20, 100, 90},  {"one pixel", 10, 20, 11, 21}, {"empty", 10, 20, 10, 20},
         {"inverted", 100, 90, 10, 20},  {"huge", -huge, -huge, huge, huge}, {"not a number", nan, nan, nan, nan},
     };
+    // clang-format on
     const LOGFONT systemFont = static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont();
     for (const Rect& rect : rects) {
         for (const double zoom : {1.0, 2.0, 0.05, 0.0}) {
@@ -115,6 +116,7 @@ TEST(TreeWindowControlsTest, TreeIndentsOneStepPerLeadingSpace) {
         double zoom;
         QStringList expected; // after the frame
     };
+    // clang-format off
     const Row rows[] = {
         {"default text", "Item 1\r\n Item 2\r\n  Item 3\r\n Item 4", 1.0,
          {"Text 102 202 200 222 0x20 color 000000 bk 1 \"Item 1\"",
@@ -135,6 +137,7 @@ TEST(TreeWindowControlsTest, TreeIndentsOneStepPerLeadingSpace) {
           "Text 102 242 200 262 0x20 color 000000 bk 1 \"Last\""}},
         {"empty text draws only the frame", "", 1.0, {}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto tree = MakeControl("Tree", CRect(100, 200, 200, 290), row.zoom);
@@ -157,6 +160,7 @@ TEST(TreeWindowControlsTest, WindowTitleFollowsTheZoomAndItsBarsDoNot) {
     };
     const QStringList zoom1Title = {"Rectangle 100 200 260 220 pen 000000 2 brush FFFFFF",
                                     "Text 103 201 257 219 0x20 color 000000 bk 1 \"Window\""};
+    // clang-format off
     const Row rows[] = {
         {"both bars at zoom 2", 2.0, 1, 1,
          {"Rectangle 100 304 244 320 pen 000000 2 brush FFFFFF", "Rectangle 244 240 260 304 pen 000000 2 brush FFFFFF"},
@@ -169,6 +173,7 @@ TEST(TreeWindowControlsTest, WindowTitleFollowsTheZoomAndItsBarsDoNot) {
         {"vertical only", 1.0, 0, 1, {"Rectangle 244 220 260 320 pen 000000 2 brush FFFFFF"}, zoom1Title},
         {"no bars", 1.0, 0, 0, {}, zoom1Title},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto window = MakeControl("Window", CRect(100, 200, 260, 320), row.zoom);
