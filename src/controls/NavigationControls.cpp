@@ -147,7 +147,7 @@ void CDiagramAccordion::DrawContent(CDC* dc, CRect rect) {
     int firstBottom = rect.bottom;
     for (qsizetype i = 0; i < items.size(); ++i) {
         const std::int64_t height = dc->GetTextExtent(items[i]).cy;
-        CRect header(rect.left, rect.top, rect.right, rect.bottom);
+        CRect header = rect;
         if (i == 0) {
             header.bottom = ClampToInt(std::min<std::int64_t>(rect.top + height + 6, rect.bottom));
             firstBottom = header.bottom;
