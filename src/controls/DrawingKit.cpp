@@ -3,6 +3,8 @@
 #include "platform/DC.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
+
 double g_kitZoom = 1.0;
 std::unique_ptr<CPen> g_outlinePen;
 std::unique_ptr<CPen> g_outlinePenZoomed;
@@ -23,6 +25,16 @@ ArrowOffsets Arrow() {
     const int a = KitLength(4);
     const int q = KitLength(1);
     return {a, a + q, a + q + (q - 2 * a + 16) / 2};
+}
+
+// The pictures add offsets to the coordinates and double lengths; a coordinate
+// this far out can never show, and clamping it keeps that arithmetic in range.
+constexpr int kCoordinateLimit = 1 << 28;
+
+void ClampCoordinates(int& l, int& t, int& r, int& b) {
+    for (int* v : {&l, &t, &r, &b}) {
+        *v = std::clamp(*v, -kCoordinateLimit, kCoordinateLimit);
+    }
 }
 
 } // namespace
@@ -55,6 +67,7 @@ void DrawTriangle(CDC* dc, int x1, int y1, int x2, int y2, int x3, int y3) {
 }
 
 void DrawFramedBox(CDC* dc, bool shadow, int l, int t, int r, int b) {
+    ClampCoordinates(l, t, r, b);
     SelectOutlineAndFill(dc);
     dc->Rectangle(l, t, r, b);
     if (shadow) {
@@ -67,6 +80,7 @@ void DrawFramedBox(CDC* dc, bool shadow, int l, int t, int r, int b) {
 }
 
 void DrawHorzScrollBar(CDC* dc, int l, int t, int r, int b, bool corner, bool embedded) {
+    ClampCoordinates(l, t, r, b);
     const int l0 = l;
     const int r0 = r;
     SelectOutlineAndFill(dc);
@@ -100,6 +114,7 @@ void DrawHorzScrollBar(CDC* dc, int l, int t, int r, int b, bool corner, bool em
 }
 
 void DrawVertScrollBar(CDC* dc, int l, int t, int r, int b, bool corner, bool embedded) {
+    ClampCoordinates(l, t, r, b);
     const int t0 = t;
     const int b0 = b;
     SelectOutlineAndFill(dc);
@@ -136,7 +151,7 @@ void DrawVertScrollBar(CDC* dc, int l, int t, int r, int b, bool corner, bool em
 }
 
 void DrawSpinButtons(CDC* dc, int l, int t, int r, int b) {
-    (void)l;
+    ClampCoordinates(l, t, r, b);
     SelectOutlineAndFill(dc);
     const int w = KitLength(20);
     const int x = r - w;
@@ -151,7 +166,7 @@ void DrawSpinButtons(CDC* dc, int l, int t, int r, int b) {
 }
 
 void DrawDropButton(CDC* dc, int l, int t, int r, int b) {
-    (void)l;
+    ClampCoordinates(l, t, r, b);
     const int w = KitLength(20);
     const int x = r - w;
     DrawFramedBox(dc, false, x, t, r, b);

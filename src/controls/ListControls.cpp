@@ -1,29 +1,114 @@
 #include "controls/ListControls.h"
 
+#include "controls/DrawingKit.h"
+#include "platform/DC.h"
+#include "platform/Numbers.h"
+
+#include <cstdint>
+
+namespace {
+
+// A control length that follows the zoom: trunc(length x zoom).
+int Zoomed(double length, double zoom) {
+    return TruncToInt(length * zoom);
+}
+
+// Black text in the system font, without a background box.
+void SelectTextStyle(CDC* dc) {
+    TakeSystemFont(dc);
+    dc->SetTextColor(0x000000);
+    dc->SetBkMode(TRANSPARENT);
+}
+
+// from + (to - from) / parts, computed without overflow; it lies between the two.
+int PartWay(int from, int to, int parts) {
+    return static_cast<int>(from + (std::int64_t{to} - from) / parts);
+}
+
+} // namespace
+
 void CDiagramListbox::DrawContent(CDC* dc, CRect rect) {
-    CDiagramEntity::DrawContent(dc, rect);
+    DrawFramedBox(dc, false, rect.left, rect.top, rect.right, rect.bottom);
+    dc->SetBkMode(TRANSPARENT);
+
+    const bool vertical = m_record.verticalScrollBar != 0;
+    CRect textRect = rect;
+    if (vertical) {
+        textRect.right = SaturatedSub(textRect.right, 18);
+    }
+    SelectTextStyle(dc);
+    const int margin = Zoomed(2, m_zoom);
+    textRect.DeflateRect(margin, margin);
+    textRect.left = SaturatedAdd(textRect.left, margin);
+    // One item per line, drawn whole: no wrapping, no centring.
+    dc->DrawText(GetText(), textRect, DT_EDITCONTROL);
+
+    if (vertical) {
+        DrawVertScrollBar(dc, rect.left, rect.top, rect.right, rect.bottom, false, true);
+    }
 }
 
 void CDiagramHScrollBar::DrawContent(CDC* dc, CRect rect) {
-    CDiagramEntity::DrawContent(dc, rect);
+    DrawHorzScrollBar(dc, rect.left, rect.top, rect.right, rect.bottom, false, false);
 }
 
 void CDiagramVScrollBar::DrawContent(CDC* dc, CRect rect) {
-    CDiagramEntity::DrawContent(dc, rect);
+    DrawVertScrollBar(dc, rect.left, rect.top, rect.right, rect.bottom, false, false);
 }
 
 void CDiagramSpin::DrawContent(CDC* dc, CRect rect) {
-    CDiagramEntity::DrawContent(dc, rect);
+    DrawFramedBox(dc, false, rect.left, rect.top, rect.right, rect.bottom);
+    SelectTextStyle(dc);
+    // The value stands right-aligned before the button column.
+    const int inset = Zoomed(4, m_zoom);
+    const CRect valueRect(SaturatedAdd(rect.left, inset), rect.top,
+                          SaturatedSub(SaturatedSub(rect.right, inset), Zoomed(20, m_zoom)), rect.bottom);
+    dc->DrawText(GetText(), valueRect, DT_SINGLELINE | DT_RIGHT | DT_VCENTER);
+    DrawSpinButtons(dc, rect.left, rect.top, rect.right, rect.bottom);
 }
 
 void CDiagramSlider::DrawContent(CDC* dc, CRect rect) {
-    CDiagramEntity::DrawContent(dc, rect);
+    SelectOutlineAndFill(dc);
+    const int trackTop = SaturatedAdd(rect.top, Zoomed(6, m_zoom));
+    dc->Rectangle(rect.left, trackTop, rect.right, SaturatedAdd(trackTop, Zoomed(4, m_zoom)));
+    // The thumb always sits at a quarter of the length.
+    const int thumbLeft = PartWay(rect.left, rect.right, 4);
+    dc->Rectangle(thumbLeft, rect.top, SaturatedAdd(thumbLeft, Zoomed(12, m_zoom)), rect.bottom);
 }
 
 void CDiagramVSlider::DrawContent(CDC* dc, CRect rect) {
-    CDiagramEntity::DrawContent(dc, rect);
+    SelectOutlineAndFill(dc);
+    const int trackLeft = SaturatedAdd(rect.left, Zoomed(6, m_zoom));
+    dc->Rectangle(trackLeft, rect.top, SaturatedAdd(trackLeft, Zoomed(4, m_zoom)), rect.bottom);
+    const int thumbTop = PartWay(rect.top, rect.bottom, 4);
+    dc->Rectangle(rect.left, thumbTop, rect.right, SaturatedAdd(thumbTop, Zoomed(12, m_zoom)));
 }
 
 void CDiagramProgressBar::DrawContent(CDC* dc, CRect rect) {
-    CDiagramEntity::DrawContent(dc, rect);
+    SelectOutlineAndFill(dc);
+    DrawFramedBox(dc, false, rect.left, rect.top, rect.right, rect.bottom);
+
+    // Blocks fill the first third; at a zoom too small for a pitch there are none.
+    const std::int64_t pitch = Zoomed(8, m_zoom);
+    if (pitch <= 0) {
+        return;
+    }
+    const std::int64_t blockWidth = Zoomed(5, m_zoom);
+    const std::int64_t limit = PartWay(rect.left, rect.right, 3);
+    std::int64_t x = std::int64_t{rect.left} + Zoomed(4, m_zoom);
+
+    // A bar millions of pixels long would take ages block by block, so only the
+    // blocks over the surface's own columns are drawn; the others cannot show.
+    const std::int64_t firstColumn = dc->GetWindowOrg().x;
+    const std::int64_t endColumn = firstColumn + dc->GetDeviceCaps(HORZRES);
+    if (x + blockWidth < firstColumn) {
+        x += (firstColumn - x - blockWidth + pitch - 1) / pitch * pitch;
+    }
+    for (; x + blockWidth <= limit && x < endColumn; x += pitch) {
+        if (x + blockWidth < rect.right) {
+            // Both edges lie between the bar's own edges, so they fit an int.
+            DrawFramedBox(dc, false, static_cast<int>(x), rect.top, static_cast<int>(x + blockWidth),
+                          rect.bottom);
+        }
+    }
 }

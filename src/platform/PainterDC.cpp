@@ -187,8 +187,9 @@ void CPainterDC::DrawFocusRect(const CRect& rc) {
 }
 
 int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
-    // Text is clipped to its rectangle, so an empty or inverted one shows nothing.
-    if (rc.right <= rc.left || rc.bottom <= rc.top) {
+    // Text is clipped to its rectangle, so an empty or inverted one shows
+    // nothing (normalizing it would draw the text outside).
+    if (rc.IsRectEmpty()) {
         return 0;
     }
     const CRect n = ClampedNormalized(rc.left, rc.top, rc.right, rc.bottom);
