@@ -1,5 +1,6 @@
 #include "controls/CalendarControls.h"
 
+#include "controls/ControlPainting.h"
 #include "controls/DrawingKit.h"
 #include "platform/DC.h"
 #include "platform/Numbers.h"
@@ -7,21 +8,6 @@
 #include <algorithm>
 
 namespace {
-
-// Device rectangles of absurd records are brought within the surface's own
-// coordinate range, so that the offsets below cannot overflow.
-CRect WithinDrawingRange(const CRect& rc) {
-    const auto clamp = [](int v) { return std::clamp(v, -(1 << 24), 1 << 24); };
-    return CRect(clamp(rc.left), clamp(rc.top), clamp(rc.right), clamp(rc.bottom));
-}
-
-// Text is clipped to its rectangle, so an empty one shows nothing; it must not
-// reach the surface, which would draw into the normalised rectangle instead.
-void DrawClippedText(CDC* dc, const QString& text, const CRect& rc, unsigned flags) {
-    if (!rc.IsRectEmpty()) {
-        dc->DrawText(text, rc, flags);
-    }
-}
 
 constexpr unsigned kCentred = DT_SINGLELINE | DT_CENTER | DT_VCENTER;
 
@@ -49,7 +35,7 @@ void DrawDayGrid(CDC* dc, const CRect& rc) {
         for (int column = 0; column < 7; ++column) {
             const QString text = DayCellText(row, column);
             if (!text.isEmpty()) {
-                DrawClippedText(
+                DrawTextIfRoom(
                     dc, text,
                     CRect(left + column * columnWidth, rowTop, left + (column + 1) * columnWidth, rowBottom),
                     kCentred);
@@ -66,11 +52,11 @@ void CDiagramCalendar::DrawContent(CDC* dc, CRect rect) {
     const CRect rc = WithinDrawingRange(rect);
     DrawFramedBox(dc, false, rc.left, rc.top, rc.right, rc.bottom);
     dc->Rectangle(rc.left, rc.top, rc.right, rc.top + 20);
-    DrawClippedText(dc, QStringLiteral("<"), CRect(rc.left + 4, rc.top + 2, rc.left + 16, rc.top + 18),
+    DrawTextIfRoom(dc, QStringLiteral("<"), CRect(rc.left + 4, rc.top + 2, rc.left + 16, rc.top + 18),
                     DT_SINGLELINE);
-    DrawClippedText(dc, QStringLiteral(">"), CRect(rc.right - 14, rc.top + 2, rc.right - 4, rc.top + 18),
+    DrawTextIfRoom(dc, QStringLiteral(">"), CRect(rc.right - 14, rc.top + 2, rc.right - 4, rc.top + 18),
                     DT_SINGLELINE);
-    DrawClippedText(dc, QStringLiteral("Feb 2010"),
+    DrawTextIfRoom(dc, QStringLiteral("Feb 2010"),
                     CRect(rc.left + 20, rc.top + 2, rc.right - 19, rc.top + 18), kCentred);
     DrawDayGrid(dc, rc);
 }
@@ -87,7 +73,7 @@ void CDiagramDatePicker::DrawContent(CDC* dc, CRect rect) {
     TakeSystemFont(dc);
     dc->SetTextColor(0x000000);
     dc->SetBkMode(TRANSPARENT);
-    DrawClippedText(dc, GetText(), CRect(SaturatedAdd(l, TruncToInt(4 * GetZoom())), t, r, b),
+    DrawTextIfRoom(dc, GetText(), CRect(SaturatedAdd(l, TruncToInt(4 * GetZoom())), t, r, b),
                     DT_SINGLELINE | DT_VCENTER);
 
     // The button with a small month pattern, in fixed pixels.

@@ -1,5 +1,6 @@
 #include "controls/ChartControls.h"
 
+#include "controls/ControlPainting.h"
 #include "controls/DrawingKit.h"
 #include "platform/DC.h"
 #include "platform/Numbers.h"
@@ -16,30 +17,9 @@ constexpr COLORREF kBlue = 0xFF0000;
 constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kWhite = 0xFFFFFF;
 
-// Device rectangles of absurd records are brought within the surface's own
-// coordinate range, so that the offsets below cannot overflow.
-CRect WithinDrawingRange(const CRect& rc) {
-    const auto clamp = [](int v) { return std::clamp(v, -(1 << 24), 1 << 24); };
-    return CRect(clamp(rc.left), clamp(rc.top), clamp(rc.right), clamp(rc.bottom));
-}
-
 // numerator/denominator of a length, multiplied first, truncated toward zero.
 int Share(int length, int numerator, int denominator) {
     return static_cast<int>(static_cast<long long>(length) * numerator / denominator);
-}
-
-// The chart colours live in the kit's slots while a chart draws; the slots
-// hold black and white again when it returns.
-void ReplaceFillBrush(CDC* dc, COLORREF color) {
-    auto brush = std::make_unique<CBrush>(color);
-    dc->SelectObject(brush.get());
-    g_fillBrush = std::move(brush);
-}
-
-void ReplaceOutlinePen(CDC* dc, COLORREF color) {
-    auto pen = std::make_unique<CPen>(PS_SOLID, KitLength(2), color);
-    dc->SelectObject(pen.get());
-    CurrentOutlinePenSlot() = std::move(pen);
 }
 
 void DrawAxes(CDC* dc, const CRect& rc) {

@@ -1,5 +1,6 @@
 #include "controls/FormControls.h"
 
+#include "controls/ControlPainting.h"
 #include "controls/DrawingKit.h"
 #include "platform/DC.h"
 #include "platform/Numbers.h"
@@ -8,38 +9,11 @@
 
 namespace {
 
-// A control length that follows the zoom: trunc(length x zoom).
-int Zoomed(double length, double zoom) {
-    return TruncToInt(length * zoom);
-}
-
-// Black text in the system font, without a background box.
-void SelectTextStyle(CDC* dc) {
-    TakeSystemFont(dc);
-    dc->SetTextColor(0x000000);
-    dc->SetBkMode(TRANSPARENT);
-}
-
-const LOGFONT& SystemFontDescription() {
-    return static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont();
-}
-
-// Embedded bars along the bottom and right edges; with both, the corner stays free.
-void DrawEmbeddedScrollBars(CDC* dc, const CRect& rect, bool horizontal, bool vertical) {
-    const bool corner = horizontal && vertical;
-    if (horizontal) {
-        DrawHorzScrollBar(dc, rect.left, rect.top, rect.right, rect.bottom, corner, true);
-    }
-    if (vertical) {
-        DrawVertScrollBar(dc, rect.left, rect.top, rect.right, rect.bottom, corner, true);
-    }
-}
-
 } // namespace
 
 void CDiagramButton::DrawContent(CDC* dc, CRect rect) {
     // The face gives up room at the right and bottom for its shadow.
-    const int shadow = Zoomed(2, m_zoom);
+    const int shadow = ZoomLength(2, m_zoom);
     const CRect face(rect.left, rect.top, SaturatedSub(rect.right, shadow),
                      SaturatedSub(rect.bottom, shadow));
     DrawFramedBox(dc, true, face.left, face.top, face.right, face.bottom);
@@ -62,12 +36,12 @@ void CDiagramEdit::DrawContent(CDC* dc, CRect rect) {
     // The text margin follows the zoom; the bars themselves keep their 16 pixels.
     CRect textRect = rect;
     if (horizontal) {
-        textRect.bottom = SaturatedSub(textRect.bottom, Zoomed(20, m_zoom));
+        textRect.bottom = SaturatedSub(textRect.bottom, ZoomLength(20, m_zoom));
     }
     if (vertical) {
-        textRect.right = SaturatedSub(textRect.right, Zoomed(20, m_zoom));
+        textRect.right = SaturatedSub(textRect.right, ZoomLength(20, m_zoom));
     }
-    const int margin = Zoomed(2, m_zoom);
+    const int margin = ZoomLength(2, m_zoom);
     textRect.DeflateRect(margin, margin);
     dc->DrawText(GetText(), textRect, DT_WORDBREAK | DT_EDITCONTROL);
 
@@ -76,14 +50,14 @@ void CDiagramEdit::DrawContent(CDC* dc, CRect rect) {
 
 void CDiagramCheckbox::DrawContent(CDC* dc, CRect rect) {
     SelectOutlineAndFill(dc);
-    const int square = Zoomed(12, m_zoom);
+    const int square = ZoomLength(12, m_zoom);
     dc->Rectangle(rect.left, rect.top, SaturatedAdd(rect.left, square), SaturatedAdd(rect.top, square));
 
     dc->SetBkMode(TRANSPARENT);
     TakeSystemFont(dc);
     dc->SetTextColor(0x000000);
     // Starting a little above the top lines the caption up with the square.
-    const CRect textRect(SaturatedAdd(rect.left, Zoomed(18, m_zoom)), SaturatedSub(rect.top, 2), rect.right,
+    const CRect textRect(SaturatedAdd(rect.left, ZoomLength(18, m_zoom)), SaturatedSub(rect.top, 2), rect.right,
                          rect.bottom);
     dc->DrawText(GetText(), textRect, DT_WORDBREAK);
 }
@@ -92,11 +66,11 @@ void CDiagramRadiobutton::DrawContent(CDC* dc, CRect rect) {
     SelectOutlineAndFill(dc);
     TakeSystemFont(dc);
     dc->SetTextColor(0x000000);
-    const int circle = Zoomed(13, m_zoom);
+    const int circle = ZoomLength(13, m_zoom);
     dc->Ellipse(rect.left, rect.top, SaturatedAdd(rect.left, circle), SaturatedAdd(rect.top, circle));
 
     dc->SetBkMode(TRANSPARENT);
-    const CRect textRect(SaturatedAdd(rect.left, Zoomed(18, m_zoom)), rect.top, rect.right, rect.bottom);
+    const CRect textRect(SaturatedAdd(rect.left, ZoomLength(18, m_zoom)), rect.top, rect.right, rect.bottom);
     dc->DrawText(GetText(), textRect, DT_WORDBREAK);
 }
 
@@ -104,7 +78,7 @@ void CDiagramCombobox::DrawContent(CDC* dc, CRect rect) {
     DrawFramedBox(dc, false, rect.left, rect.top, rect.right, rect.bottom);
     SelectTextStyle(dc);
     // The text may run under the drop button, which is drawn over it.
-    const CRect textRect(SaturatedAdd(rect.left, Zoomed(4, m_zoom)), rect.top, rect.right, rect.bottom);
+    const CRect textRect(SaturatedAdd(rect.left, ZoomLength(4, m_zoom)), rect.top, rect.right, rect.bottom);
     dc->DrawText(GetText(), textRect, DT_SINGLELINE | DT_VCENTER);
     DrawDropButton(dc, rect.left, rect.top, rect.right, rect.bottom);
     dc->SelectStockObject(DEFAULT_GUI_FONT);
@@ -116,7 +90,7 @@ void CDiagramGroupbox::DrawContent(CDC* dc, CRect rect) {
     dc->SetTextColor(0x000000);
 
     // The frame starts half a text line below the top, so the caption sits on it.
-    const int halfLine = Zoomed(std::abs(SystemFontDescription().lfHeight), m_zoom) / 2;
+    const int halfLine = ZoomLength(std::abs(SystemFontDescription().lfHeight), m_zoom) / 2;
     DrawFramedBox(dc, false, rect.left, SaturatedAdd(rect.top, halfLine), rect.right, rect.bottom);
     if (GetText().isEmpty()) {
         return;
@@ -124,7 +98,7 @@ void CDiagramGroupbox::DrawContent(CDC* dc, CRect rect) {
 
     // An opaque background hides the frame line behind the caption.
     dc->SetBkMode(OPAQUE);
-    const int inset = Zoomed(2, m_zoom);
+    const int inset = ZoomLength(2, m_zoom);
     const CRect captionRect(SaturatedAdd(SaturatedAdd(rect.left, inset), halfLine), rect.top,
                             SaturatedSub(rect.right, inset), rect.bottom);
     dc->DrawText(QStringLiteral(" ") + GetText() + QStringLiteral(" "), captionRect, DT_SINGLELINE);

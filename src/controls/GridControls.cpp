@@ -1,5 +1,6 @@
 #include "controls/GridControls.h"
 
+#include "controls/ControlPainting.h"
 #include "controls/DrawingKit.h"
 #include "platform/DC.h"
 #include "platform/Numbers.h"
@@ -8,39 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-// Device rectangles of absurd records are brought within the surface's own
-// coordinate range, so that the offsets below cannot overflow.
-CRect WithinDrawingRange(const CRect& rc) {
-    const auto clamp = [](int v) { return std::clamp(v, -(1 << 24), 1 << 24); };
-    return CRect(clamp(rc.left), clamp(rc.top), clamp(rc.right), clamp(rc.bottom));
-}
-
-bool IsWhiteSpace(QChar ch) {
-    return ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char('\n') ||
-           ch == QLatin1Char('\r');
-}
-
-// "a, b" is the usual way to write a list, so one blank after the comma goes;
-// an item that starts with two blanks keeps them on purpose.
-QString TrimItem(const QString& item) {
-    if (item.size() < 2 || item[0] != QLatin1Char(' ') || item[1] == QLatin1Char(' ')) {
-        return item;
-    }
-    qsizetype start = 0;
-    while (start < item.size() && IsWhiteSpace(item[start])) {
-        ++start;
-    }
-    return item.mid(start);
-}
-
-// Text is clipped to its rectangle, so an empty one shows nothing; it must not
-// reach the surface, which would draw into the normalised rectangle instead.
-void DrawClippedText(CDC* dc, const QString& text, const CRect& rc) {
-    if (!rc.IsRectEmpty()) {
-        dc->DrawText(text, rc, DT_SINGLELINE);
-    }
-}
 
 // A comma-separated table laid out for one draw. Column widths are in pixels
 // of the system font; the zoom turns them into device pixels.
@@ -125,13 +93,6 @@ TableLayout LayOutTable(CDC* dc, const QString& text, int availableWidth, double
     return layout;
 }
 
-// Replaces the kit's fill brush; the slot owns the new one.
-void ReplaceFillBrush(CDC* dc, COLORREF color) {
-    auto brush = std::make_unique<CBrush>(color);
-    dc->SelectObject(brush.get());
-    g_fillBrush = std::move(brush);
-}
-
 void DrawHeaderBand(CDC* dc, const CRect& rc, const TableLayout& layout) {
     ReplaceFillBrush(dc, 0xCCCCCC);
     dc->Rectangle(rc.left, rc.top, rc.right,
@@ -168,19 +129,11 @@ void DrawGridCells(CDC* dc, const CRect& rc, const TableLayout& layout) {
         int x = rc.left;
         for (int c = 0; c < layout.ColumnCount() && x < rc.right; ++c) {
             const int right = std::min(SaturatedAdd(x, layout.ScaledWidth(c)), rc.right);
-            DrawClippedText(dc, layout.Cell(r, c),
-                            CRect(SaturatedAdd(x, inset), textTop, SaturatedSub(right, inset), textBottom));
+            DrawTextIfRoom(dc, layout.Cell(r, c),
+                           CRect(SaturatedAdd(x, inset), textTop, SaturatedSub(right, inset), textBottom),
+                           DT_SINGLELINE);
             x = layout.NextColumnLeft(x, c);
         }
-    }
-}
-
-void DrawEmbeddedScrollBars(CDC* dc, const CRect& rc, bool vertical, bool horizontal) {
-    if (horizontal) {
-        DrawHorzScrollBar(dc, rc.left, rc.top, rc.right, rc.bottom, vertical, true);
-    }
-    if (vertical) {
-        DrawVertScrollBar(dc, rc.left, rc.top, rc.right, rc.bottom, horizontal, true);
     }
 }
 
@@ -198,7 +151,7 @@ void CDiagramDataGrid::DrawContent(CDC* dc, CRect rect) {
     DrawHeaderBand(dc, rc, layout);
     DrawColumnSeparators(dc, rc, layout);
     DrawGridCells(dc, rc, layout);
-    DrawEmbeddedScrollBars(dc, rc, vertical, horizontal);
+    DrawEmbeddedScrollBars(dc, rc, horizontal, vertical);
     SelectOutlineAndFill(dc);
 }
 
@@ -222,9 +175,10 @@ void CDiagramTable::DrawContent(CDC* dc, CRect rect) {
                 c == lastColumn ? rc.right : std::min(SaturatedAdd(x, layout.ScaledWidth(c)), rc.right);
             dc->Rectangle(x, top, right, bottom);
             const int textTop = SaturatedAdd(top, inset);
-            DrawClippedText(dc, layout.Cell(r, c),
-                            CRect(SaturatedAdd(x, inset), textTop, SaturatedSub(right, inset),
-                                  SaturatedAdd(textTop, layout.rowHeight)));
+            DrawTextIfRoom(dc, layout.Cell(r, c),
+                           CRect(SaturatedAdd(x, inset), textTop, SaturatedSub(right, inset),
+                                 SaturatedAdd(textTop, layout.rowHeight)),
+                           DT_SINGLELINE);
             x = layout.NextColumnLeft(x, c);
         }
         lowest = std::max(lowest, bottom);

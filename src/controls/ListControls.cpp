@@ -1,5 +1,6 @@
 #include "controls/ListControls.h"
 
+#include "controls/ControlPainting.h"
 #include "controls/DrawingKit.h"
 #include "platform/DC.h"
 #include "platform/Numbers.h"
@@ -7,18 +8,6 @@
 #include <cstdint>
 
 namespace {
-
-// A control length that follows the zoom: trunc(length x zoom).
-int Zoomed(double length, double zoom) {
-    return TruncToInt(length * zoom);
-}
-
-// Black text in the system font, without a background box.
-void SelectTextStyle(CDC* dc) {
-    TakeSystemFont(dc);
-    dc->SetTextColor(0x000000);
-    dc->SetBkMode(TRANSPARENT);
-}
 
 // from + (to - from) / parts, computed without overflow; it lies between the two.
 int PartWay(int from, int to, int parts) {
@@ -37,7 +26,7 @@ void CDiagramListbox::DrawContent(CDC* dc, CRect rect) {
         textRect.right = SaturatedSub(textRect.right, 18);
     }
     SelectTextStyle(dc);
-    const int margin = Zoomed(2, m_zoom);
+    const int margin = ZoomLength(2, m_zoom);
     textRect.DeflateRect(margin, margin);
     textRect.left = SaturatedAdd(textRect.left, margin);
     // One item per line, drawn whole: no wrapping, no centring.
@@ -60,28 +49,28 @@ void CDiagramSpin::DrawContent(CDC* dc, CRect rect) {
     DrawFramedBox(dc, false, rect.left, rect.top, rect.right, rect.bottom);
     SelectTextStyle(dc);
     // The value stands right-aligned before the button column.
-    const int inset = Zoomed(4, m_zoom);
+    const int inset = ZoomLength(4, m_zoom);
     const CRect valueRect(SaturatedAdd(rect.left, inset), rect.top,
-                          SaturatedSub(SaturatedSub(rect.right, inset), Zoomed(20, m_zoom)), rect.bottom);
+                          SaturatedSub(SaturatedSub(rect.right, inset), ZoomLength(20, m_zoom)), rect.bottom);
     dc->DrawText(GetText(), valueRect, DT_SINGLELINE | DT_RIGHT | DT_VCENTER);
     DrawSpinButtons(dc, rect.left, rect.top, rect.right, rect.bottom);
 }
 
 void CDiagramSlider::DrawContent(CDC* dc, CRect rect) {
     SelectOutlineAndFill(dc);
-    const int trackTop = SaturatedAdd(rect.top, Zoomed(6, m_zoom));
-    dc->Rectangle(rect.left, trackTop, rect.right, SaturatedAdd(trackTop, Zoomed(4, m_zoom)));
+    const int trackTop = SaturatedAdd(rect.top, ZoomLength(6, m_zoom));
+    dc->Rectangle(rect.left, trackTop, rect.right, SaturatedAdd(trackTop, ZoomLength(4, m_zoom)));
     // The thumb always sits at a quarter of the length.
     const int thumbLeft = PartWay(rect.left, rect.right, 4);
-    dc->Rectangle(thumbLeft, rect.top, SaturatedAdd(thumbLeft, Zoomed(12, m_zoom)), rect.bottom);
+    dc->Rectangle(thumbLeft, rect.top, SaturatedAdd(thumbLeft, ZoomLength(12, m_zoom)), rect.bottom);
 }
 
 void CDiagramVSlider::DrawContent(CDC* dc, CRect rect) {
     SelectOutlineAndFill(dc);
-    const int trackLeft = SaturatedAdd(rect.left, Zoomed(6, m_zoom));
-    dc->Rectangle(trackLeft, rect.top, SaturatedAdd(trackLeft, Zoomed(4, m_zoom)), rect.bottom);
+    const int trackLeft = SaturatedAdd(rect.left, ZoomLength(6, m_zoom));
+    dc->Rectangle(trackLeft, rect.top, SaturatedAdd(trackLeft, ZoomLength(4, m_zoom)), rect.bottom);
     const int thumbTop = PartWay(rect.top, rect.bottom, 4);
-    dc->Rectangle(rect.left, thumbTop, rect.right, SaturatedAdd(thumbTop, Zoomed(12, m_zoom)));
+    dc->Rectangle(rect.left, thumbTop, rect.right, SaturatedAdd(thumbTop, ZoomLength(12, m_zoom)));
 }
 
 void CDiagramProgressBar::DrawContent(CDC* dc, CRect rect) {
@@ -89,13 +78,13 @@ void CDiagramProgressBar::DrawContent(CDC* dc, CRect rect) {
     DrawFramedBox(dc, false, rect.left, rect.top, rect.right, rect.bottom);
 
     // Blocks fill the first third; at a zoom too small for a pitch there are none.
-    const std::int64_t pitch = Zoomed(8, m_zoom);
+    const std::int64_t pitch = ZoomLength(8, m_zoom);
     if (pitch <= 0) {
         return;
     }
-    const std::int64_t blockWidth = Zoomed(5, m_zoom);
+    const std::int64_t blockWidth = ZoomLength(5, m_zoom);
     const std::int64_t limit = PartWay(rect.left, rect.right, 3);
-    std::int64_t x = std::int64_t{rect.left} + Zoomed(4, m_zoom);
+    std::int64_t x = std::int64_t{rect.left} + ZoomLength(4, m_zoom);
 
     // A bar millions of pixels long would take ages block by block, so only the
     // blocks over the surface's own columns are drawn; the others cannot show.

@@ -1,5 +1,6 @@
 #include "controls/MediaControls.h"
 
+#include "controls/ControlPainting.h"
 #include "controls/DrawingKit.h"
 #include "platform/DC.h"
 #include "platform/Icon.h"
@@ -51,27 +52,6 @@ constexpr int kEyeSize = 4;
 // anything that far out anyway.
 constexpr int kDrawingLimit = 1 << 28;
 
-CRect WithinDrawingLimit(const CRect& rect) {
-    const auto clamp = [](int v) { return std::clamp(v, -kDrawingLimit, kDrawingLimit); };
-    return CRect(clamp(rect.left), clamp(rect.top), clamp(rect.right), clamp(rect.bottom));
-}
-
-// Stores a new object in a kit slot and selects it. The old object is
-// released only once it is no longer the selected one.
-template <class Object>
-void ReplaceAndSelect(CDC* dc, std::unique_ptr<Object>& slot, std::unique_ptr<Object> object) {
-    dc->SelectObject(object.get());
-    slot = std::move(object);
-}
-
-void DrawPolyline(CDC* dc, std::initializer_list<CPoint> points) {
-    const CPoint* point = points.begin();
-    dc->MoveTo(*point);
-    while (++point != points.end()) {
-        dc->LineTo(*point);
-    }
-}
-
 void DrawLine(CDC* dc, CPoint from, CPoint to) {
     DrawPolyline(dc, {from, to});
 }
@@ -103,14 +83,14 @@ void DrawWebcamSmile(CDC* dc, const CRect& head) {
 } // namespace
 
 void CDiagramImage::DrawContent(CDC* dc, CRect rect) {
-    const CRect r = WithinDrawingLimit(rect);
+    const CRect r = WithinDrawingRange(rect);
     DrawFramedBox(dc, false, r.left, r.top, r.right, r.bottom);
     DrawLine(dc, {r.left, r.top}, {r.right - 1, r.bottom - 1});
     DrawLine(dc, {r.right - 1, r.top}, {r.left, r.bottom - 1});
 }
 
 void CDiagramWebcam::DrawContent(CDC* dc, CRect rect) {
-    const CRect r = WithinDrawingLimit(rect);
+    const CRect r = WithinDrawingRange(rect);
     const int w = r.Width();
     const int h = r.Height();
     DrawFramedBox(dc, false, r.left, r.top, r.right, r.bottom);
@@ -129,7 +109,7 @@ void CDiagramWebcam::DrawContent(CDC* dc, CRect rect) {
 }
 
 void CDiagramStreetMap::DrawContent(CDC* dc, CRect rect) {
-    const CRect r = WithinDrawingLimit(rect);
+    const CRect r = WithinDrawingRange(rect);
     const int l = r.left;
     const int t = r.top;
     const int w = r.Width();
@@ -168,7 +148,7 @@ void CDiagramStreetMap::DrawContent(CDC* dc, CRect rect) {
 }
 
 void CDiagramPlayback::DrawContent(CDC* dc, CRect rect) {
-    const CRect r = WithinDrawingLimit(rect);
+    const CRect r = WithinDrawingRange(rect);
     SelectOutlineAndFill(dc);
     DrawPlaceholderIcon(dc, kRewindIcon, r.left + 2, r.top + 2);
     DrawPlaceholderIcon(dc, kPlayIcon, r.left + 22, r.top + 2);
@@ -176,7 +156,7 @@ void CDiagramPlayback::DrawContent(CDC* dc, CRect rect) {
 }
 
 void CDiagramVideoPlayer::DrawContent(CDC* dc, CRect rect) {
-    const CRect r = WithinDrawingLimit(rect);
+    const CRect r = WithinDrawingRange(rect);
     const int l = r.left;
     const int c = r.bottom - kVideoBarHeight;
     DrawFramedBox(dc, false, l, r.top, r.right, r.bottom);
@@ -196,7 +176,7 @@ void CDiagramVideoPlayer::DrawContent(CDC* dc, CRect rect) {
 }
 
 void CDiagramBrowserWindow::DrawContent(CDC* dc, CRect rect) {
-    const CRect r = WithinDrawingLimit(rect);
+    const CRect r = WithinDrawingRange(rect);
     const int l = r.left;
     const int t = r.top;
     // Only the navigation strip follows the zoom; the icons keep their size.

@@ -1,5 +1,6 @@
 #include "controls/NavigationControls.h"
 
+#include "controls/ControlPainting.h"
 #include "controls/DrawingKit.h"
 #include "platform/DC.h"
 #include "platform/Numbers.h"
@@ -13,35 +14,9 @@ namespace {
 const QString kLineBreak = QStringLiteral("\r\n");
 const QString kComma = QStringLiteral(",");
 
-// A control length that follows the zoom: trunc(length x zoom).
-int Zoomed(double length, double zoom) {
-    return TruncToInt(length * zoom);
-}
-
-// Black text in the system font, without a background box.
-void SelectTextStyle(CDC* dc) {
-    TakeSystemFont(dc);
-    dc->SetTextColor(0x000000);
-    dc->SetBkMode(TRANSPARENT);
-}
-
 int ClampToInt(std::int64_t value) {
     return static_cast<int>(
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-// "File, Edit" splits into "File" and " Edit"; the one space after the comma
-// is dropped, while an item that starts with two spaces (or is a lone space,
-// the placeholder for an empty entry) keeps them as typed.
-QString TrimItem(const QString& item) {
-    if (item.size() > 1 && item[0] == QLatin1Char(' ') && item[1] != QLatin1Char(' ')) {
-        qsizetype start = 0;
-        while (start < item.size() && item[start].isSpace()) {
-            ++start;
-        }
-        return item.mid(start);
-    }
-    return item;
 }
 
 } // namespace
@@ -50,14 +25,14 @@ void CDiagramMenuBar::DrawContent(CDC* dc, CRect rect) {
     DrawFramedBox(dc, false, rect.left, rect.top, rect.right, rect.bottom);
     SelectTextStyle(dc);
     CRect itemRect = rect;
-    const int margin = Zoomed(2, m_zoom);
+    const int margin = ZoomLength(2, m_zoom);
     itemRect.DeflateRect(margin, margin);
     // The captions keep their size, but their spacing follows the zoom.
     for (const QString& item : SplitText(GetText(), kComma)) {
         const QString caption = TrimItem(item);
         dc->DrawText(caption, itemRect, DT_SINGLELINE | DT_VCENTER);
         const int width = dc->GetTextExtent(caption).cx;
-        itemRect.left = SaturatedAdd(itemRect.left, Zoomed(width + 12.0, m_zoom));
+        itemRect.left = SaturatedAdd(itemRect.left, ZoomLength(width + 12.0, m_zoom));
     }
 }
 
@@ -66,29 +41,29 @@ void CDiagramPopupMenu::DrawContent(CDC* dc, CRect rect) {
     dc->SetBkMode(TRANSPARENT);
     SelectTextStyle(dc);
 
-    const int x = SaturatedAdd(rect.left, Zoomed(3, m_zoom));
+    const int x = SaturatedAdd(rect.left, ZoomLength(3, m_zoom));
     int y = rect.top;
     for (const QString& item : SplitText(GetText(), kLineBreak)) {
         const CSize size = dc->GetTextExtent(item);
         const bool separator = item == QLatin1String("-");
 
-        y = SaturatedAdd(y, Zoomed(2, m_zoom));
+        y = SaturatedAdd(y, ZoomLength(2, m_zoom));
         if (separator) {
-            y = SaturatedAdd(y, Zoomed(4, m_zoom));
+            y = SaturatedAdd(y, ZoomLength(4, m_zoom));
         }
         // Rows past the bottom are squeezed to nothing at the bottom edge.
         y = std::min(y, rect.bottom);
 
-        const int right = separator ? SaturatedSub(rect.right, Zoomed(3, m_zoom))
-                                    : SaturatedAdd(x, Zoomed(size.cx + 12.0, m_zoom));
-        const int rowHeight = separator ? Zoomed(1, m_zoom) : Zoomed(size.cy + 4.0, m_zoom);
+        const int right = separator ? SaturatedSub(rect.right, ZoomLength(3, m_zoom))
+                                    : SaturatedAdd(x, ZoomLength(size.cx + 12.0, m_zoom));
+        const int rowHeight = separator ? ZoomLength(1, m_zoom) : ZoomLength(size.cy + 4.0, m_zoom);
         const CRect row(x, y, std::min(right, rect.right), std::min(SaturatedAdd(y, rowHeight), rect.bottom));
         if (separator) {
             dc->Rectangle(row); // a thin bar in the outline pen and fill brush
         } else {
             dc->DrawText(item, row, DT_SINGLELINE);
         }
-        y = SaturatedAdd(y, separator ? Zoomed(4, m_zoom) : rowHeight);
+        y = SaturatedAdd(y, separator ? ZoomLength(4, m_zoom) : rowHeight);
     }
 }
 
@@ -97,8 +72,8 @@ void CDiagramToolBar::DrawContent(CDC* dc, CRect rect) {
     DrawFramedBox(dc, false, rect.left, rect.top, rect.right, rect.bottom);
 
     // Up to ten empty buttons, as many as fit; the text is not shown.
-    const int inset = Zoomed(3, m_zoom);
-    const int buttonWidth = Zoomed(22, m_zoom);
+    const int inset = ZoomLength(3, m_zoom);
+    const int buttonWidth = ZoomLength(22, m_zoom);
     const int top = SaturatedAdd(rect.top, inset);
     const int bottom = SaturatedSub(rect.bottom, inset);
     const int end = SaturatedSub(rect.right, 3);
@@ -108,30 +83,30 @@ void CDiagramToolBar::DrawContent(CDC* dc, CRect rect) {
         if (right < end) {
             DrawFramedBox(dc, false, x, top, right, bottom);
         }
-        x = SaturatedAdd(x, Zoomed(24, m_zoom));
+        x = SaturatedAdd(x, ZoomLength(24, m_zoom));
     }
 }
 
 void CDiagramTabs::DrawContent(CDC* dc, CRect rect) {
-    const int stripHeight = Zoomed(20, m_zoom);
+    const int stripHeight = ZoomLength(20, m_zoom);
     DrawFramedBox(dc, false, rect.left, SaturatedAdd(rect.top, stripHeight), rect.right, rect.bottom);
     SelectTextStyle(dc);
 
     // Tabs reach one pixel into the page frame and overlap their neighbour by one.
-    const int stripBottom = SaturatedAdd(SaturatedAdd(rect.top, stripHeight), Zoomed(1, m_zoom));
-    const int captionInsetX = Zoomed(4, m_zoom);
-    const int captionInsetY = Zoomed(2, m_zoom);
-    int x = SaturatedAdd(rect.left, Zoomed(6, m_zoom));
+    const int stripBottom = SaturatedAdd(SaturatedAdd(rect.top, stripHeight), ZoomLength(1, m_zoom));
+    const int captionInsetX = ZoomLength(4, m_zoom);
+    const int captionInsetY = ZoomLength(2, m_zoom);
+    int x = SaturatedAdd(rect.left, ZoomLength(6, m_zoom));
     for (const QString& item : SplitText(GetText(), kComma)) {
         const QString caption = TrimItem(item);
         const int width = dc->GetTextExtent(caption).cx;
-        const CRect tab(x, rect.top, std::min(SaturatedAdd(x, Zoomed(width + 17.0, m_zoom)), rect.right),
+        const CRect tab(x, rect.top, std::min(SaturatedAdd(x, ZoomLength(width + 17.0, m_zoom)), rect.right),
                         stripBottom);
         dc->Rectangle(tab);
         CRect captionRect = tab;
         captionRect.DeflateRect(captionInsetX, captionInsetY);
         dc->DrawText(caption, captionRect, DT_SINGLELINE | DT_VCENTER);
-        x = std::min(SaturatedAdd(x, Zoomed(width + 16.0, m_zoom)), rect.right);
+        x = std::min(SaturatedAdd(x, ZoomLength(width + 16.0, m_zoom)), rect.right);
     }
 }
 

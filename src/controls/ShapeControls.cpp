@@ -1,5 +1,6 @@
 #include "controls/ShapeControls.h"
 
+#include "controls/ControlPainting.h"
 #include "controls/DrawingKit.h"
 #include "platform/DC.h"
 
@@ -24,14 +25,6 @@ constexpr int kDrawingLimit = 1 << 28;
 CRect WithinDrawingLimit(const CRect& rect) {
     const auto clamp = [](int v) { return std::clamp(v, -kDrawingLimit, kDrawingLimit); };
     return CRect(clamp(rect.left), clamp(rect.top), clamp(rect.right), clamp(rect.bottom));
-}
-
-// Stores a new object in a kit slot and selects it. The old object is
-// released only once it is no longer the selected one.
-template <class Object>
-void ReplaceAndSelect(CDC* dc, std::unique_ptr<Object>& slot, std::unique_ptr<Object> object) {
-    dc->SelectObject(object.get());
-    slot = std::move(object);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "controls/TextControls.h"
 
+#include "controls/ControlPainting.h"
 #include "controls/DrawingKit.h"
 #include "platform/DC.h"
 #include "platform/Numbers.h"
@@ -12,39 +13,14 @@ constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kBlue = 0xFF0000;
 constexpr COLORREF kWhite = 0xFFFFFF;
 
-// Device rectangles of absurd records are brought within the surface's own
-// coordinate range, so that the offsets below cannot overflow.
-CRect WithinDrawingRange(const CRect& rc) {
-    const auto clamp = [](int v) { return std::clamp(v, -(1 << 24), 1 << 24); };
-    return CRect(clamp(rc.left), clamp(rc.top), clamp(rc.right), clamp(rc.bottom));
-}
-
-bool IsWhiteSpace(QChar ch) {
-    return ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char('\n') ||
-           ch == QLatin1Char('\r');
-}
-
-// "a, b" is the usual way to write a list, so one blank after the comma goes;
-// a caption that starts with two blanks keeps them on purpose.
-QString TrimItem(const QString& item) {
-    if (item.size() < 2 || item[0] != QLatin1Char(' ') || item[1] == QLatin1Char(' ')) {
-        return item;
-    }
-    qsizetype start = 0;
-    while (start < item.size() && IsWhiteSpace(item[start])) {
-        ++start;
-    }
-    return item.mid(start);
-}
-
-// The system font's description, to derive a font from. Takes the system font.
-LOGFONT SystemFontDescription(CDC* dc) {
+// Takes the system font and returns its description, to derive a font from.
+LOGFONT TakeSystemFontDescription(CDC* dc) {
     TakeSystemFont(dc);
     return g_fontSlot->GetLogFont();
 }
 
 LOGFONT UnderlinedSystemFont(CDC* dc) {
-    LOGFONT lf = SystemFontDescription(dc);
+    LOGFONT lf = TakeSystemFontDescription(dc);
     lf.lfUnderline = true;
     return lf;
 }
@@ -62,19 +38,12 @@ template <class Drawing> void DrawInFont(CDC* dc, const LOGFONT& description, CO
     dc->SetTextColor(kBlack);
 }
 
-// The tooltip's pointer is cut into the balloon with the outline-pen slot.
-void ReplaceOutlinePen(CDC* dc, COLORREF color) {
-    auto pen = std::make_unique<CPen>(PS_SOLID, KitLength(2), color);
-    dc->SelectObject(pen.get());
-    CurrentOutlinePenSlot() = std::move(pen);
-}
-
 } // namespace
 
 // The title's font keeps its size at every zoom, as a page title would.
 void CDiagramTitle::DrawContent(CDC* dc, CRect rect) {
     SelectOutlineAndFill(dc);
-    LOGFONT lf = SystemFontDescription(dc);
+    LOGFONT lf = TakeSystemFontDescription(dc);
     lf.lfFaceName = QStringLiteral("Arial");
     lf.lfHeight = -24;
     lf.lfWidth = -12;
