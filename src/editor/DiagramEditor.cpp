@@ -401,10 +401,21 @@ void CDiagramEditor::DrawGrid(CDC* dc, CRect rect, double zoom) {
     const CSize virtualSize = GetVirtualSize();
     const int width = rect.Width();
     const int height = rect.Height();
-    const CRect visible = m_paintArea.value_or(CRect(0, 0, SaturatedAdd(width, 1), SaturatedAdd(height, 1)));
 
-    // Only the lines that fall into the painted area are drawn; the index
-    // range comes from the area, so a fine grid on a huge page costs nothing.
+    // While a paint runs, only the lines that cross the painted area are
+    // drawn, and a solid line only where it shows (a patterned one whole, so
+    // its pattern keeps its phase): the pixels are the same, and neither a
+    // fine grid nor a huge page costs more than the window shows.
+    CRect visible(0, 0, SaturatedAdd(width, 1), SaturatedAdd(height, 1));
+    if (m_paintArea) {
+        visible = CRect::Intersection(visible, *m_paintArea);
+    }
+    const bool clipLines = m_paintArea && m_gridPenStyle == PS_SOLID;
+    const int lineTop = clipLines ? visible.top : 0;
+    const int lineBottom = clipLines ? std::min(visible.bottom, height) : height;
+    const int lineLeft = clipLines ? visible.left : 0;
+    const int lineRight = clipLines ? std::min(visible.right, width) : width;
+
     const auto forEachLine = [zoom](int spacing, int count, int from, int to, const auto& draw) {
         if (spacing <= 0) {
             return;
@@ -421,13 +432,13 @@ void CDiagramEditor::DrawGrid(CDC* dc, CRect rect, double zoom) {
     };
     forEachLine(m_gridSize.cx, m_gridSize.cx > 0 ? virtualSize.cx / m_gridSize.cx : 0, visible.left,
                 visible.right, [&](int x) {
-                    dc->MoveTo(x, 0);
-                    dc->LineTo(x, height);
+                    dc->MoveTo(x, lineTop);
+                    dc->LineTo(x, lineBottom);
                 });
     forEachLine(m_gridSize.cy, m_gridSize.cy > 0 ? virtualSize.cy / m_gridSize.cy : 0, visible.top,
                 visible.bottom, [&](int y) {
-                    dc->MoveTo(0, y);
-                    dc->LineTo(width, y);
+                    dc->MoveTo(lineLeft, y);
+                    dc->LineTo(lineRight, y);
                 });
     dc->SelectStockObject(BLACK_PEN);
 }
@@ -473,14 +484,21 @@ void CDiagramEditor::DrawObjects(CDC* dc, double zoom) {
 }
 
 bool CDiagramEditor::IsInPaintArea(const CDiagramEntity& entity, double zoom) const {
-    CRect drawn = entity.GetDeviceRect(zoom);
-    drawn.NormalizeRect();
-    // Selection markers reach half a marker beyond the rectangle.
+    // Worked in doubles so the test stays cheap on huge containers; the
+    // margin covers the rounding of the edges and the selection markers,
+    // which reach half a marker beyond the rectangle.
     const CSize marker = entity.GetMarkerSize();
-    drawn.InflateRect(std::abs(marker.cx / 2) + 1, std::abs(marker.cy / 2) + 1);
+    const double marginX = std::abs(marker.cx / 2) + 2.0;
+    const double marginY = std::abs(marker.cy / 2) + 2.0;
+    const double left = std::min(entity.GetLeft(), entity.GetRight()) * zoom;
+    const double right = std::max(entity.GetLeft(), entity.GetRight()) * zoom;
+    const double top = std::min(entity.GetTop(), entity.GetBottom()) * zoom;
+    const double bottom = std::max(entity.GetTop(), entity.GetBottom()) * zoom;
     const CRect& area = *m_paintArea;
-    return drawn.left < area.right && area.left < drawn.right && drawn.top < area.bottom &&
-           area.top < drawn.bottom;
+    // NaN edges compare false everywhere and so count as visible: the entity
+    // itself decides what it draws.
+    return !(left - marginX >= area.right || right + marginX <= area.left || top - marginY >= area.bottom ||
+             bottom + marginY <= area.top);
 }
 
 void CDiagramEditor::DrawPageHandles(CDC* dc) {

@@ -325,6 +325,7 @@ private:
     double SnapY(double value) const;
     CRestraintArea GetRestraintArea() const;
     CanvasBox SelectionBox() const;
+    void ClampSelectionOffset(double& dx, double& dy) const;
 
     void TakeSnapshot();
     void MarkModified();

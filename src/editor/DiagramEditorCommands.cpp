@@ -186,6 +186,7 @@ void CDiagramEditor::New() {
     m_container->RemoveAll();
     m_container->ClearUndo();
     m_container->SetModified(false);
+    SetupScrollbars(); // the bars of the old document go with it
     SetRedraw(true);
     Redraw();
 }

@@ -500,7 +500,7 @@ void CDiagramEditor::MoveGroup(CPoint canvas) {
     if (dy < 0 && minTop < -dy) {
         dy = -minTop;
     }
-    GetRestraintArea().ClampOffset(SelectionBox(), dx, dy);
+    ClampSelectionOffset(dx, dy);
 
     anchor->SetRect(anchorLeft + dx, anchorTop + dy, anchor->GetRight() + dx, anchor->GetBottom() + dy, true);
     for (int i = 0; i < m_container->GetCount(); ++i) {
@@ -815,7 +815,7 @@ void CDiagramEditor::NudgeSelected(double dx, double dy) {
         return; // nothing to move: no undo step, document unchanged
     }
     const CRestraintArea area = GetRestraintArea();
-    area.ClampOffset(SelectionBox(), dx, dy);
+    ClampSelectionOffset(dx, dy);
     TakeSnapshot();
     for (int i = 0; i < m_container->GetCount(); ++i) {
         CDiagramEntity* entity = m_container->GetAt(i);
@@ -837,7 +837,7 @@ void CDiagramEditor::GrowSelected(double dx, double dy) {
         return;
     }
     TakeSnapshot();
-    GetRestraintArea().ClampOffset(SelectionBox(), dx, dy);
+    ClampSelectionOffset(dx, dy);
     for (int i = 0; i < m_container->GetCount(); ++i) {
         CDiagramEntity* entity = m_container->GetAt(i);
         if (entity->IsSelected()) {
@@ -891,6 +891,13 @@ CRestraintArea CDiagramEditor::GetRestraintArea() const {
         return CRestraintArea::Within({double(m_margins.left), double(m_margins.top),
                                        double(page.cx) - m_margins.right, double(page.cy) - m_margins.bottom});
     default: return CRestraintArea::Anywhere();
+    }
+}
+
+void CDiagramEditor::ClampSelectionOffset(double& dx, double& dy) const {
+    const CRestraintArea area = GetRestraintArea();
+    if (area.IsBounded()) { // the box walks every entity; skip it when nothing bounds the move
+        area.ClampOffset(SelectionBox(), dx, dy);
     }
 }
 

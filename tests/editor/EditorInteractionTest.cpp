@@ -355,3 +355,62 @@ TEST_F(EditorTest, PageEdgeSelectsThePageWhenAllowed) {
     Click({400, 300});
     EXPECT_FALSE(editor->IsPageSelected());
 }
+
+TEST_F(EditorTest, KeysRunTheirOperations) {
+    struct Row {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int expectedCount;      // entities afterwards
+        int expectedFrontIndex; // where the selected entity ends, -1 = not checked
+    };
+    const Row rows[] = {
+        {"Insert duplicates", Qt::Key_Insert, Qt::NoModifier, 3, -1},
+        {"Delete deletes", Qt::Key_Delete, Qt::NoModifier, 1, -1},
+        {"Shift+Delete cuts", Qt::Key_Delete, Qt::ShiftModifier, 1, -1},
+        {"Ctrl+X cuts", Qt::Key_X, Qt::ControlModifier, 1, -1},
+        {"Page Up brings forward", Qt::Key_PageUp, Qt::NoModifier, 2, 1},
+        {"Ctrl+Page Up brings to front", Qt::Key_PageUp, Qt::ControlModifier, 2, 1},
+        {"Page Down at the back stays", Qt::Key_PageDown, Qt::NoModifier, 2, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        container.RemoveAll();
+        CDiagramEntity* selected = Add(CRect(10, 10, 50, 50));
+        Add(CRect(100, 10, 150, 50));
+        selected->Select(true);
+        Key(row.key, row.modifiers);
+        EXPECT_EQ(container.GetCount(), row.expectedCount);
+        if (row.expectedFrontIndex >= 0) {
+            EXPECT_EQ(container.Find(selected), row.expectedFrontIndex);
+        }
+    }
+
+    // Shortcuts that work on the whole document, and the keypad zoom.
+    container.RemoveAll();
+    Add(CRect(10, 10, 50, 50));
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(container.GetAt(0)->IsSelected());
+    Key(Qt::Key_C, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(container.GetCount(), 2);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(container.GetCount(), 1);
+    Key(Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_DOUBLE_EQ(editor->GetZoom(), 1.01);
+    Key(Qt::Key_Plus); // the main keyboard's plus is not the zoom key
+    EXPECT_DOUBLE_EQ(editor->GetZoom(), 1.01);
+}
+
+TEST_F(EditorTest, DraggingPastTheWindowEdgeScrolls) {
+    Add(CRect(0, 0, 10, 10)); // stretches the page
+    container.GetAt(0)->SetRect(2990, 0, 3000, 10);
+    editor->SetupScrollbars();
+    CDiagramEntity* entity = Add(CRect(700, 100, 780, 140));
+    Press({740, 120});
+    Move({820, 120});
+    EXPECT_EQ(editor->GetHScroll(), 10);
+    Release({820, 120});
+    // The entity followed the mouse in canvas units, whatever scrolled.
+    EXPECT_EQ(entity->GetRect(), CRect(780, 100, 860, 140));
+}
