@@ -8,11 +8,11 @@
 #include "platform/PainterDC.h"
 
 #include <QApplication>
-#include <QPaintEvent>
 #include <QPalette>
-#include <QScrollBar>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -167,7 +167,7 @@ CSize CDiagramEditor::GetObjectsExtent() const {
     if (m_container == nullptr || m_container->GetCount() == 0) {
         return extent;
     }
-    extent = CSize(INT_MIN, INT_MIN);
+    extent = CSize(std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
     for (int i = 0; i < m_container->GetCount(); ++i) {
         const CDiagramEntity* entity = m_container->GetAt(i);
         extent.cx = std::max(extent.cx, TruncToInt(entity->GetRight()));

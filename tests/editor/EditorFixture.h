@@ -54,12 +54,9 @@ public:
     bool m_drawChangesEntity;
 };
 
-// A subclass that opens the protected state for the tests.
+// Lets the tests run one tick of the panning timer.
 class CTestEditor : public CDiagramEditor {
 public:
-    using CDiagramEditor::m_drawingPending;
-    using CDiagramEditor::m_interactMode;
-    using CDiagramEditor::m_zoom;
     using CDiagramEditor::OnTimer;
 };
 
@@ -118,7 +115,7 @@ protected:
         Release(p, Qt::NoModifier, Qt::MiddleButton);
     }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(editor.get(), static_cast<Qt::Key>(key), modifiers);
+        QTest::keyClick(Canvas(), static_cast<Qt::Key>(key), modifiers);
     }
 
     // Answers every popup menu with `choice` and keeps a copy of the last one.
