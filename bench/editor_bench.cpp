@@ -185,7 +185,12 @@ BENCHMARK(BM_CanvasRepaint)
     ->ArgsProduct({{1000, 10000, 100000}, {1, 0}})
     ->ArgNames({"entities", "grid"})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BaselineRepaint)->Arg(1000)->Arg(10000)->Arg(100000)->ArgName("entities")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BaselineRepaint)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->ArgName("entities")
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragMove)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RubberBandMove)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

@@ -339,8 +339,9 @@ void CDiagramEditor::RenderBackBuffer(CRect client) {
                      SaturatedAdd(RoundToInt(virtualSize.cy * zoom), 1));
 
     CPainterDC dc(&m_backBuffer);
-    EraseOutsidePage(&dc, client, CRect(SaturatedSub(page.left, h), SaturatedSub(page.top, v),
-                                        SaturatedSub(page.right, h), SaturatedSub(page.bottom, v)));
+    EraseOutsidePage(&dc, client,
+                     CRect(SaturatedSub(page.left, h), SaturatedSub(page.top, v), SaturatedSub(page.right, h),
+                           SaturatedSub(page.bottom, v)));
     dc.SetWindowOrg(h, v);
     m_paintArea = CRect(h, v, SaturatedAdd(h, client.Width()), SaturatedAdd(v, client.Height()));
     Draw(&dc, page);
@@ -355,7 +356,8 @@ void CDiagramEditor::EraseOutsidePage(CDC* dc, CRect client, CRect page) {
     // the page's own background covers the rest, so erasing it first would
     // paint those pixels twice.
     if (page.right < client.right) {
-        EraseBackground(dc, CRect(std::max(page.right, client.left), client.top, client.right, client.bottom));
+        EraseBackground(dc,
+                        CRect(std::max(page.right, client.left), client.top, client.right, client.bottom));
     }
     if (page.bottom < client.bottom) {
         EraseBackground(dc, CRect(client.left, std::max(page.bottom, client.top),

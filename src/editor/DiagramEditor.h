@@ -263,20 +263,20 @@ protected:
     double m_zoom = 1.0;
     int m_interactMode = MODE_NONE;
     int m_subMode = 0;
-    CRect m_rubberBand;      // window pixels
-    CSize m_dragOffset;      // window pixels from the grabbed entity's left/top to the mouse
+    CRect m_rubberBand; // window pixels
+    CSize m_dragOffset; // window pixels from the grabbed entity's left/top to the mouse
     bool m_drawingPending = false;
     CDiagramEntity* m_dragAnchor = nullptr; // the grabbed one of several selected entities
     bool m_pageSelected = false;
-    CPoint m_panOrigin;      // window pixels
+    CPoint m_panOrigin; // window pixels
     bool m_panning = false;
     CDiagramEntityList* m_container = nullptr; // not owned (unless it is m_ownContainer)
     std::unique_ptr<CDiagramMenu> m_canvasMenu;
     std::unique_ptr<CDiagramEntity> m_drawPrototype;
     std::unique_ptr<CDiagramEntityList> m_ownContainer;
     // Panning cursors: down, up-right, right, down-right, up, down-left, left, up-left.
-    std::array<CursorId, 8> m_panCursors{IDC_SIZENS,  IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENWSE,
-                                         IDC_SIZENS,  IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENWSE};
+    std::array<CursorId, 8> m_panCursors{IDC_SIZENS, IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENWSE,
+                                         IDC_SIZENS, IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENWSE};
 
 private:
     // Painting

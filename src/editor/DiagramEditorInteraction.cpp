@@ -225,7 +225,8 @@ bool CDiagramEditor::PlaceNewObject(CPoint canvas) {
     CSize size = entity->GetDefaultSize();
     size.cx = std::max(size.cx, 1);
     size.cy = std::max(size.cy, 1);
-    entity->SetRectNormalized(CRect(at.x, at.y, SaturatedAdd(at.x, size.cx), SaturatedAdd(at.y, size.cy)), true);
+    entity->SetRectNormalized(CRect(at.x, at.y, SaturatedAdd(at.x, size.cx), SaturatedAdd(at.y, size.cy)),
+                              true);
     entity->Select(true);
     AddObject(entity);
     // The drag that follows this click does not resize: the sub-mode is
@@ -715,7 +716,8 @@ CRect CDiagramEditor::GetPageHandleRect(int hitCode) const {
     }
     const CSize page = GetVirtualSize();
     const double zoom = GetDrawingZoom();
-    const CPoint centre = HandleCentre(hitCode, CRect(0, 0, RoundToInt(page.cx * zoom), RoundToInt(page.cy * zoom)));
+    const CPoint centre =
+        HandleCentre(hitCode, CRect(0, 0, RoundToInt(page.cx * zoom), RoundToInt(page.cy * zoom)));
     const int hw = m_pageHandleSize.cx / 2;
     const int hh = m_pageHandleSize.cy / 2;
     return {SaturatedSub(centre.x, hw), SaturatedSub(centre.y, hh), SaturatedAdd(centre.x, hw),
@@ -889,7 +891,8 @@ CRestraintArea CDiagramEditor::GetRestraintArea() const {
     case RESTRAINT_VIRTUAL: return CRestraintArea::Within({0.0, 0.0, double(page.cx), double(page.cy)});
     case RESTRAINT_MARGIN:
         return CRestraintArea::Within({double(m_margins.left), double(m_margins.top),
-                                       double(page.cx) - m_margins.right, double(page.cy) - m_margins.bottom});
+                                       double(page.cx) - m_margins.right,
+                                       double(page.cy) - m_margins.bottom});
     default: return CRestraintArea::Anywhere();
     }
 }

@@ -152,7 +152,8 @@ void CDiagramPropertyDlg::Layout() {
     }
     const CDiagramEntity* entity = ShownEntity();
     const QString name = entity != nullptr ? entity->GetName() : QString();
-    m_window->setWindowTitle(name.isEmpty() ? QStringLiteral("Properties") : name + QStringLiteral(" Properties"));
+    m_window->setWindowTitle(name.isEmpty() ? QStringLiteral("Properties")
+                                            : name + QStringLiteral(" Properties"));
 
     int y = 8; // the running bottom of the shown controls, client pixels
     if (m_showSingleLineText || m_showMultiLineText) {
@@ -240,9 +241,9 @@ void CDiagramPropertyDlg::SetFocus() {
     }
     m_window->raise();
     m_window->activateWindow();
-    for (QWidget* field : {static_cast<QWidget*>(m_singleLineText), static_cast<QWidget*>(m_multiLineText),
-                           static_cast<QWidget*>(m_horizontalScrollBar),
-                           static_cast<QWidget*>(m_verticalScrollBar)}) {
+    for (QWidget* field :
+         {static_cast<QWidget*>(m_singleLineText), static_cast<QWidget*>(m_multiLineText),
+          static_cast<QWidget*>(m_horizontalScrollBar), static_cast<QWidget*>(m_verticalScrollBar)}) {
         if (!field->isHidden()) {
             field->setFocus(Qt::OtherFocusReason);
             return;

@@ -77,8 +77,7 @@ protected:
         editor->Initialize(editor->GetClientRect(), &container);
     }
 
-    template <typename Entity = CDiagramEntity>
-    Entity* Add(CRect rect, int group = 0) {
+    template <typename Entity = CDiagramEntity> Entity* Add(CRect rect, int group = 0) {
         auto* entity = new Entity;
         entity->SetRect(rect.left, rect.top, rect.right, rect.bottom);
         entity->SetGroup(group);
@@ -89,7 +88,8 @@ protected:
 
     QWidget* Canvas() const { return editor->viewport(); }
 
-    void Press(CPoint p, Qt::KeyboardModifiers modifiers = Qt::NoModifier, Qt::MouseButton button = Qt::LeftButton) {
+    void Press(CPoint p, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+               Qt::MouseButton button = Qt::LeftButton) {
         QTest::mousePress(Canvas(), button, modifiers, QPoint(p.x, p.y));
     }
     void Move(CPoint p) { QTest::mouseMove(Canvas(), QPoint(p.x, p.y)); }

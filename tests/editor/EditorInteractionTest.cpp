@@ -78,13 +78,33 @@ TEST_F(EditorTest, ResizingHonoursMinimumMaximumAndTheCanvasTop) {
     };
     // A check box's limits (at least 28 x 14) and a horizontal line's (at most 6 high).
     const Row rows[] = {
-        {"left marker past the right edge", {28, 14}, {-1, -1}, {100, 100, 200, 120}, {100, 110}, {260, 110},
+        {"left marker past the right edge",
+         {28, 14},
+         {-1, -1},
+         {100, 100, 200, 120},
+         {100, 110},
+         {260, 110},
          {172, 100, 200, 120}},
-        {"top marker above the canvas", {28, 14}, {-1, -1}, {100, 100, 200, 120}, {150, 100}, {150, -40},
+        {"top marker above the canvas",
+         {28, 14},
+         {-1, -1},
+         {100, 100, 200, 120},
+         {150, 100},
+         {150, -40},
          {100, 0, 200, 120}},
-        {"line: right marker changes only the width", {1, 1}, {-1, 6}, {100, 100, 200, 106}, {200, 103},
-         {260, 150}, {100, 100, 260, 106}},
-        {"line: corner keeps the maximum height", {1, 1}, {-1, 6}, {100, 100, 200, 106}, {200, 106}, {240, 190},
+        {"line: right marker changes only the width",
+         {1, 1},
+         {-1, 6},
+         {100, 100, 200, 106},
+         {200, 103},
+         {260, 150},
+         {100, 100, 260, 106}},
+        {"line: corner keeps the maximum height",
+         {1, 1},
+         {-1, 6},
+         {100, 100, 200, 106},
+         {200, 106},
+         {240, 190},
          {100, 100, 240, 106}},
     };
     for (const Row& row : rows) {
@@ -319,8 +339,8 @@ TEST_F(EditorTest, MiddleButtonPansOnlyWithScrollBars) {
 TEST_F(EditorTest, WheelScrollsOrZooms) {
     Add(CRect(0, 0, 3000, 3000));
     editor->SetVScroll(50);
-    QWheelEvent down(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::NoModifier,
-                     Qt::NoScrollPhase, false);
+    QWheelEvent down(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -240), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(Canvas(), &down);
     EXPECT_EQ(editor->GetVScroll(), 52); // one pixel per notch
 

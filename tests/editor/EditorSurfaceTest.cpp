@@ -111,8 +111,8 @@ TEST_F(EditorTest, ScrollRequestsMoveWithinTheRange) {
         int expected;
     };
     const Row rows[] = {
-        {SB_LINERIGHT, 0, 0, 1},   {SB_LINELEFT, 0, 0, 0},     {SB_PAGERIGHT, 0, 0, 201},
-        {SB_PAGELEFT, 150, 0, 0},  {SB_RIGHT, 0, 0, 201},      {SB_LEFT, 100, 0, 0},
+        {SB_LINERIGHT, 0, 0, 1},    {SB_LINELEFT, 0, 0, 0},     {SB_PAGERIGHT, 0, 0, 201},
+        {SB_PAGELEFT, 150, 0, 0},   {SB_RIGHT, 0, 0, 201},      {SB_LEFT, 100, 0, 0},
         {SB_THUMBTRACK, 0, 50, 50}, {SB_ENDSCROLL, 70, 10, 70}, {SB_THUMBPOSITION, 0, -5, 0},
     };
     for (const Row& row : rows) {

@@ -100,9 +100,14 @@ TEST(PainterDCTest, ThinLinesCoverThePixelsOfTheCosmeticStroke) {
         CPoint to;
     };
     const Row rows[] = {
-        {"down", {5, 5}, {5, 20}},        {"up", {7, 20}, {7, 5}},          {"right", {3, 9}, {30, 9}},
-        {"left", {30, 11}, {3, 11}},      {"one pixel", {10, 10}, {10, 11}}, {"no length", {12, 12}, {12, 12}},
-        {"past the edges", {-5, 15}, {50, 15}}, {"diagonal", {2, 2}, {20, 30}},
+        {"down", {5, 5}, {5, 20}},
+        {"up", {7, 20}, {7, 5}},
+        {"right", {3, 9}, {30, 9}},
+        {"left", {30, 11}, {3, 11}},
+        {"one pixel", {10, 10}, {10, 11}},
+        {"no length", {12, 12}, {12, 12}},
+        {"past the edges", {-5, 15}, {50, 15}},
+        {"diagonal", {2, 2}, {20, 30}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
