@@ -2,15 +2,36 @@
 
 #include "model/EntityPropertyDialog.h"
 
-#include <memory>
+#include <QPointer>
 
 class CDiagramEditor;
 class CDiagramEntity;
+class QCheckBox;
 class QDialog;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QString;
+class QWidget;
 
-// The modeless property dialog of an entity (template 1200). Every control
-// kind embeds one, and every undo snapshot copies every entity, so the object
-// is only a handful of flags and links until Create makes its window.
+// Template and control ids of the property dialog.
+enum PropertyDialogId {
+    IDD_PROPERTIES = 1200,
+    IDC_TEXT_LABEL = 1009,
+    IDC_SINGLE_LINE_TEXT = 1008,
+    IDC_MULTI_LINE_TEXT = 1200,
+    IDC_HORIZONTAL_SCROLLBAR = 1014,
+    IDC_VERTICAL_SCROLLBAR = 1015,
+};
+
+// The modeless property dialog of an entity (template 1200). It edits the
+// entity's text and its two scroll-bar flags live: every keystroke and click
+// goes into the entity at once and the canvas redraws.
+//
+// Every control kind embeds one, and every undo snapshot copies every
+// entity, so the object is only a handful of flags and null pointers until
+// Create makes its window. The window is a child of the canvas: if the
+// canvas goes first, the window goes with it and the dialog notices.
 class CDiagramPropertyDlg : public IEntityPropertyDialog {
 public:
     CDiagramPropertyDlg();
@@ -33,6 +54,8 @@ public:
 
     // The dialog window, null until Create.
     QDialog* GetWindow() const;
+    // One of the dialog's controls by its id, null without a window.
+    QWidget* GetDlgItem(int id) const;
 
     CDiagramEntity* m_entity = nullptr;
     CDiagramEditor* m_editor = nullptr;
@@ -42,5 +65,17 @@ public:
     bool m_showHorizontalScrollBar = false;
 
 private:
-    std::unique_ptr<QDialog> m_window;
+    void CreateControls();
+    void PlaceBesideEntity();
+    CDiagramEntity* ShownEntity() const;
+    void OnTextEdited(const QString& text);
+    void OnScrollBarClicked(int id);
+    void MarkModified();
+
+    QPointer<QDialog> m_window;
+    QLabel* m_textLabel = nullptr;
+    QLineEdit* m_singleLineText = nullptr;
+    QPlainTextEdit* m_multiLineText = nullptr;
+    QCheckBox* m_horizontalScrollBar = nullptr;
+    QCheckBox* m_verticalScrollBar = nullptr;
 };

@@ -104,6 +104,11 @@ public:
     virtual QString GetName() const { return m_record.name; }
     virtual void SetName(const QString& name) { m_record.name = name; }
 
+    // A kind whose Draw changes the entity itself (a table fits its height to
+    // its rows) answers true, so the canvas draws it even when none of it is
+    // visible; the canvas skips every other entity outside the painted area.
+    virtual bool DrawChangesEntity() const { return false; }
+
     virtual void DrawSelectionMarkers(CDC* dc, CRect rect) const;
     virtual CRect GetMarkerRect(int hitCode, CRect rect) const;
 

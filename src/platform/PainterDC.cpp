@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QTextOption>
 #include <QtMath>
+#include <cstdlib>
 
 namespace {
 
@@ -96,11 +97,25 @@ void CPainterDC::OnWindowOrgChanged() {
 }
 
 void CPainterDC::DrawLine(CPoint from, CPoint to) {
-    if (GetPenState().lopnStyle == PS_NULL) {
+    const LOGPEN& pen = GetPenState();
+    if (pen.lopnStyle == PS_NULL) {
+        return;
+    }
+    const int x1 = Clamp(from.x);
+    const int y1 = Clamp(from.y);
+    const int x2 = Clamp(to.x);
+    const int y2 = Clamp(to.y);
+    // A thin solid line along an axis covers the same pixels as a one-pixel
+    // wide fill from the smaller end up to the larger one, and fills cost a
+    // fraction of the painter's stroking: grids and frames are full of them.
+    if (pen.lopnStyle == PS_SOLID && pen.lopnWidth <= 1 && ((x1 == x2) != (y1 == y2))) {
+        const QRect line = x1 == x2 ? QRect(x1, std::min(y1, y2), 1, std::abs(y2 - y1))
+                                    : QRect(std::min(x1, x2), y1, std::abs(x2 - x1), 1);
+        m_painter->fillRect(line, ToQColor(pen.lopnColor));
         return;
     }
     m_painter->setPen(CurrentQPen());
-    m_painter->drawLine(Clamp(from.x), Clamp(from.y), Clamp(to.x), Clamp(to.y));
+    m_painter->drawLine(x1, y1, x2, y2);
 }
 
 void CPainterDC::Rectangle(int l, int t, int r, int b) {
@@ -108,8 +123,35 @@ void CPainterDC::Rectangle(int l, int t, int r, int b) {
     if (rc.Width() < 1 || rc.Height() < 1) {
         return;
     }
+    if (FillFramedRect(rc)) {
+        return;
+    }
     ApplyPenAndBrush();
     m_painter->drawRect(OutlineRect(rc));
+}
+
+bool CPainterDC::FillFramedRect(const CRect& rc) {
+    const LOGPEN& pen = GetPenState();
+    const LOGBRUSH& brush = GetBrushState();
+    if (pen.lopnStyle != PS_SOLID || pen.lopnWidth > 1 || rc.Width() < 2 || rc.Height() < 2) {
+        return false;
+    }
+    // A one-pixel frame and a solid inside: the same pixels as the painter's
+    // stroked rectangle, at a fraction of the cost. Every control is drawn
+    // from such rectangles.
+    const int w = rc.Width();
+    const int h = rc.Height();
+    if (brush.lbStyle != BS_HOLLOW && w > 2 && h > 2) {
+        m_painter->fillRect(QRect(rc.left + 1, rc.top + 1, w - 2, h - 2), ToQColor(brush.lbColor));
+    }
+    const QColor frame = ToQColor(pen.lopnColor);
+    m_painter->fillRect(QRect(rc.left, rc.top, w, 1), frame);
+    m_painter->fillRect(QRect(rc.left, rc.bottom - 1, w, 1), frame);
+    if (h > 2) {
+        m_painter->fillRect(QRect(rc.left, rc.top + 1, 1, h - 2), frame);
+        m_painter->fillRect(QRect(rc.right - 1, rc.top + 1, 1, h - 2), frame);
+    }
+    return true;
 }
 
 void CPainterDC::Ellipse(int l, int t, int r, int b) {

@@ -49,6 +49,7 @@ protected:
 private:
     void Init();
     void ApplyPenAndBrush();
+    bool FillFramedRect(const CRect& rc);
     QPen CurrentQPen() const;
     QBrush CurrentQBrush() const;
     void DrawArcShape(bool pie, int l, int t, int r, int b, int x1, int y1, int x2, int y2);

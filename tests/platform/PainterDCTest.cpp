@@ -92,3 +92,76 @@ TEST(PainterDCTest, AbsurdCoordinatesDrawWithoutFailing) {
     dc.Pie(5, 5, 5, 5, 0, 0, 0, 0);
     SUCCEED();
 }
+
+TEST(PainterDCTest, ThinLinesCoverThePixelsOfTheCosmeticStroke) {
+    struct Row {
+        const char* name;
+        CPoint from;
+        CPoint to;
+    };
+    const Row rows[] = {
+        {"down", {5, 5}, {5, 20}},
+        {"up", {7, 20}, {7, 5}},
+        {"right", {3, 9}, {30, 9}},
+        {"left", {30, 11}, {3, 11}},
+        {"one pixel", {10, 10}, {10, 11}},
+        {"no length", {12, 12}, {12, 12}},
+        {"past the edges", {-5, 15}, {50, 15}},
+        {"diagonal", {2, 2}, {20, 30}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QImage drawn = WhiteImage(40, 40);
+        QImage stroked = WhiteImage(40, 40);
+        {
+            CPainterDC dc(&drawn);
+            dc.SetWindowOrg(-1, -2);
+            dc.SelectStockObject(BLACK_PEN);
+            dc.MoveTo(row.from);
+            dc.LineTo(row.to);
+        }
+        {
+            QPainter painter(&stroked);
+            painter.translate(1, 2);
+            QPen pen(Qt::black, 0);
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            painter.drawLine(row.from.x, row.from.y, row.to.x, row.to.y);
+        }
+        EXPECT_EQ(drawn, stroked);
+    }
+}
+
+TEST(PainterDCTest, ThinFramedRectanglesCoverThePixelsOfTheStrokedOnes) {
+    for (int w = 1; w <= 5; ++w) {
+        for (int h = 1; h <= 5; ++h) {
+            for (const bool hollow : {false, true}) {
+                SCOPED_TRACE(QString("%1 x %2%3").arg(w).arg(h).arg(hollow ? " hollow" : "").toStdString());
+                QImage drawn = WhiteImage(16, 16);
+                QImage stroked = WhiteImage(16, 16);
+                {
+                    CPainterDC dc(&drawn);
+                    CPen pen(PS_SOLID, 1, 0x0000FF);
+                    CBrush brush(0xFF0000);
+                    dc.SelectObject(&pen);
+                    if (hollow) {
+                        dc.SelectStockObject(NULL_BRUSH);
+                    } else {
+                        dc.SelectObject(&brush);
+                    }
+                    dc.Rectangle(3, 4, 3 + w, 4 + h);
+                }
+                {
+                    QPainter painter(&stroked);
+                    QPen pen(QColor(255, 0, 0), 0);
+                    pen.setCapStyle(Qt::FlatCap);
+                    pen.setJoinStyle(Qt::MiterJoin);
+                    painter.setPen(pen);
+                    painter.setBrush(hollow ? QBrush(Qt::NoBrush) : QBrush(QColor(0, 0, 255)));
+                    painter.drawRect(QRect(3, 4, w - 1, h - 1));
+                }
+                EXPECT_EQ(drawn, stroked);
+            }
+        }
+    }
+}

@@ -1,0 +1,536 @@
+// The canvas surface: binding to a container, coordinates, zoom, the virtual
+// page, the scroll bars and the whole painting path.
+#include "editor/DiagramEditor.h"
+
+#include "editor/DiagramMenu.h"
+#include "model/DiagramEntity.h"
+#include "model/DiagramEntityList.h"
+#include "platform/PainterDC.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+COLORREF ToColorRef(const QColor& color) {
+    return RGB(color.red(), color.green(), color.blue());
+}
+
+QScrollBar* BarOf(const QAbstractScrollArea* area, Qt::Orientation orientation) {
+    return orientation == Qt::Horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
+}
+
+} // namespace
+
+CDiagramEditor::CDiagramEditor(QWidget* parent)
+    : QAbstractScrollArea(parent), m_outsideColor(ToColorRef(QApplication::palette().color(QPalette::Dark))) {
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::StrongFocus);
+    // Right clicks are ours: they select and open our menus.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    viewport()->setContextMenuPolicy(Qt::PreventContextMenu);
+    // Every paint covers every pixel, so the viewport never erases first.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setMouseTracking(true);
+    horizontalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setSingleStep(1);
+    CDiagramEditor::Reset();
+}
+
+CDiagramEditor::~CDiagramEditor() {
+    m_panTimer.stop();
+    if (m_container != nullptr && m_container->GetOwnerWindow() == this) {
+        m_container->SetOwnerWindow(nullptr);
+    }
+}
+
+bool CDiagramEditor::Initialize(CRect rect, CDiagramEntityList* container) {
+    if (m_container != nullptr && m_container->GetOwnerWindow() == this) {
+        m_container->SetOwnerWindow(nullptr);
+    }
+    m_dragAnchor = nullptr;
+    if (container == nullptr) {
+        m_ownContainer = std::make_unique<CDiagramEntityList>();
+        container = m_ownContainer.get();
+    } else if (container != m_ownContainer.get()) {
+        m_ownContainer.reset();
+    }
+    m_container = container;
+    m_container->SetOwnerWindow(this);
+
+    const CSize current = GetVirtualSize();
+    SetVirtualSize(current.cx == 0 && current.cy == 0 ? rect.Size() : current);
+    return true;
+}
+
+void CDiagramEditor::Reset() {
+    m_rubberBand.SetRectEmpty();
+    m_zoom = 1.0;
+    m_interactMode = MODE_NONE;
+    m_pageSelected = false;
+    m_dragOffset = CSize();
+    m_dragAnchor = nullptr;
+    m_drawingPending = false;
+    StopPanning();
+    m_drawPrototype.reset();
+    SetupScrollbars();
+    SetHScroll(0);
+    SetVScroll(0);
+    Redraw();
+}
+
+// --- Zoom ---------------------------------------------------------------------
+
+void CDiagramEditor::SetZoom(double zoom) {
+    if (std::isnan(zoom)) {
+        return;
+    }
+    m_zoom = zoom < m_zoomMin ? m_zoomMin : std::min(zoom, m_zoomMax);
+    SetupScrollbars();
+    Redraw();
+}
+
+double CDiagramEditor::GetDrawingZoom() const {
+    // Zoom 0.0 would divide every window point by zero and shrink the page to
+    // nothing; the canvas keeps working there as at the smallest drawn zoom.
+    return m_zoom >= kSmallestDrawingZoom ? m_zoom : kSmallestDrawingZoom;
+}
+
+// --- Coordinates ----------------------------------------------------------------
+
+CPoint CDiagramEditor::WindowToCanvas(CPoint point) const {
+    const double zoom = GetDrawingZoom();
+    return {RoundToInt((static_cast<double>(point.x) + GetHScroll()) / zoom),
+            RoundToInt((static_cast<double>(point.y) + GetVScroll()) / zoom)};
+}
+
+CRect CDiagramEditor::WindowToCanvas(CRect rect) const {
+    rect.NormalizeRect();
+    const CPoint topLeft = WindowToCanvas(rect.TopLeft());
+    const CPoint bottomRight = WindowToCanvas(rect.BottomRight());
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+int CDiagramEditor::CanvasToWindowX(int x) const {
+    return RoundToInt(x * GetDrawingZoom() - GetHScroll());
+}
+
+int CDiagramEditor::CanvasToWindowY(int y) const {
+    return RoundToInt(y * GetDrawingZoom() - GetVScroll());
+}
+
+CRect CDiagramEditor::CanvasToWindow(CRect rect) const {
+    rect.NormalizeRect();
+    return {CanvasToWindowX(rect.left), CanvasToWindowY(rect.top), CanvasToWindowX(rect.right),
+            CanvasToWindowY(rect.bottom)};
+}
+
+CRect CDiagramEditor::GetClientRect() const {
+    return {0, 0, viewport()->width(), viewport()->height()};
+}
+
+// --- Virtual page -----------------------------------------------------------------
+
+CSize CDiagramEditor::GetVirtualSize() const {
+    const CRect client = GetClientRect();
+    if (m_container == nullptr) {
+        return client.Size();
+    }
+    CSize size = m_container->GetVirtualSize();
+    if (size.cx == 0) {
+        size.cx = client.Width();
+    }
+    if (size.cy == 0) {
+        size.cy = client.Height();
+    }
+    return size;
+}
+
+void CDiagramEditor::SetVirtualSize(CSize size) {
+    if (m_container == nullptr || size == GetVirtualSize()) {
+        return;
+    }
+    m_container->SetVirtualSize(size);
+    SetupScrollbars();
+    Redraw();
+}
+
+CSize CDiagramEditor::GetObjectsExtent() const {
+    CSize extent;
+    if (m_container == nullptr || m_container->GetCount() == 0) {
+        return extent;
+    }
+    extent = CSize(std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
+    for (int i = 0; i < m_container->GetCount(); ++i) {
+        const CDiagramEntity* entity = m_container->GetAt(i);
+        extent.cx = std::max(extent.cx, TruncToInt(entity->GetRight()));
+        extent.cy = std::max(extent.cy, TruncToInt(entity->GetBottom()));
+    }
+    return extent;
+}
+
+// --- Scroll bars ------------------------------------------------------------------
+
+bool CDiagramEditor::HasHorizontalScrollBar() const {
+    return horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+}
+
+bool CDiagramEditor::HasVerticalScrollBar() const {
+    return verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+}
+
+void CDiagramEditor::SetupScrollbars() {
+    // Showing or hiding a bar resizes the viewport, which comes back here.
+    if (m_settingUpScrollbars) {
+        return;
+    }
+    QScopedValueRollback<bool> guard(m_settingUpScrollbars, true);
+
+    const CSize extent = GetObjectsExtent();
+    CRect client = GetClientRect();
+    // A new bar narrows the client area and may make the other bar necessary,
+    // so decide again until the choice holds (it settles within three rounds).
+    for (int round = 0; round < 3; ++round) {
+        const bool needH = extent.cx > client.right;
+        const bool needV = extent.cy > client.bottom;
+        if (needH == HasHorizontalScrollBar() && needV == HasVerticalScrollBar()) {
+            break;
+        }
+        setHorizontalScrollBarPolicy(needH ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(needV ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        client = GetClientRect();
+    }
+
+    ApplyScrollRange(Qt::Horizontal, SaturatedSub(extent.cx, client.left), client.right);
+    ApplyScrollRange(Qt::Vertical, SaturatedSub(extent.cy, client.top), client.bottom);
+
+    // The page always covers the window and every entity.
+    const CSize page(SaturatedSub(std::max(extent.cx, client.right), client.left),
+                     SaturatedSub(std::max(extent.cy, client.bottom), client.top));
+    if (m_container != nullptr && page != GetVirtualSize()) {
+        m_container->SetVirtualSize(page);
+    }
+}
+
+void CDiagramEditor::ApplyScrollRange(Qt::Orientation orientation, int maximum, int page) {
+    ScrollRange range;
+    if (maximum > page) {
+        range = ScrollRange{0, maximum, page};
+    }
+    (orientation == Qt::Horizontal ? m_hScrollRange : m_vScrollRange) = range;
+    QScrollBar* bar = BarOf(this, orientation);
+    // The last position shows the page that ends at the range's maximum.
+    const int lastPosition = range.page > 0 ? SaturatedAdd(SaturatedSub(range.maximum, range.page), 1) : 0;
+    bar->setRange(range.minimum, lastPosition);
+    bar->setPageStep(std::max(range.page, 1));
+}
+
+int CDiagramEditor::GetHScroll() const {
+    return HasHorizontalScrollBar() ? horizontalScrollBar()->value() : 0;
+}
+
+int CDiagramEditor::GetVScroll() const {
+    return HasVerticalScrollBar() ? verticalScrollBar()->value() : 0;
+}
+
+void CDiagramEditor::SetHScroll(int position) {
+    horizontalScrollBar()->setValue(std::max(position, 0));
+}
+
+void CDiagramEditor::SetVScroll(int position) {
+    verticalScrollBar()->setValue(std::max(position, 0));
+}
+
+void CDiagramEditor::OnHScroll(int code, int position) {
+    ScrollBy(Qt::Horizontal, code, position);
+}
+
+void CDiagramEditor::OnVScroll(int code, int position) {
+    ScrollBy(Qt::Vertical, code, position);
+}
+
+void CDiagramEditor::ScrollBy(Qt::Orientation orientation, int code, int position) {
+    const ScrollRange range = orientation == Qt::Horizontal ? m_hScrollRange : m_vScrollRange;
+    const int current = orientation == Qt::Horizontal ? GetHScroll() : GetVScroll();
+    int target = current;
+    switch (code) {
+    case SB_LINEUP: target = std::max(SaturatedSub(current, 1), range.minimum); break;
+    case SB_LINEDOWN: target = std::min(SaturatedAdd(current, 1), range.maximum); break;
+    case SB_PAGEUP: target = std::max(SaturatedSub(current, range.page), range.minimum); break;
+    case SB_PAGEDOWN: target = std::min(SaturatedAdd(current, range.page), range.maximum); break;
+    case SB_TOP: target = range.minimum; break;
+    case SB_BOTTOM: target = range.maximum; break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: target = position; break;
+    default: break;
+    }
+    if (orientation == Qt::Horizontal) {
+        SetHScroll(target);
+    } else {
+        SetVScroll(target);
+    }
+    Redraw();
+}
+
+void CDiagramEditor::scrollContentsBy(int, int) {
+    // The bars moved (by the user or by SetHScroll/SetVScroll): the whole
+    // picture shifts, so nothing of the last paint can be reused.
+    m_backBufferCurrent = false;
+    viewport()->update();
+}
+
+void CDiagramEditor::OnSize() {
+    SetupScrollbars();
+}
+
+void CDiagramEditor::resizeEvent(QResizeEvent*) {
+    m_backBufferCurrent = false;
+    OnSize();
+}
+
+// --- Painting ---------------------------------------------------------------------
+
+void CDiagramEditor::Redraw() {
+    m_backBufferCurrent = false;
+    if (m_redrawEnabled) {
+        viewport()->repaint();
+    }
+}
+
+void CDiagramEditor::paintEvent(QPaintEvent*) {
+    const CRect client = GetClientRect();
+    if (client.IsRectEmpty()) {
+        return;
+    }
+    const CPoint scroll(GetHScroll(), GetVScroll());
+    const bool reuse = m_paintingRubberBandOnly && m_backBufferCurrent && m_backBufferScroll == scroll &&
+                       m_backBuffer.size() == QSize(client.Width(), client.Height());
+    if (!reuse) {
+        RenderBackBuffer(client);
+    }
+
+    CPainterDC window(viewport());
+    window.BitBlt(0, 0, client.Width(), client.Height(), m_backBuffer, 0, 0);
+    // The rubber band is the one thing drawn straight onto the window.
+    if (m_interactMode == MODE_RUBBERBANDING && m_rubberBand.TopLeft() != m_rubberBand.BottomRight()) {
+        CRect band = m_rubberBand;
+        band.NormalizeRect();
+        window.DrawFocusRect(band);
+    }
+}
+
+void CDiagramEditor::RenderBackBuffer(CRect client) {
+    const QSize size(client.Width(), client.Height());
+    if (m_backBuffer.size() != size) {
+        m_backBuffer = QImage(size, QImage::Format_RGB32);
+    }
+    const int h = GetHScroll();
+    const int v = GetVScroll();
+    const double zoom = GetDrawingZoom();
+    const CSize virtualSize = GetVirtualSize();
+    const CRect page(0, 0, SaturatedAdd(RoundToInt(virtualSize.cx * zoom), 1),
+                     SaturatedAdd(RoundToInt(virtualSize.cy * zoom), 1));
+
+    CPainterDC dc(&m_backBuffer);
+    EraseOutsidePage(&dc, client,
+                     CRect(SaturatedSub(page.left, h), SaturatedSub(page.top, v), SaturatedSub(page.right, h),
+                           SaturatedSub(page.bottom, v)));
+    dc.SetWindowOrg(h, v);
+    m_paintArea = CRect(h, v, SaturatedAdd(h, client.Width()), SaturatedAdd(v, client.Height()));
+    Draw(&dc, page);
+    m_paintArea.reset();
+
+    m_backBufferScroll = CPoint(h, v);
+    m_backBufferCurrent = true;
+}
+
+void CDiagramEditor::EraseOutsidePage(CDC* dc, CRect client, CRect page) {
+    // Only the strips right of and below the page show the outside colour;
+    // the page's own background covers the rest, so erasing it first would
+    // paint those pixels twice.
+    if (page.right < client.right) {
+        EraseBackground(dc,
+                        CRect(std::max(page.right, client.left), client.top, client.right, client.bottom));
+    }
+    if (page.bottom < client.bottom) {
+        EraseBackground(dc, CRect(client.left, std::max(page.bottom, client.top),
+                                  std::min(std::max(page.right, client.left), client.right), client.bottom));
+    }
+}
+
+void CDiagramEditor::Draw(CDC* dc, CRect page) {
+    const double zoom = GetDrawingZoom();
+    DrawBackground(dc, page, zoom);
+    if (m_gridVisible) {
+        DrawGrid(dc, page, zoom);
+    }
+    if (m_marginsVisible) {
+        DrawMargins(dc, page, zoom);
+    }
+    DrawObjects(dc, zoom);
+    if (m_pageResizeAllowed && m_pageSelected) {
+        DrawPageHandles(dc);
+    }
+    if (m_panning) {
+        DrawPanMarker(dc);
+    }
+}
+
+void CDiagramEditor::Print(CDC* dc, CRect rect, double zoom) {
+    UnselectAll();
+    DrawBackground(dc, rect, zoom);
+    DrawObjects(dc, zoom);
+}
+
+void CDiagramEditor::EraseBackground(CDC* dc, CRect rect) {
+    dc->FillSolidRect(rect, m_outsideColor);
+}
+
+void CDiagramEditor::DrawBackground(CDC* dc, CRect rect, double) {
+    dc->FillSolidRect(rect, m_backgroundColor);
+}
+
+void CDiagramEditor::DrawGrid(CDC* dc, CRect rect, double zoom) {
+    CPen pen(m_gridPenStyle, 1, m_gridColor);
+    dc->SelectObject(&pen);
+    const CSize virtualSize = GetVirtualSize();
+    const int width = rect.Width();
+    const int height = rect.Height();
+
+    // While a paint runs, only the lines that cross the painted area are
+    // drawn, and a solid line only where it shows (a patterned one whole, so
+    // its pattern keeps its phase): the pixels are the same, and neither a
+    // fine grid nor a huge page costs more than the window shows.
+    CRect visible(0, 0, SaturatedAdd(width, 1), SaturatedAdd(height, 1));
+    if (m_paintArea) {
+        visible = CRect::Intersection(visible, *m_paintArea);
+    }
+    const bool clipLines = m_paintArea && m_gridPenStyle == PS_SOLID;
+    const int lineTop = clipLines ? visible.top : 0;
+    const int lineBottom = clipLines ? std::min(visible.bottom, height) : height;
+    const int lineLeft = clipLines ? visible.left : 0;
+    const int lineRight = clipLines ? std::min(visible.right, width) : width;
+
+    const auto forEachLine = [zoom](int spacing, int count, int from, int to, const auto& draw) {
+        if (spacing <= 0) {
+            return;
+        }
+        const double step = spacing * zoom;
+        const int first = std::max(0, TruncToInt(from / step) - 1);
+        const int last = std::min(count, SaturatedAdd(TruncToInt(to / step), 1));
+        for (int i = first; i <= last; ++i) {
+            const int at = RoundToInt(i * step);
+            if (at >= from && at < to) {
+                draw(at);
+            }
+        }
+    };
+    forEachLine(m_gridSize.cx, m_gridSize.cx > 0 ? virtualSize.cx / m_gridSize.cx : 0, visible.left,
+                visible.right, [&](int x) {
+                    dc->MoveTo(x, lineTop);
+                    dc->LineTo(x, lineBottom);
+                });
+    forEachLine(m_gridSize.cy, m_gridSize.cy > 0 ? virtualSize.cy / m_gridSize.cy : 0, visible.top,
+                visible.bottom, [&](int y) {
+                    dc->MoveTo(lineLeft, y);
+                    dc->LineTo(lineRight, y);
+                });
+    dc->SelectStockObject(BLACK_PEN);
+}
+
+void CDiagramEditor::DrawMargins(CDC* dc, CRect rect, double zoom) {
+    CPen pen(PS_SOLID, 0, m_marginColor);
+    dc->SelectObject(&pen);
+    const int x1 = SaturatedAdd(rect.left, RoundToInt(m_margins.left * zoom));
+    const int y1 = SaturatedAdd(rect.top, RoundToInt(m_margins.top * zoom));
+    const int x2 = SaturatedSub(SaturatedSub(rect.right, RoundToInt(m_margins.right * zoom)), 1);
+    const int y2 = SaturatedSub(SaturatedSub(rect.bottom, RoundToInt(m_margins.bottom * zoom)), 1);
+    const auto line = [dc](int fromX, int fromY, int toX, int toY) {
+        dc->MoveTo(fromX, fromY);
+        dc->LineTo(toX, toY);
+    };
+    if (m_margins.left != 0) {
+        line(x1, y1, x1, y2);
+    }
+    if (m_margins.right != 0) {
+        line(x2, y1, x2, y2);
+    }
+    if (m_margins.top != 0) {
+        line(x1, y1, x2, y1);
+    }
+    if (m_margins.bottom != 0) {
+        line(x1, y2, x2, y2);
+    }
+    dc->SelectStockObject(BLACK_PEN);
+}
+
+void CDiagramEditor::DrawObjects(CDC* dc, double zoom) {
+    if (m_container == nullptr) {
+        return;
+    }
+    const int count = m_container->GetCount();
+    for (int i = 0; i < count; ++i) {
+        CDiagramEntity* entity = m_container->GetAt(i);
+        if (m_paintArea && !entity->DrawChangesEntity() && !IsInPaintArea(*entity, zoom)) {
+            continue;
+        }
+        entity->Draw(dc, zoom);
+    }
+}
+
+bool CDiagramEditor::IsInPaintArea(const CDiagramEntity& entity, double zoom) const {
+    // Worked in doubles so the test stays cheap on huge containers; the
+    // margin covers the rounding of the edges and the selection markers,
+    // which reach half a marker beyond the rectangle.
+    const CSize marker = entity.GetMarkerSize();
+    const double marginX = std::abs(marker.cx / 2) + 2.0;
+    const double marginY = std::abs(marker.cy / 2) + 2.0;
+    const double left = std::min(entity.GetLeft(), entity.GetRight()) * zoom;
+    const double right = std::max(entity.GetLeft(), entity.GetRight()) * zoom;
+    const double top = std::min(entity.GetTop(), entity.GetBottom()) * zoom;
+    const double bottom = std::max(entity.GetTop(), entity.GetBottom()) * zoom;
+    const CRect& area = *m_paintArea;
+    // NaN edges compare false everywhere and so count as visible: the entity
+    // itself decides what it draws.
+    return !(left - marginX >= area.right || right + marginX <= area.left || top - marginY >= area.bottom ||
+             bottom + marginY <= area.top);
+}
+
+void CDiagramEditor::DrawPageHandles(CDC* dc) {
+    dc->SelectStockObject(BLACK_PEN);
+    dc->SelectStockObject(NULL_BRUSH);
+    for (int code = HIT_TOP_LEFT; code <= HIT_RIGHT_MIDDLE; ++code) {
+        dc->Rectangle(GetPageHandleRect(code));
+    }
+    dc->SelectStockObject(WHITE_BRUSH);
+}
+
+void CDiagramEditor::DrawPanMarker(CDC* dc) {
+    CPen pen(PS_SOLID, 0, 0x808080);
+    dc->SelectStockObject(WHITE_BRUSH);
+    dc->SelectObject(&pen);
+    // The surface's origin is scrolled, so the marker sits at origin + scroll.
+    const int x = SaturatedAdd(m_panOrigin.x, GetHScroll());
+    const int y = SaturatedAdd(m_panOrigin.y, GetVScroll());
+    CRect circle(SaturatedSub(x, 16), SaturatedSub(y, 16), SaturatedAdd(x, 16), SaturatedAdd(y, 16));
+    dc->Ellipse(circle);
+    circle.DeflateRect(12, 12);
+    dc->SelectStockObject(LTGRAY_BRUSH);
+    dc->Ellipse(circle);
+    dc->SelectStockObject(BLACK_PEN);
+}
+
+void CDiagramEditor::RepaintRubberBand() {
+    if (!m_redrawEnabled) {
+        return;
+    }
+    QScopedValueRollback<bool> bandOnly(m_paintingRubberBandOnly, true);
+    viewport()->repaint();
+}

@@ -1,0 +1,348 @@
+#pragma once
+
+#include "editor/RestraintArea.h"
+#include "platform/CmdTarget.h"
+#include "platform/Cursors.h"
+#include "platform/GdiObject.h"
+#include "platform/Geometry.h"
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QImage>
+#include <array>
+#include <memory>
+#include <optional>
+
+class CDC;
+class CDiagramEntity;
+class CDiagramEntityList;
+class CDiagramMenu;
+
+// Interaction states of the canvas (m_interactMode).
+enum InteractMode {
+    MODE_NONE = 0,
+    MODE_RUBBERBANDING = 1,
+    MODE_MOVING = 2,
+    MODE_RESIZING = 3,
+    MODE_DRAWING = 4,
+    MODE_PAGE_RESIZING = 5,
+};
+
+// Keyboard features (bits of m_keyboardFlags).
+enum KeyboardFeature : unsigned {
+    KEY_ARROW = 0x01,
+    KEY_PGUPDOWN = 0x04,
+    KEY_DELETE = 0x08,
+    KEY_ESCAPE = 0x10,
+    KEY_INSERT = 0x20,
+    KEY_PLUSMINUS = 0x40,
+    KEY_CTRL = 0x80,
+    KEY_ALL = 0xFFFFFFFFu,
+};
+
+// Where entities may go (m_restraint).
+enum RestraintMode { RESTRAINT_NONE = 0, RESTRAINT_VIRTUAL = 1, RESTRAINT_MARGIN = 2 };
+
+// What the mouse wheel does (m_wheelMode).
+enum WheelMode { WHEEL_SCROLL = 0, WHEEL_ZOOM = 1 };
+
+// Scroll requests of OnHScroll and OnVScroll.
+enum ScrollCode {
+    SB_LINEUP = 0,
+    SB_LINELEFT = 0,
+    SB_LINEDOWN = 1,
+    SB_LINERIGHT = 1,
+    SB_PAGEUP = 2,
+    SB_PAGELEFT = 2,
+    SB_PAGEDOWN = 3,
+    SB_PAGERIGHT = 3,
+    SB_THUMBPOSITION = 4,
+    SB_THUMBTRACK = 5,
+    SB_TOP = 6,
+    SB_LEFT = 6,
+    SB_BOTTOM = 7,
+    SB_RIGHT = 7,
+    SB_ENDSCROLL = 8,
+};
+
+// The range of a scroll bar as the canvas sets it up: positions run from
+// minimum to maximum - page + 1, so that the last page ends at maximum.
+struct ScrollRange {
+    int minimum = 0;
+    int maximum = 0;
+    int page = 0;
+    friend bool operator==(const ScrollRange&, const ScrollRange&) = default;
+};
+
+// The canvas window: shows the entities of one container on a virtual page at
+// a zoom factor, with background, grid and margins, scrolled by two bars, and
+// turns mouse and keyboard input into selecting, moving, resizing, placing
+// and editing entities. The viewport is the canvas; every paint renders into
+// an off-screen image of the viewport's size and copies it in one block.
+//
+// Coordinates: canvas units are the entities' own; a window point is a pixel
+// of the viewport. Device pixels of the page are canvas units times the zoom,
+// shifted by the scroll positions.
+class CDiagramEditor : public QAbstractScrollArea, public CCmdTarget {
+    Q_OBJECT
+
+public:
+    explicit CDiagramEditor(QWidget* parent = nullptr);
+    ~CDiagramEditor() override;
+
+    // Binds the canvas to a container (a private one when null). Returns true.
+    virtual bool Initialize(CRect rect, CDiagramEntityList* container);
+    // Back to the initial view state: zoom 1, idle, nothing armed, scrolled home.
+    virtual void Reset();
+    CDiagramEntityList* GetDiagramEntityContainer() const { return m_container; }
+
+    // --- Painting -------------------------------------------------------
+    // The drawing pipeline onto a surface whose origin is already scrolled.
+    virtual void Draw(CDC* dc, CRect page);
+    // The print image: background and entities only, everything deselected.
+    virtual void Print(CDC* dc, CRect rect, double zoom);
+    virtual void EraseBackground(CDC* dc, CRect rect);
+    virtual void DrawBackground(CDC* dc, CRect rect, double zoom);
+    virtual void DrawGrid(CDC* dc, CRect rect, double zoom);
+    virtual void DrawMargins(CDC* dc, CRect rect, double zoom);
+    virtual void DrawObjects(CDC* dc, double zoom);
+    virtual void DrawPageHandles(CDC* dc);
+    virtual void DrawPanMarker(CDC* dc);
+    // A full invalidate and immediate repaint of the canvas.
+    void Redraw();
+    // While off, Redraw does nothing; used around multi-step operations.
+    void SetRedraw(bool on) { m_redrawEnabled = on; }
+
+    // --- Zoom -----------------------------------------------------------
+    virtual void SetZoom(double zoom);
+    double GetZoom() const { return m_zoom; }
+    // The factor painting and the coordinate conversions use. It equals the
+    // zoom, except that a zoom below kSmallestDrawingZoom (0.0 is reachable
+    // by zooming out) draws and converts as kSmallestDrawingZoom.
+    double GetDrawingZoom() const;
+    static constexpr double kSmallestDrawingZoom = 0.01;
+
+    // --- Coordinates, page and scroll bars --------------------------------
+    CPoint WindowToCanvas(CPoint point) const;
+    CRect WindowToCanvas(CRect rect) const;
+    CRect CanvasToWindow(CRect rect) const;
+    CRect GetClientRect() const;
+    CSize GetVirtualSize() const;
+    void SetVirtualSize(CSize size);
+    CSize GetObjectsExtent() const;
+    void SetupScrollbars();
+    bool HasHorizontalScrollBar() const;
+    bool HasVerticalScrollBar() const;
+    // Scroll positions; a missing bar counts as 0.
+    int GetHScroll() const;
+    int GetVScroll() const;
+    virtual void SetHScroll(int position);
+    virtual void SetVScroll(int position);
+    ScrollRange GetHScrollRange() const { return m_hScrollRange; }
+    ScrollRange GetVScrollRange() const { return m_vScrollRange; }
+    virtual void OnHScroll(int code, int position);
+    virtual void OnVScroll(int code, int position);
+
+    // --- Entities and drawing new ones -----------------------------------
+    virtual void AddObject(CDiagramEntity* entity); // takes ownership
+    virtual void SetObjectRect(CDiagramEntity* entity, CRect rect);
+    // Arms the canvas: the next click places a copy of the prototype. Takes
+    // ownership; null disarms.
+    virtual void StartDrawingObject(CDiagramEntity* prototype);
+    virtual CDiagramEntity* GetDrawPrototype() const { return m_drawPrototype.get(); }
+    virtual void SetInteractMode(int mode, int subMode = 0);
+    int GetInteractMode() const { return m_interactMode; }
+    int GetSubMode() const { return m_subMode; }
+    bool IsDrawingPending() const { return m_drawingPending; }
+    // The front-most selected entity, or null.
+    CDiagramEntity* GetSelectedObject() const;
+    bool IsAnySelected() const;
+    int GetSelectCount() const;
+    // Closes, as with OK, the property dialogs of every unselected entity.
+    void CloseUnselectedProperties();
+
+    // --- Page handles, panning, cursors ----------------------------------
+    // 1 inside the page, 2..9 on a page handle, 0 elsewhere.
+    virtual int PageHitTest(CPoint canvasPoint) const;
+    virtual CRect GetPageHandleRect(int hitCode) const;
+    virtual CursorId GetPageCursor(int hitCode) const;
+    // The cursor for the mouse at this window point; CURSOR_NONE for the arrow.
+    virtual CursorId GetCursor(CPoint windowPoint) const;
+    bool IsPageSelected() const { return m_pageSelected; }
+    bool IsPanning() const { return m_panning; }
+    CRect GetRubberBand() const { return m_rubberBand; }
+
+    // --- Edit operations ---------------------------------------------------
+    virtual void New();
+    virtual void SelectAll();
+    virtual void UnselectAll();
+    virtual void DeleteAllSelected();
+    virtual void Cut();
+    virtual void Copy();
+    virtual void Paste();
+    virtual void Undo(bool redo = false);
+    void Group();
+    void Ungroup();
+    void DuplicateSelected();
+    void BringToFront();
+    void BringForward();
+    void SendBackward();
+    void SendToBack();
+    void ShowSelectedProperties();
+    virtual void OnObjectCommand(int id);
+
+    // --- When the edit commands are enabled --------------------------------
+    bool CanCutOrCopy() const { return IsAnySelected(); }
+    bool CanDelete() const { return IsAnySelected(); }
+    bool CanPaste() const;
+    bool CanSelectAll() const;
+    bool CanUndo() const;
+    bool CanRedo() const;
+    bool CanGroup() const;
+    bool CanUngroup() const { return CanGroup(); }
+    bool CanShowProperties() const;
+    bool CanChangeZOrder() const;
+    bool CanDuplicate() const;
+
+    // Command routing: the edit command ids and the entity commands 100..200.
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CCmdUI& state) override;
+
+    // --- Settings (the owning view adjusts them freely) ---------------------
+    double m_zoomStep = 0.01;
+    double m_zoomMax = 10.0;
+    double m_zoomMin = 0.0;
+    COLORREF m_backgroundColor = 0xFFFFFF;
+    COLORREF m_outsideColor; // the palette's shadow colour
+    int m_pageResizeZone = 10;
+    bool m_pageResizeAllowed = false;
+    bool m_snapToGrid = false;
+    bool m_gridVisible = true;
+    int m_gridPenStyle = PS_SOLID;
+    CSize m_gridSize{32, 32};
+    COLORREF m_gridColor = 0xFFEEEE;
+    bool m_marginsVisible = false;
+    COLORREF m_marginColor = 0xFF8080;
+    CRect m_margins; // left, top, right and bottom margin, canvas units
+    int m_restraint = RESTRAINT_NONE;
+    CSize m_pageHandleSize{8, 8};
+    unsigned m_keyboardFlags = KEY_ALL;
+    bool m_multiDraw = false;
+    int m_panTimerId = 100;
+    int m_wheelMode = WHEEL_SCROLL;
+
+protected:
+    // Input, in window points; the Qt event handlers below call these.
+    virtual void OnSize();
+    virtual void OnSetCursor(CPoint windowPoint);
+    virtual void OnLButtonDown(Qt::KeyboardModifiers modifiers, CPoint point);
+    virtual void OnLButtonUp(Qt::KeyboardModifiers modifiers, CPoint point);
+    virtual void OnLButtonDblClk(Qt::KeyboardModifiers modifiers, CPoint point);
+    virtual void OnRButtonDown(Qt::KeyboardModifiers modifiers, CPoint point);
+    virtual void OnRButtonUp(Qt::KeyboardModifiers modifiers, CPoint point);
+    virtual void OnMButtonDown(Qt::KeyboardModifiers modifiers, CPoint point);
+    virtual void OnMouseMove(Qt::MouseButtons buttons, CPoint point);
+    virtual void OnKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    virtual void OnMouseWheel(Qt::KeyboardModifiers modifiers, int delta);
+    virtual void OnTimer(int id);
+    virtual void OnKillFocus();
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+    double m_zoom = 1.0;
+    int m_interactMode = MODE_NONE;
+    int m_subMode = 0;
+    CRect m_rubberBand; // window pixels
+    CSize m_dragOffset; // window pixels from the grabbed entity's left/top to the mouse
+    bool m_drawingPending = false;
+    CDiagramEntity* m_dragAnchor = nullptr; // the grabbed one of several selected entities
+    bool m_pageSelected = false;
+    CPoint m_panOrigin; // window pixels
+    bool m_panning = false;
+    CDiagramEntityList* m_container = nullptr; // not owned (unless it is m_ownContainer)
+    std::unique_ptr<CDiagramMenu> m_canvasMenu;
+    std::unique_ptr<CDiagramEntity> m_drawPrototype;
+    std::unique_ptr<CDiagramEntityList> m_ownContainer;
+    // Panning cursors: down, up-right, right, down-right, up, down-left, left, up-left.
+    std::array<CursorId, 8> m_panCursors{IDC_SIZENS, IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENWSE,
+                                         IDC_SIZENS, IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENWSE};
+
+private:
+    // Painting
+    void RenderBackBuffer(CRect client);
+    void EraseOutsidePage(CDC* dc, CRect client, CRect page);
+    void RepaintRubberBand();
+    bool IsInPaintArea(const CDiagramEntity& entity, double zoom) const;
+
+    // Scrolling
+    void ApplyScrollRange(Qt::Orientation orientation, int maximum, int page);
+    void ScrollBy(Qt::Orientation orientation, int code, int position);
+    CSize AutoScroll(CPoint point);
+
+    // Conversions of single canvas values
+    int CanvasToWindowX(int x) const;
+    int CanvasToWindowY(int y) const;
+    CSize DragOffsetFor(const CDiagramEntity& entity, CPoint point) const;
+
+    // Gestures
+    void StartGroupGrab(Qt::KeyboardModifiers modifiers, CPoint point, CPoint canvas);
+    bool PlaceNewObject(CPoint canvas);
+    void SelectAtPoint(Qt::KeyboardModifiers modifiers, CPoint point);
+    void StartPageGesture(CPoint canvas);
+    void ResizeSelected(CPoint canvas);
+    void MoveSelected(CPoint canvas);
+    void MoveGroup(CPoint canvas);
+    void MoveSingle(CPoint canvas);
+    void ResizePage(CPoint canvas);
+    void TrackRubberBand(CPoint point);
+    void FinishMove();
+    void FinishResize();
+    void FinishRubberBand();
+    void ShowCanvasMenu(QPoint screenPoint);
+    void StopPanning();
+    CDiagramEntity* ValidDragAnchor();
+
+    // Keyboard
+    void HandleEditKey(int key, Qt::KeyboardModifiers modifiers);
+    void NudgeSelected(double dx, double dy);
+    void GrowSelected(double dx, double dy);
+
+    // Snapping and restraints
+    int SnapX(int value) const;
+    int SnapY(int value) const;
+    double SnapX(double value) const;
+    double SnapY(double value) const;
+    CRestraintArea GetRestraintArea() const;
+    CanvasBox SelectionBox() const;
+    void ClampSelectionOffset(double& dx, double& dy) const;
+
+    void TakeSnapshot();
+    void MarkModified();
+
+    bool m_redrawEnabled = true;
+    bool m_settingUpScrollbars = false;
+    ScrollRange m_hScrollRange;
+    ScrollRange m_vScrollRange;
+    QBasicTimer m_panTimer;
+
+    // The off-screen image of the last paint, reused when only the rubber
+    // band moved since.
+    QImage m_backBuffer;
+    bool m_backBufferCurrent = false;
+    CPoint m_backBufferScroll;
+    bool m_paintingRubberBandOnly = false;
+    // The painted area in page device pixels while a paint runs; entities
+    // wholly outside it are skipped.
+    std::optional<CRect> m_paintArea;
+};

@@ -1,0 +1,355 @@
+// The edit operations of the canvas, when each is enabled, and the routing
+// of command ids to them.
+#include "editor/DiagramEditor.h"
+
+#include "editor/EditorCommandIds.h"
+#include "model/DiagramClipboardHandler.h"
+#include "model/DiagramEntity.h"
+#include "model/DiagramEntityList.h"
+#include "platform/CmdUI.h"
+
+namespace {
+
+// One row per command: what it does and when it is enabled. Menus, keys and
+// tests all go through the same row.
+struct EditCommand {
+    int id;
+    void (*run)(CDiagramEditor&);
+    bool (*enabled)(const CDiagramEditor&);
+};
+
+constexpr EditCommand kEditCommands[] = {
+    {ID_EDIT_CUT, [](CDiagramEditor& e) { e.Cut(); },
+     [](const CDiagramEditor& e) { return e.CanCutOrCopy(); }},
+    {ID_EDIT_COPY, [](CDiagramEditor& e) { e.Copy(); },
+     [](const CDiagramEditor& e) { return e.CanCutOrCopy(); }},
+    {ID_EDIT_PASTE, [](CDiagramEditor& e) { e.Paste(); },
+     [](const CDiagramEditor& e) { return e.CanPaste(); }},
+    {ID_EDIT_DELETE, [](CDiagramEditor& e) { e.DeleteAllSelected(); },
+     [](const CDiagramEditor& e) { return e.CanDelete(); }},
+    {ID_EDIT_GROUP, [](CDiagramEditor& e) { e.Group(); },
+     [](const CDiagramEditor& e) { return e.CanGroup(); }},
+    {ID_EDIT_UNGROUP, [](CDiagramEditor& e) { e.Ungroup(); },
+     [](const CDiagramEditor& e) { return e.CanUngroup(); }},
+    {ID_EDIT_SELECT_ALL, [](CDiagramEditor& e) { e.SelectAll(); },
+     [](const CDiagramEditor& e) { return e.CanSelectAll(); }},
+    {ID_EDIT_UNDO, [](CDiagramEditor& e) { e.Undo(false); },
+     [](const CDiagramEditor& e) { return e.CanUndo(); }},
+    {ID_EDIT_REDO, [](CDiagramEditor& e) { e.Undo(true); },
+     [](const CDiagramEditor& e) { return e.CanRedo(); }},
+    {ID_EDIT_PROPERTIES, [](CDiagramEditor& e) { e.ShowSelectedProperties(); },
+     [](const CDiagramEditor& e) { return e.CanShowProperties(); }},
+    {ID_EDIT_DUPLICATE, [](CDiagramEditor& e) { e.DuplicateSelected(); },
+     [](const CDiagramEditor& e) { return e.CanDuplicate(); }},
+    {ID_EDIT_BRING_TO_FRONT, [](CDiagramEditor& e) { e.BringToFront(); },
+     [](const CDiagramEditor& e) { return e.CanChangeZOrder(); }},
+    {ID_EDIT_BRING_FORWARD, [](CDiagramEditor& e) { e.BringForward(); },
+     [](const CDiagramEditor& e) { return e.CanChangeZOrder(); }},
+    {ID_EDIT_SEND_BACKWARD, [](CDiagramEditor& e) { e.SendBackward(); },
+     [](const CDiagramEditor& e) { return e.CanChangeZOrder(); }},
+    {ID_EDIT_SEND_TO_BACK, [](CDiagramEditor& e) { e.SendToBack(); },
+     [](const CDiagramEditor& e) { return e.CanChangeZOrder(); }},
+};
+
+const EditCommand* FindEditCommand(int id) {
+    for (const EditCommand& command : kEditCommands) {
+        if (command.id == id) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// --- Routing ---------------------------------------------------------------------------
+
+bool CDiagramEditor::OnCommand(int id) {
+    if (id >= kFirstObjectCommand && id <= kLastObjectCommand) {
+        OnObjectCommand(id);
+        return true;
+    }
+    if (const EditCommand* command = FindEditCommand(id)) {
+        command->run(*this);
+        return true;
+    }
+    return false;
+}
+
+bool CDiagramEditor::OnUpdateCommand(int id, CCmdUI& state) {
+    if (const EditCommand* command = FindEditCommand(id)) {
+        state.Enable(command->enabled(*this));
+        return true;
+    }
+    return false;
+}
+
+// --- Selection queries -------------------------------------------------------------------
+
+CDiagramEntity* CDiagramEditor::GetSelectedObject() const {
+    if (m_container == nullptr) {
+        return nullptr;
+    }
+    for (int i = m_container->GetCount() - 1; i >= 0; --i) {
+        CDiagramEntity* entity = m_container->GetAt(i);
+        if (entity->IsSelected()) {
+            return entity;
+        }
+    }
+    return nullptr;
+}
+
+bool CDiagramEditor::IsAnySelected() const {
+    return GetSelectedObject() != nullptr;
+}
+
+int CDiagramEditor::GetSelectCount() const {
+    return m_container != nullptr ? m_container->CountSelected() : 0;
+}
+
+void CDiagramEditor::CloseUnselectedProperties() {
+    if (m_container == nullptr) {
+        return;
+    }
+    for (int i = 0; i < m_container->GetCount(); ++i) {
+        CDiagramEntity* entity = m_container->GetAt(i);
+        if (!entity->IsSelected()) {
+            entity->ShowProperties(this, false);
+        }
+    }
+}
+
+// --- Enabling rules -------------------------------------------------------------------------
+
+bool CDiagramEditor::CanPaste() const {
+    return m_container != nullptr && m_container->GetClipboardHandler()->GetPasteCount() > 0;
+}
+
+bool CDiagramEditor::CanSelectAll() const {
+    return m_container != nullptr && m_container->GetCount() > 0;
+}
+
+bool CDiagramEditor::CanUndo() const {
+    return m_container != nullptr && m_container->CanUndo();
+}
+
+bool CDiagramEditor::CanRedo() const {
+    return m_container != nullptr && m_container->CanRedo();
+}
+
+bool CDiagramEditor::CanGroup() const {
+    return GetSelectCount() > 1;
+}
+
+bool CDiagramEditor::CanShowProperties() const {
+    return GetSelectCount() == 1 && GetSelectedObject()->m_record.hasProperties != 0;
+}
+
+bool CDiagramEditor::CanChangeZOrder() const {
+    return GetSelectCount() == 1 && m_container->GetCount() > 1;
+}
+
+bool CDiagramEditor::CanDuplicate() const {
+    return GetSelectCount() == 1;
+}
+
+// --- Entities --------------------------------------------------------------------------------
+
+void CDiagramEditor::AddObject(CDiagramEntity* entity) {
+    if (m_container == nullptr) {
+        delete entity; // nowhere to keep it
+        return;
+    }
+    m_container->Add(entity);
+}
+
+void CDiagramEditor::SetObjectRect(CDiagramEntity* entity, CRect rect) {
+    if (entity != nullptr) {
+        entity->SetRectNormalized(rect, true);
+    }
+}
+
+void CDiagramEditor::StartDrawingObject(CDiagramEntity* prototype) {
+    m_drawPrototype.reset(prototype);
+    m_drawingPending = prototype != nullptr;
+    m_interactMode = prototype != nullptr ? MODE_DRAWING : MODE_NONE;
+    viewport()->setCursor(prototype != nullptr ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void CDiagramEditor::SetInteractMode(int mode, int subMode) {
+    m_interactMode = mode;
+    m_subMode = subMode;
+}
+
+// --- Operations -------------------------------------------------------------------------------
+
+void CDiagramEditor::New() {
+    if (m_container == nullptr) {
+        return;
+    }
+    SetRedraw(false);
+    Reset();
+    m_container->RemoveAll();
+    m_container->ClearUndo();
+    m_container->SetModified(false);
+    SetupScrollbars(); // the bars of the old document go with it
+    SetRedraw(true);
+    Redraw();
+}
+
+void CDiagramEditor::SelectAll() {
+    if (m_container == nullptr) {
+        return;
+    }
+    for (int i = 0; i < m_container->GetCount(); ++i) {
+        CDiagramEntity* entity = m_container->GetAt(i);
+        // Group members are already selected through their group's broadcast.
+        if (!entity->IsSelected()) {
+            entity->Select(true);
+        }
+    }
+    Redraw();
+}
+
+void CDiagramEditor::UnselectAll() {
+    if (m_container == nullptr) {
+        return;
+    }
+    for (int i = 0; i < m_container->GetCount(); ++i) {
+        m_container->GetAt(i)->Select(false);
+    }
+}
+
+void CDiagramEditor::DeleteAllSelected() {
+    if (m_container == nullptr) {
+        return;
+    }
+    TakeSnapshot();
+    m_container->DeleteSelected();
+    Redraw();
+}
+
+void CDiagramEditor::Cut() {
+    if (m_container == nullptr) {
+        return;
+    }
+    TakeSnapshot();
+    m_container->GetClipboardHandler()->CopySelected(m_container);
+    DeleteAllSelected();
+}
+
+void CDiagramEditor::Copy() {
+    if (m_container == nullptr) {
+        return;
+    }
+    TakeSnapshot();
+    m_container->GetClipboardHandler()->CopySelected(m_container);
+}
+
+void CDiagramEditor::Paste() {
+    if (m_container == nullptr) {
+        return;
+    }
+    SetRedraw(false);
+    TakeSnapshot();
+    UnselectAll();
+    m_container->GetClipboardHandler()->Paste(m_container);
+    SetRedraw(true);
+    Redraw();
+}
+
+void CDiagramEditor::Undo(bool redo) {
+    if (m_container == nullptr) {
+        return;
+    }
+    m_container->Undo(redo);
+    Redraw();
+}
+
+void CDiagramEditor::Group() {
+    if (m_container == nullptr) {
+        return;
+    }
+    SetRedraw(false);
+    TakeSnapshot();
+    m_container->GroupSelected();
+    SetRedraw(true);
+    Redraw();
+}
+
+void CDiagramEditor::Ungroup() {
+    if (m_container == nullptr) {
+        return;
+    }
+    SetRedraw(false);
+    TakeSnapshot();
+    m_container->UngroupSelected();
+    SetRedraw(true);
+    Redraw();
+}
+
+void CDiagramEditor::DuplicateSelected() {
+    if (GetSelectCount() != 1) {
+        return;
+    }
+    CDiagramEntity* entity = GetSelectedObject();
+    TakeSnapshot();
+    m_container->Duplicate(entity);
+    entity->Select(false);
+    Redraw();
+}
+
+void CDiagramEditor::BringToFront() {
+    if (GetSelectCount() == 1) {
+        m_container->MoveToFront(GetSelectedObject());
+        Redraw();
+    }
+}
+
+void CDiagramEditor::BringForward() {
+    if (GetSelectCount() == 1) {
+        m_container->MoveForward(GetSelectedObject());
+        Redraw();
+    }
+}
+
+void CDiagramEditor::SendBackward() {
+    if (GetSelectCount() == 1) {
+        m_container->MoveBackward(GetSelectedObject());
+        Redraw();
+    }
+}
+
+void CDiagramEditor::SendToBack() {
+    if (GetSelectCount() == 1) {
+        m_container->MoveToBack(GetSelectedObject());
+        Redraw();
+    }
+}
+
+void CDiagramEditor::ShowSelectedProperties() {
+    if (GetSelectCount() == 1) {
+        GetSelectedObject()->ShowProperties(this, true);
+    }
+}
+
+void CDiagramEditor::OnObjectCommand(int id) {
+    if (m_container == nullptr) {
+        return;
+    }
+    TakeSnapshot();
+    m_container->SendCommand(id, true, nullptr, this);
+    Redraw();
+}
+
+void CDiagramEditor::TakeSnapshot() {
+    if (m_container != nullptr) {
+        m_container->Snapshot();
+    }
+}
+
+void CDiagramEditor::MarkModified() {
+    if (m_container != nullptr) {
+        m_container->SetModified(true);
+    }
+}
