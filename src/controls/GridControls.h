@@ -14,6 +14,9 @@ public:
 class CDiagramTable : public CControlKind<CDiagramTable, ControlKindId::Table> {
 public:
     void DrawContent(CDC* dc, CRect rect) override;
+    // Drawing fits the stored height to the rows, so the canvas must draw the
+    // table even where it lies outside the painted area.
+    bool DrawChangesEntity() const override { return true; }
 
 private:
     void FitHeightToRows(int drawnHeight);

@@ -1,5 +1,7 @@
 #include "controls/GridControls.h"
 #include "controls/DrawingKit.h"
+#include "editor/DiagramEditor.h"
+#include "model/DiagramEntityList.h"
 #include "platform/RecordingDC.h"
 
 #include <gtest/gtest.h>
@@ -258,4 +260,17 @@ TEST(GridRobustnessTest, DegenerateRectanglesDrawSafely) {
             }
         }
     }
+}
+
+TEST(TableTest, CanvasFitsATableOutsideThePaintedArea) {
+    CDiagramEntityList container;
+    CDiagramEditor editor;
+    editor.resize(300, 200);
+    editor.Initialize(CRect(0, 0, 3000, 3000), &container);
+    auto* table = new CDiagramTable;
+    table->SetRect(2000, 2000, 2256, 2300); // far below and right of the window
+    container.Add(table);
+    editor.show();
+    editor.viewport()->grab();
+    EXPECT_EQ(table->GetRect(), CRect(2000, 2000, 2256, 2072));
 }
