@@ -111,11 +111,19 @@ void CPainterDC::DrawLine(CPoint from, CPoint to) {
     if (pen.lopnStyle == PS_SOLID && pen.lopnWidth <= 1 && ((x1 == x2) != (y1 == y2))) {
         const QRect line = x1 == x2 ? QRect(x1, std::min(y1, y2), 1, std::abs(y2 - y1))
                                     : QRect(std::min(x1, x2), y1, std::abs(x2 - x1), 1);
-        m_painter->fillRect(line, ToQColor(pen.lopnColor));
+        m_painter->fillRect(line, SolidBrush(pen.lopnColor));
         return;
     }
     m_painter->setPen(CurrentQPen());
     m_painter->drawLine(x1, y1, x2, y2);
+}
+
+const QBrush& CPainterDC::SolidBrush(COLORREF color) {
+    if (m_solidBrush.style() != Qt::SolidPattern || m_solidBrushColor != color) {
+        m_solidBrush = QBrush(ToQColor(color));
+        m_solidBrushColor = color;
+    }
+    return m_solidBrush;
 }
 
 void CPainterDC::Rectangle(int l, int t, int r, int b) {
@@ -142,9 +150,9 @@ bool CPainterDC::FillFramedRect(const CRect& rc) {
     const int w = rc.Width();
     const int h = rc.Height();
     if (brush.lbStyle != BS_HOLLOW && w > 2 && h > 2) {
-        m_painter->fillRect(QRect(rc.left + 1, rc.top + 1, w - 2, h - 2), ToQColor(brush.lbColor));
+        m_painter->fillRect(QRect(rc.left + 1, rc.top + 1, w - 2, h - 2), SolidBrush(brush.lbColor));
     }
-    const QColor frame = ToQColor(pen.lopnColor);
+    const QBrush frame = SolidBrush(pen.lopnColor);
     m_painter->fillRect(QRect(rc.left, rc.top, w, 1), frame);
     m_painter->fillRect(QRect(rc.left, rc.bottom - 1, w, 1), frame);
     if (h > 2) {
@@ -208,7 +216,7 @@ void CPainterDC::Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2)
 
 void CPainterDC::FillSolidRect(const CRect& rc, COLORREF color) {
     const CRect n = ClampedNormalized(rc.left, rc.top, rc.right, rc.bottom);
-    m_painter->fillRect(QRect(n.left, n.top, n.Width(), n.Height()), ToQColor(color));
+    m_painter->fillRect(QRect(n.left, n.top, n.Width(), n.Height()), SolidBrush(color));
 }
 
 void CPainterDC::DrawFocusRect(const CRect& rc) {

@@ -53,8 +53,13 @@ private:
     QPen CurrentQPen() const;
     QBrush CurrentQBrush() const;
     void DrawArcShape(bool pie, int l, int t, int r, int b, int x1, int y1, int x2, int y2);
+    const QBrush& SolidBrush(COLORREF color);
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
     QFont m_qfont;
+    // Fills in one colour run back to back (grid lines, frames); building a
+    // brush for each of them costs more than the pixels of a thin line.
+    QBrush m_solidBrush;
+    COLORREF m_solidBrushColor = 0;
 };
