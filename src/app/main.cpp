@@ -1,22 +1,56 @@
+#include "app/CommandLine.h"
+#include "app/EditorWindow.h"
+#include "app/HeadlessExport.h"
+
 #include <QApplication>
-#include <QLabel>
 #include <cstdio>
-#include <cstring>
+
+namespace {
+
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::puts("skelvar 0.1.0");
-            return 0;
+    const CCommandLine commandLine = CCommandLine::Parse(ArgumentsOf(argc, argv));
+    switch (commandLine.action) {
+    case CCommandLine::Action::ShowHelp:
+        std::fputs(CCommandLine::Usage().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CCommandLine::Action::ShowVersion:
+        std::puts("skelvar " SKELVAR_VERSION);
+        return 0;
+    case CCommandLine::Action::Error:
+        std::fprintf(stderr, "%s\n", commandLine.error.toLocal8Bit().constData());
+        return 2;
+    case CCommandLine::Action::ExportPng: {
+        // No window is needed: the offscreen platform works without a display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         }
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("Usage: skelvar [FILE...]");
-            return 0;
-        }
+        QApplication app(argc, argv);
+        return ExportPngFromCommandLine(commandLine.files.first(), commandLine.output);
     }
+    case CCommandLine::Action::OpenEditor: break;
+    }
+
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Skelvar: the editor window is not built yet."));
-    label.resize(480, 120);
-    label.show();
+    QApplication::setApplicationName(QStringLiteral("Skelvar"));
+    QApplication::setOrganizationName(QStringLiteral("Skelvar"));
+    const QStringList files = commandLine.files.isEmpty() ? QStringList(QString()) : commandLine.files;
+    for (const QString& file : files) {
+        auto* window = new CEditorWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        if (!file.isEmpty()) {
+            window->OpenFile(file);
+        }
+        window->show();
+    }
     return app.exec();
 }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/DocumentHost.h"
+
+#include <QString>
+#include <cstdio>
+
+// Answers a document's questions without a window: nothing is saved or asked,
+// and every failure becomes one line on stderr.
+class CConsoleDocumentHost : public IDocumentHost {
+public:
+    SaveChangesAnswer AskSaveChanges(const QString&) override { return SaveChangesAnswer::Discard; }
+    QString AskSavePath(const QString&, const QString&) override { return QString(); }
+    void ShowError(const QString& message) override {
+        std::fprintf(stderr, "skelvar: %s\n", message.toLocal8Bit().constData());
+    }
+};

@@ -1,0 +1,67 @@
+#include "app/SnapshotExport.h"
+
+#include "controls/DrawingKit.h"
+#include "editor/DiagramEditor.h"
+#include "model/DiagramEntityList.h"
+#include "platform/PainterDC.h"
+
+#include <QSaveFile>
+
+QImage RenderSnapshot(CDiagramEntityList& container) {
+    // The canvas's print path draws exactly what the snapshot shows; it
+    // borrows the container and must leave its page size as it was.
+    const CSize pageSize = container.GetVirtualSize();
+    CDiagramEditor canvas;
+    canvas.Initialize(CRect(0, 0, 1, 1), &container);
+    const CSize extent = canvas.GetObjectsExtent();
+    // A mockup whose controls lie absurdly far out would ask for gigabytes;
+    // the picture keeps a size an image can have.
+    constexpr int kLargestSide = 32767;
+    const int width = std::clamp(SaturatedAdd(extent.cx, 2), 1, kLargestSide);
+    const int height = std::clamp(SaturatedAdd(extent.cy, 2), 1, kLargestSide);
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull()) {
+        container.SetVirtualSize(pageSize);
+        return image;
+    }
+    {
+        g_kitZoom = 1.0;
+        CPainterDC dc(&image);
+        canvas.Print(&dc, CRect(0, 0, width, height), 1.0);
+    }
+    g_kitZoom = 1.0;
+    canvas.Initialize(CRect(0, 0, 1, 1), nullptr);
+    container.SetVirtualSize(pageSize);
+    return image;
+}
+
+QString SnapshotPathFor(const QString& mockupPath) {
+    QString path = mockupPath;
+    while (path.endsWith(QLatin1Char('/')) && path.size() > 1) {
+        path.chop(1);
+    }
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash >= 0 ? path.left(slash) : QString();
+    QString base = slash >= 0 ? path.mid(slash + 1) : path;
+    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        base.truncate(dot);
+    }
+    return folder + QLatin1Char('/') + base + QStringLiteral(".png");
+}
+
+bool SaveSnapshot(const QImage& snapshot, const QString& path) {
+    if (snapshot.isNull()) {
+        return false;
+    }
+    // Written beside the old picture and swapped in only when complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (!snapshot.save(&file, "PNG")) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
