@@ -3,7 +3,7 @@
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 
-#include <algorithm>
+#include <QHash>
 
 CDiagramClipboardHandler::EntityCopies& CDiagramClipboardHandler::PasteList() {
     static EntityCopies list;
@@ -16,12 +16,13 @@ CDiagramClipboardHandler::~CDiagramClipboardHandler() {
 
 void CDiagramClipboardHandler::AppendCopy(const CDiagramEntity* entity) {
     std::unique_ptr<CDiagramEntity> copy(entity->CreateCopy());
+    // The copy may outlive the document it came from, so it must not point at
+    // that container; detached first, selecting it also cannot broadcast to
+    // the document (which would mark it modified and cost a walk per copy).
+    copy->m_container = nullptr;
     copy->Select(true);
     copy->MoveBy(10.0, 10.0);
     copy->SetGroup(entity->GetGroup());
-    // The copy may outlive the document it came from; it must not keep
-    // pointing at that container.
-    copy->m_container = nullptr;
     PasteList().push_back(std::move(copy));
 }
 
@@ -52,24 +53,17 @@ void CDiagramClipboardHandler::Paste(CDiagramEntityList* container) {
     }
     // Pasted groups get fresh numbers so they never join a group that
     // already exists on the canvas.
-    std::vector<int> oldGroups;
-    std::vector<int> newGroups;
+    // Numbers are handed out in the order the groups first appear.
+    QHash<int, int> newGroupOf;
     for (const auto& copy : PasteList()) {
         const int group = copy->GetGroup();
-        if (group != 0 && std::find(oldGroups.begin(), oldGroups.end(), group) == oldGroups.end()) {
-            oldGroups.push_back(group);
-            newGroups.push_back(++g_groupCounter);
+        if (group != 0 && !newGroupOf.contains(group)) {
+            newGroupOf.insert(group, ++g_groupCounter);
         }
     }
     for (const auto& copy : PasteList()) {
         CDiagramEntity* entity = copy->CreateCopy();
-        const int group = copy->GetGroup();
-        int newGroup = 0;
-        if (group != 0) {
-            const auto it = std::find(oldGroups.begin(), oldGroups.end(), group);
-            newGroup = newGroups[static_cast<size_t>(it - oldGroups.begin())];
-        }
-        entity->SetGroup(newGroup);
+        entity->SetGroup(newGroupOf.value(copy->GetGroup(), 0));
         container->Add(entity);
     }
 }

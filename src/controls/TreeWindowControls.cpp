@@ -1,0 +1,9 @@
+#include "controls/TreeWindowControls.h"
+
+void CDiagramTree::DrawContent(CDC* dc, CRect rect) {
+    CDiagramEntity::DrawContent(dc, rect);
+}
+
+void CDiagramWindow::DrawContent(CDC* dc, CRect rect) {
+    CDiagramEntity::DrawContent(dc, rect);
+}
