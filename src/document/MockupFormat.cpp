@@ -13,33 +13,33 @@ namespace {
 
 void WriteControl(XML_PARSER& xml, const CDiagramEntity& entity) {
     const EntityRecord& record = entity.m_record;
-    xml.Go_To_Ancestor(QStringLiteral("controls"));
-    xml.Add_Last_Child(QStringLiteral("control"));
-    xml.Set_Attribute_Value(QStringLiteral("type"), entity.GetKindName());
-    xml.Set_Attribute_Int(QStringLiteral("left"), TruncToInt(record.left));
-    xml.Set_Attribute_Int(QStringLiteral("top"), TruncToInt(record.top));
-    xml.Set_Attribute_Int(QStringLiteral("width"), TruncToInt(record.right - record.left));
-    xml.Set_Attribute_Int(QStringLiteral("height"), TruncToInt(record.bottom - record.top));
-    xml.Set_Attribute_Int(QStringLiteral("group"), record.group);
+    xml.Go_To_Ancestor("controls");
+    xml.Add_Last_Child("control");
+    xml.Set_Attribute_Value("type", entity.GetKindName());
+    xml.Set_Attribute_Int("left", TruncToInt(record.left));
+    xml.Set_Attribute_Int("top", TruncToInt(record.top));
+    xml.Set_Attribute_Int("width", TruncToInt(record.right - record.left));
+    xml.Set_Attribute_Int("height", TruncToInt(record.bottom - record.top));
+    xml.Set_Attribute_Int("group", record.group);
     // Kinds without properties never store their text or scroll bars.
     if (record.hasProperties == 0) {
         return;
     }
-    xml.Add_Last_Child(QStringLiteral("properties"));
+    xml.Add_Last_Child("properties");
     const QString text = entity.GetText();
     if (!text.isEmpty()) {
-        xml.Go_To_Ancestor(QStringLiteral("properties"));
-        xml.Add_Last_Child(QStringLiteral("text"));
+        xml.Go_To_Ancestor("properties");
+        xml.Add_Last_Child("text");
         xml.Set_TextValue(EscapeMockupText(text));
     }
     if (record.horizontalScrollBar != 0) {
-        xml.Go_To_Ancestor(QStringLiteral("properties"));
-        xml.Add_Last_Child(QStringLiteral("hscrollbar"));
+        xml.Go_To_Ancestor("properties");
+        xml.Add_Last_Child("hscrollbar");
         xml.Set_TextValue(QStringLiteral("true"));
     }
     if (record.verticalScrollBar != 0) {
-        xml.Go_To_Ancestor(QStringLiteral("properties"));
-        xml.Add_Last_Child(QStringLiteral("vscrollbar"));
+        xml.Go_To_Ancestor("properties");
+        xml.Add_Last_Child("vscrollbar");
         xml.Set_TextValue(QStringLiteral("true"));
     }
 }
@@ -47,21 +47,25 @@ void WriteControl(XML_PARSER& xml, const CDiagramEntity& entity) {
 // A decimal integer as the C library's atoi reads it (leading white space,
 // an optional sign, the digits up to the first other character; 0 without
 // digits), but saturated at the 32-bit limits instead of overflowing.
-int ParseMockupInt(const QString& value) {
-    const QChar* c = value.constData();
-    const QChar* end = c + value.size();
-    while (c != end && (*c == u' ' || (c->unicode() >= u'\t' && c->unicode() <= u'\r'))) {
+int ParseMockupInt(const char* c) {
+    if (c == nullptr) {
+        return 0;
+    }
+    while (*c == ' ' || (*c >= '\t' && *c <= '\r')) {
         ++c;
     }
     bool negative = false;
-    if (c != end && (*c == u'-' || *c == u'+')) {
-        negative = *c == u'-';
+    if (*c == '-' || *c == '+') {
+        negative = *c == '-';
         ++c;
     }
-    constexpr long long kLimit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
+    // Once past the 32-bit range the value stays out of it, whatever follows.
+    constexpr long long kBeyondRange = 1LL << 31;
     long long magnitude = 0;
-    for (; c != end && c->unicode() >= u'0' && c->unicode() <= u'9'; ++c) {
-        magnitude = std::min(magnitude * 10 + (c->unicode() - u'0'), kLimit);
+    for (; *c >= '0' && *c <= '9'; ++c) {
+        if (magnitude <= kBeyondRange) {
+            magnitude = magnitude * 10 + (*c - '0');
+        }
     }
     const long long signedValue = negative ? -magnitude : magnitude;
     return static_cast<int>(std::clamp<long long>(signedValue, std::numeric_limits<int>::min(),
@@ -71,19 +75,18 @@ int ParseMockupInt(const QString& value) {
 // The children of "properties", if the control has one. The cursor ends on
 // the control node again.
 void ReadProperties(XML_PARSER& xml, EntityRecord& record) {
-    if (!xml.Go_To_Child(QStringLiteral("properties"))) {
+    if (!xml.Go_To_Child("properties")) {
         return;
     }
     if (xml.Go_To_First_Child()) {
         do {
-            const QString name = xml.Get_Node_Name();
-            if (name == u"text") {
+            if (xml.Is_Node_Name("text")) {
                 record.text = UnescapeMockupText(xml.Get_TextValue());
-            } else if (name == u"hscrollbar") {
+            } else if (xml.Is_Node_Name("hscrollbar")) {
                 if (xml.Get_TextValue() == u"true") {
                     record.horizontalScrollBar = 1;
                 }
-            } else if (name == u"vscrollbar") {
+            } else if (xml.Is_Node_Name("vscrollbar")) {
                 if (xml.Get_TextValue() == u"true") {
                     record.verticalScrollBar = 1;
                 }
@@ -96,29 +99,31 @@ void ReadProperties(XML_PARSER& xml, EntityRecord& record) {
 
 // The record of the control under the cursor. The attributes are taken in a
 // fixed order, so width and height always add to the left and top just read.
+// Numbers are parsed from the document's own UTF-8: only ASCII counts in
+// them, so this reads the same as parsing Get_Attribute_Value.
 EntityRecord ReadControl(XML_PARSER& xml) {
     EntityRecord record;
     int left = 0;
     int top = 0;
-    if (xml.Has_Attribute(QStringLiteral("type"))) {
+    if (xml.Has_Attribute("type")) {
         record.kindName = xml.Get_Attribute_Value();
     }
-    if (xml.Has_Attribute(QStringLiteral("left"))) {
-        left = ParseMockupInt(xml.Get_Attribute_Value());
+    if (xml.Has_Attribute("left")) {
+        left = ParseMockupInt(xml.Get_Attribute_Utf8());
         record.left = left;
     }
-    if (xml.Has_Attribute(QStringLiteral("top"))) {
-        top = ParseMockupInt(xml.Get_Attribute_Value());
+    if (xml.Has_Attribute("top")) {
+        top = ParseMockupInt(xml.Get_Attribute_Utf8());
         record.top = top;
     }
-    if (xml.Has_Attribute(QStringLiteral("width"))) {
-        record.right = SaturatedAdd(left, ParseMockupInt(xml.Get_Attribute_Value()));
+    if (xml.Has_Attribute("width")) {
+        record.right = SaturatedAdd(left, ParseMockupInt(xml.Get_Attribute_Utf8()));
     }
-    if (xml.Has_Attribute(QStringLiteral("height"))) {
-        record.bottom = SaturatedAdd(top, ParseMockupInt(xml.Get_Attribute_Value()));
+    if (xml.Has_Attribute("height")) {
+        record.bottom = SaturatedAdd(top, ParseMockupInt(xml.Get_Attribute_Utf8()));
     }
-    if (xml.Has_Attribute(QStringLiteral("group"))) {
-        record.group = ParseMockupInt(xml.Get_Attribute_Value());
+    if (xml.Has_Attribute("group")) {
+        record.group = ParseMockupInt(xml.Get_Attribute_Utf8());
     }
     ReadProperties(xml, record);
     return record;
@@ -137,15 +142,48 @@ bool IsEscapedCharacter(QChar c) {
     return c == u'%' || c == u'\r' || c == u'\n' || c == u'\t';
 }
 
+// The two hexadecimal digits of an escaped character, upper case.
+const char16_t* EscapeCode(QChar c) {
+    switch (c.unicode()) {
+    case u'%':
+        return u"25";
+    case u'\r':
+        return u"0D";
+    case u'\n':
+        return u"0A";
+    case u'\t':
+        return u"09";
+    default:
+        return nullptr;
+    }
+}
+
+// The character an escape code stands for, or a null character.
+QChar UnescapedCharacter(QChar first, QChar second) {
+    if (first == u'0') {
+        switch (second.unicode()) {
+        case u'D':
+            return u'\r';
+        case u'A':
+            return u'\n';
+        case u'9':
+            return u'\t';
+        default:
+            return QChar();
+        }
+    }
+    return first == u'2' && second == u'5' ? QChar(u'%') : QChar();
+}
+
 } // namespace
 
 QString WriteEntitiesXml(CDiagramEntityList& container, bool markSaved) {
     XML_PARSER& xml = CSkelvarXML::Of(container);
     xml.Reset_Document();
-    xml.Add_First_Child(QStringLiteral("skelvar"));
-    xml.Set_Attribute_Value(QStringLiteral("version"), QStringLiteral("1.0"));
-    xml.Set_Attribute_Value(QStringLiteral("encoding"), QStringLiteral("UTF-8"));
-    xml.Add_First_Child(QStringLiteral("controls"));
+    xml.Add_First_Child("skelvar");
+    xml.Set_Attribute_Value("version", QStringLiteral("1.0"));
+    xml.Set_Attribute_Value("encoding", QStringLiteral("UTF-8"));
+    xml.Add_First_Child("controls");
     for (int i = 0; i < container.GetCount(); ++i) {
         WriteControl(xml, *container.GetAt(i));
     }
@@ -162,7 +200,7 @@ bool ReadEntitiesXml(CDiagramEntityList& container, const QString& text, bool is
     const bool wellFormed = xml.Load_Text(text);
     // Only the first "control" found and the nodes that follow it at the same
     // level are controls; a sibling that is a text node ends the list.
-    if (xml.Find_Descendant(QStringLiteral("control"))) {
+    if (xml.Find_Descendant("control")) {
         do {
             CDiagramEntity* entity = CreateEntityForKind(ReadControl(xml));
             if (entity != nullptr) {
@@ -176,27 +214,20 @@ bool ReadEntitiesXml(CDiagramEntityList& container, const QString& text, bool is
 }
 
 QString EscapeMockupText(const QString& text) {
-    if (std::none_of(text.begin(), text.end(), IsEscapedCharacter)) {
+    const qsizetype escapes = std::count_if(text.begin(), text.end(), IsEscapedCharacter);
+    if (escapes == 0) {
         return text;
     }
-    QString escaped;
-    escaped.reserve(text.size() + text.size() / 4);
+    QString escaped(text.size() + 2 * escapes, Qt::Uninitialized);
+    QChar* out = escaped.data();
     for (QChar c : text) {
-        switch (c.unicode()) {
-        case u'%':
-            escaped += u"%25";
-            break;
-        case u'\r':
-            escaped += u"%0D";
-            break;
-        case u'\n':
-            escaped += u"%0A";
-            break;
-        case u'\t':
-            escaped += u"%09";
-            break;
-        default:
-            escaped += c;
+        const char16_t* code = EscapeCode(c);
+        if (code == nullptr) {
+            *out++ = c;
+        } else {
+            *out++ = u'%';
+            *out++ = code[0];
+            *out++ = code[1];
         }
     }
     return escaped;
@@ -209,30 +240,20 @@ QString UnescapeMockupText(const QString& text) {
     if (!text.contains(u'%')) {
         return text;
     }
-    QString plain;
-    plain.reserve(text.size());
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (c == u'%' && i + 2 < size) {
-            const QStringView code = QStringView(text).mid(i + 1, 2);
-            QChar replacement;
-            if (code == u"0D") {
-                replacement = u'\r';
-            } else if (code == u"0A") {
-                replacement = u'\n';
-            } else if (code == u"09") {
-                replacement = u'\t';
-            } else if (code == u"25") {
-                replacement = u'%';
-            }
-            if (!replacement.isNull()) {
-                plain += replacement;
-                i += 2;
-                continue;
-            }
+    QString plain(text.size(), Qt::Uninitialized);
+    QChar* out = plain.data();
+    const QChar* in = text.constData();
+    const QChar* end = in + text.size();
+    while (in != end) {
+        const QChar replacement =
+            *in == u'%' && end - in > 2 ? UnescapedCharacter(in[1], in[2]) : QChar();
+        if (replacement.isNull()) {
+            *out++ = *in++;
+        } else {
+            *out++ = replacement;
+            in += 3;
         }
-        plain += c;
     }
+    plain.truncate(out - plain.constData());
     return plain;
 }

@@ -35,11 +35,11 @@ CWideText& CWideText::operator=(QStringView text) {
 }
 
 void CWideText::TrimRight() {
-    m_text.chop(CountTrailingWhiteSpace(m_text.utf16(), m_text.size()));
+    m_text.chop(CountTrailingWhiteSpace(m_text.constData(), m_text.size()));
 }
 
 void CWideText::TrimLeft() {
-    m_text.remove(0, CountLeadingWhiteSpace(m_text.utf16(), m_text.size()));
+    m_text.remove(0, CountLeadingWhiteSpace(m_text.constData(), m_text.size()));
 }
 
 void CWideText::FromUtf8(const char* bytes) {

@@ -1,7 +1,9 @@
 #include "document/XmlParser.h"
 
+#include <array>
 #include <charconv>
-#include <cstring>
+#include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -13,29 +15,53 @@ constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_comments | 
 // No declaration, no indentation, no line breaks: the text is exactly the tree.
 constexpr unsigned kFormatOptions = pugi::format_raw | pugi::format_no_declaration;
 
-class StringWriter final : public pugi::xml_writer {
+// Receives the serialised document already converted to UTF-16, in chunks
+// of whole code units.
+class Utf16Writer final : public pugi::xml_writer {
 public:
-    explicit StringWriter(std::string& out) : m_out(out) {}
+    explicit Utf16Writer(QString& out) : m_out(out) {}
     void write(const void* data, size_t size) override {
-        m_out.append(static_cast<const char*>(data), size);
+        m_out.append(static_cast<const QChar*>(data), static_cast<qsizetype>(size / sizeof(QChar)));
     }
 
 private:
-    std::string& m_out;
+    QString& m_out;
 };
+
+// Characters that may not appear in a name: markup, quotes and white space.
+constexpr std::array<bool, 256> kNameBreakers = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c <= ' '; ++c) {
+        table[static_cast<size_t>(c)] = true;
+    }
+    for (unsigned char c : std::string_view("<>&\"'/=!?;,()[]{}")) {
+        table[c] = true;
+    }
+    return table;
+}();
 
 // Enough of the XML name rules to keep the serialiser from writing markup
 // that cannot be read back (an empty name, a name with a space or a quote).
 bool IsValidName(const char* name) {
-    if (*name == '\0' || std::strchr("-.0123456789", *name) != nullptr) {
+    const auto first = static_cast<unsigned char>(*name);
+    if (first == 0 || first == '-' || first == '.' || (first >= '0' && first <= '9')) {
         return false;
     }
     for (const char* c = name; *c != '\0'; ++c) {
-        if (std::strchr(" \t\r\n<>&\"'/=!?;,()[]{}", *c) != nullptr) {
+        if (kNameBreakers[static_cast<unsigned char>(*c)]) {
             return false;
         }
     }
     return true;
+}
+
+// strcmp for the short names of a document, without a library call.
+inline bool SameName(const char* a, const char* b) {
+    while (*a == *b && *a != '\0') {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
 }
 
 const QString kSuccess = QStringLiteral("Success");
@@ -88,6 +114,7 @@ const char* XML_PARSER::NameOf(pugi::xml_node node) {
 
 bool XML_PARSER::Create_DOM() {
     m_lastError = kSuccess;
+    m_attributesNode = pugi::xml_node(); // a new document may reuse the node's memory
     m_document.reset();
     m_source.clear();
     return true;
@@ -98,20 +125,20 @@ bool XML_PARSER::Reset_Document() {
     m_documentElement = pugi::xml_node();
     m_currentNode = pugi::xml_node();
     m_infoNode = pugi::xml_node();
-    m_attributeIndex = -1;
+    ClearAttributeIndex();
     return created;
 }
 
-bool XML_PARSER::Add_Last_Child(const QString& name) {
+bool XML_PARSER::Add_Last_Child(QAnyStringView name) {
     return AddChild(name, false);
 }
 
-bool XML_PARSER::Add_First_Child(const QString& name) {
+bool XML_PARSER::Add_First_Child(QAnyStringView name) {
     return AddChild(name, true);
 }
 
-bool XML_PARSER::AddChild(const QString& name, bool first) {
-    const char* utf8Name = ToUtf8(name, m_nameBuffer);
+bool XML_PARSER::AddChild(QAnyStringView name, bool first) {
+    const char* utf8Name = NameToUtf8(name);
     if (!IsValidName(utf8Name)) {
         m_lastError = kInvalidName;
         return false;
@@ -142,19 +169,19 @@ bool XML_PARSER::AddChild(const QString& name, bool first) {
     return true;
 }
 
-bool XML_PARSER::Set_Attribute_Value(const QString& name, const QString& value) {
+bool XML_PARSER::Set_Attribute_Value(QAnyStringView name, const QString& value) {
     return SetAttribute(name, ToUtf8(value, m_valueBuffer));
 }
 
-bool XML_PARSER::Set_Attribute_Int(const QString& name, int value) {
+bool XML_PARSER::Set_Attribute_Int(QAnyStringView name, int value) {
     char digits[16];
     *std::to_chars(digits, digits + sizeof digits - 1, value).ptr = '\0';
     return SetAttribute(name, digits);
 }
 
-bool XML_PARSER::SetAttribute(const QString& name, const char* utf8Value) {
+bool XML_PARSER::SetAttribute(QAnyStringView name, const char* utf8Value) {
     pugi::xml_node node = m_currentNode.empty() ? m_documentElement : m_currentNode;
-    const char* utf8Name = ToUtf8(name, m_nameBuffer);
+    const char* utf8Name = NameToUtf8(name);
     if (node.type() != pugi::node_element) {
         m_lastError = kNoElement;
         return false;
@@ -168,6 +195,7 @@ bool XML_PARSER::SetAttribute(const QString& name, const char* utf8Value) {
         attribute = node.append_attribute(utf8Name);
     }
     attribute.set_value(utf8Value);
+    m_attributesNode = pugi::xml_node();
     Load_Node_Info(node);
     return true;
 }
@@ -188,7 +216,7 @@ bool XML_PARSER::Set_TextValue(const QString& text) {
         m_currentNode.set_value(value);
         return true;
     }
-    for (pugi::xml_node child : m_currentNode.children()) {
+    for (pugi::xml_node child = m_currentNode.first_child(); !child.empty(); child = child.next_sibling()) {
         if (child.type() == pugi::node_pcdata) {
             child.set_value(value);
             return true;
@@ -201,10 +229,10 @@ bool XML_PARSER::Set_TextValue(const QString& text) {
 }
 
 QString XML_PARSER::Get_XML_Text() const {
-    std::string text;
-    StringWriter writer(text);
-    m_document.save(writer, "", kFormatOptions, pugi::encoding_utf8);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString text;
+    Utf16Writer writer(text);
+    m_document.save(writer, "", kFormatOptions, pugi::encoding_utf16);
+    return text;
 }
 
 // ---------------------------------------------------------------------------
@@ -226,7 +254,7 @@ bool XML_PARSER::Load_Text(const QString& text) {
     }
     m_documentElement = m_document.document_element();
     WalkLoadedDocument();
-    m_attributeIndex = -1;
+    ClearAttributeIndex();
     m_currentNode = m_documentElement;
     Load_Node_Info(m_documentElement);
     return HasDocumentElement();
@@ -244,28 +272,37 @@ bool XML_PARSER::IsWellFormed(const pugi::xml_parse_result& result) const {
 }
 
 // Visits every node in document order, starting at the document node. The
-// walk keeps its own position, so a hook that moves the cursor cannot derail
-// it, and it uses no recursion, so any depth of nesting is safe.
+// walker keeps its own position, so a hook that moves the cursor cannot
+// derail it, and pugixml walks without recursion, so any depth is safe.
 void XML_PARSER::WalkLoadedDocument() {
-    const pugi::xml_node root = m_document;
-    pugi::xml_node node = root;
-    while (!node.empty()) {
-        m_currentNode = node;
-        Load_Node_Info(node);
-        On_Node_Loaded();
-        if (KindOf(node) == NodeKind::Element && !node.first_child().empty()) {
-            node = node.first_child();
-            continue;
+    class Walker final : public pugi::xml_tree_walker {
+    public:
+        explicit Walker(XML_PARSER& parser) : m_parser(parser) {}
+        bool for_each(pugi::xml_node& node) override {
+            m_parser.VisitLoadedNode(node);
+            return true;
         }
-        while (node != root && node.next_sibling().empty()) {
-            node = node.parent();
-        }
-        node = node == root ? pugi::xml_node() : node.next_sibling();
-    }
+
+    private:
+        XML_PARSER& m_parser;
+    };
+    VisitLoadedNode(m_document);
+    Walker walker(*this);
+    m_document.traverse(walker);
+}
+
+void XML_PARSER::VisitLoadedNode(pugi::xml_node node) {
+    m_currentNode = node;
+    Load_Node_Info(node);
+    On_Node_Loaded();
 }
 
 QString XML_PARSER::Get_Node_Name() const {
     return QString::fromUtf8(NameOf(m_infoNode));
+}
+
+bool XML_PARSER::Is_Node_Name(QAnyStringView name) const {
+    return SameName(NameOf(m_infoNode), NameToUtf8(name));
 }
 
 QString XML_PARSER::Get_TextValue() {
@@ -281,7 +318,7 @@ QString XML_PARSER::Get_TextValue() {
         m_currentNode = m_documentElement;
     }
     // Only a text child counts; a CDATA child does not.
-    for (pugi::xml_node child : m_currentNode.children()) {
+    for (pugi::xml_node child = m_currentNode.first_child(); !child.empty(); child = child.next_sibling()) {
         if (child.type() == pugi::node_pcdata) {
             return QString::fromUtf8(child.value());
         }
@@ -289,29 +326,44 @@ QString XML_PARSER::Get_TextValue() {
     return QString();
 }
 
-bool XML_PARSER::Has_Attribute(const QString& name) {
-    const char* utf8Name = ToUtf8(name, m_nameBuffer);
-    int index = 0;
-    for (pugi::xml_attribute attribute : m_infoNode.attributes()) {
-        if (std::strcmp(attribute.name(), utf8Name) == 0) {
-            m_attributeIndex = index;
+bool XML_PARSER::Has_Attribute(QAnyStringView name) {
+    const char* utf8Name = NameToUtf8(name);
+    const std::vector<Attribute>& attributes = AttributesOfInfoNode();
+    for (size_t i = 0; i < attributes.size(); ++i) {
+        if (SameName(attributes[i].name, utf8Name)) {
+            m_attributeIndex = static_cast<int>(i);
             return true;
         }
-        ++index;
     }
     m_attributeIndex = -1;
     return false;
 }
 
+const char* XML_PARSER::Get_Attribute_Utf8() const {
+    const std::vector<Attribute>& attributes = AttributesOfInfoNode();
+    return m_attributeIndex >= 0 && static_cast<size_t>(m_attributeIndex) < attributes.size()
+               ? attributes[static_cast<size_t>(m_attributeIndex)].value
+               : nullptr;
+}
+
+// The attribute arrays of the node info, read once per node: a reader asks
+// for several attributes of the same node in a row.
+const std::vector<XML_PARSER::Attribute>& XML_PARSER::AttributesOfInfoNode() const {
+    if (m_attributesNode != m_infoNode || m_infoNode.empty()) {
+        m_attributes.clear();
+        for (pugi::xml_attribute attribute = m_infoNode.first_attribute(); !attribute.empty();
+             attribute = attribute.next_attribute()) {
+            m_attributes.push_back({attribute.name(), attribute.value()});
+        }
+        m_attributesNode = m_infoNode;
+    }
+    return m_attributes;
+}
+
 QString XML_PARSER::Get_Attribute_Value() {
     m_lastError = kSuccess;
-    if (m_attributeIndex >= 0) {
-        int index = 0;
-        for (pugi::xml_attribute attribute : m_infoNode.attributes()) {
-            if (index++ == m_attributeIndex) {
-                return QString::fromUtf8(attribute.value());
-            }
-        }
+    if (const char* value = Get_Attribute_Utf8()) {
+        return QString::fromUtf8(value);
     }
     m_lastError = QStringLiteral("XML_PARSER::Get_Attribute_Value()  : Can't Retrieve an Attribute");
     return m_lastError;
@@ -329,11 +381,15 @@ void XML_PARSER::Load_Node_Info(pugi::xml_node node) {
 void XML_PARSER::MoveTo(pugi::xml_node node) {
     m_currentNode = node;
     Load_Node_Info(node);
+    ClearAttributeIndex();
+}
+
+void XML_PARSER::ClearAttributeIndex() {
     m_attributeIndex = -1;
 }
 
 bool XML_PARSER::NameEquals(pugi::xml_node node, const char* utf8Name) const {
-    return std::strcmp(NameOf(node), utf8Name) == 0;
+    return SameName(NameOf(node), utf8Name);
 }
 
 bool XML_PARSER::Go_To_First_Child() {
@@ -366,12 +422,12 @@ bool XML_PARSER::Go_To_Parent() {
     return true;
 }
 
-bool XML_PARSER::Go_To_Child(const QString& name) {
+bool XML_PARSER::Go_To_Child(QAnyStringView name) {
     if (KindOf(m_currentNode) != NodeKind::Element) {
         return false;
     }
-    const char* utf8Name = ToUtf8(name, m_nameBuffer);
-    for (pugi::xml_node child : m_currentNode.children()) {
+    const char* utf8Name = NameToUtf8(name);
+    for (pugi::xml_node child = m_currentNode.first_child(); !child.empty(); child = child.next_sibling()) {
         if (NameEquals(child, utf8Name)) {
             MoveTo(child);
             return true;
@@ -384,12 +440,12 @@ bool XML_PARSER::Go_To_Child(const QString& name) {
 // A pre-order search over all descendants in document order; the starting
 // node itself is never a match. Iterative, so deep nesting cannot overflow
 // the stack.
-bool XML_PARSER::Find_Descendant(const QString& name) {
+bool XML_PARSER::Find_Descendant(QAnyStringView name) {
     const pugi::xml_node start = m_currentNode;
     if (KindOf(start) != NodeKind::Element) {
         return false;
     }
-    const char* utf8Name = ToUtf8(name, m_nameBuffer);
+    const char* utf8Name = NameToUtf8(name);
     pugi::xml_node node = start.first_child();
     while (!node.empty()) {
         if (NameEquals(node, utf8Name)) {
@@ -409,12 +465,12 @@ bool XML_PARSER::Find_Descendant(const QString& name) {
     return false;
 }
 
-bool XML_PARSER::Go_To_Ancestor(const QString& name) {
+bool XML_PARSER::Go_To_Ancestor(QAnyStringView name) {
     const pugi::xml_node start = m_currentNode;
     if (start.empty() || start == m_documentElement) {
         return false;
     }
-    const char* utf8Name = ToUtf8(name, m_nameBuffer);
+    const char* utf8Name = NameToUtf8(name);
     for (pugi::xml_node node = start.parent(); !node.empty(); node = node.parent()) {
         if (NameEquals(node, utf8Name)) {
             MoveTo(node);
@@ -428,7 +484,34 @@ bool XML_PARSER::Go_To_Ancestor(const QString& name) {
     return false;
 }
 
-const char* XML_PARSER::ToUtf8(const QString& text, std::string& buffer) const {
+const char* XML_PARSER::NameToUtf8(QAnyStringView name) const {
+    return name.visit([this](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            m_nameBuffer.assign(view.data(), static_cast<size_t>(view.size()));
+            return m_nameBuffer.c_str();
+        } else if constexpr (std::is_same_v<decltype(view), QStringView>) {
+            return ToUtf8(view, m_nameBuffer);
+        } else {
+            return ToUtf8(view.toString(), m_nameBuffer);
+        }
+    });
+}
+
+const char* XML_PARSER::ToUtf8(QStringView text, std::string& buffer) const {
+    // Names and numbers are short and plain ASCII: narrow them directly.
+    const qsizetype size = text.size();
+    if (size < 64) {
+        buffer.resize(static_cast<size_t>(size));
+        const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+        bool ascii = true;
+        for (qsizetype i = 0; i < size; ++i) {
+            ascii = ascii && units[i] < 0x80;
+            buffer[static_cast<size_t>(i)] = static_cast<char>(units[i]);
+        }
+        if (ascii) {
+            return buffer.c_str();
+        }
+    }
     buffer.resize(static_cast<size_t>(m_encoder.requiredSpace(text.size())));
     char* end = m_encoder.appendToBuffer(buffer.data(), text);
     buffer.resize(static_cast<size_t>(end - buffer.data()));

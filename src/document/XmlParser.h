@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringEncoder>
 #include <pugixml.hpp>
 
 #include <string>
+#include <vector>
 
 // A cursor over one XML document: it holds the document and a current node,
 // keeps that node's name, text and attributes at hand, builds a document
@@ -16,7 +18,8 @@
 // but also comments and the document node itself) is of element kind.
 //
 // Failures are reported by return values and by Get_Last_Error, which reads
-// "Success" when there was none.
+// "Success" when there was none. Names may be given as QString or as plain
+// UTF-8 literals ("control"), which cost no conversion.
 class XML_PARSER {
 public:
     XML_PARSER();
@@ -26,10 +29,10 @@ public:
 
     // Building and serialising
     bool Reset_Document();
-    bool Add_Last_Child(const QString& name);
-    bool Add_First_Child(const QString& name);
-    bool Set_Attribute_Value(const QString& name, const QString& value);
-    bool Set_Attribute_Int(const QString& name, int value);
+    bool Add_Last_Child(QAnyStringView name);
+    bool Add_First_Child(QAnyStringView name);
+    bool Set_Attribute_Value(QAnyStringView name, const QString& value);
+    bool Set_Attribute_Int(QAnyStringView name, int value);
     bool Set_TextValue(const QString& text);
     QString Get_XML_Text() const;
 
@@ -38,17 +41,22 @@ public:
     bool Load_Text(const QString& text);
     QString Get_Node_Name() const;
     QString Get_TextValue();
-    bool Has_Attribute(const QString& name);
+    bool Has_Attribute(QAnyStringView name);
     QString Get_Attribute_Value();
     bool Go_To_First_Child();
     bool Go_To_Next_Sibling();
     bool Go_To_Parent();
-    bool Go_To_Child(const QString& name);
-    bool Find_Descendant(const QString& name);
-    bool Go_To_Ancestor(const QString& name);
+    bool Go_To_Child(QAnyStringView name);
+    bool Find_Descendant(QAnyStringView name);
+    bool Go_To_Ancestor(QAnyStringView name);
     QString Get_Last_Error() const { return m_lastError; }
 
     bool HasDocumentElement() const { return !m_documentElement.empty(); }
+    // Get_Node_Name() == name, and Get_Attribute_Value() as the document's own
+    // UTF-8 (null without an attribute found), for readers that run over
+    // many nodes and need no string of their own.
+    bool Is_Node_Name(QAnyStringView name) const;
+    const char* Get_Attribute_Utf8() const;
 
 protected:
     // Called with the cursor on each node while Load_Text walks a new document.
@@ -63,12 +71,15 @@ private:
     bool Create_DOM();
     void Load_Node_Info(pugi::xml_node node);
     void MoveTo(pugi::xml_node node);
-    bool AddChild(const QString& name, bool first);
-    bool SetAttribute(const QString& name, const char* utf8Value);
+    void ClearAttributeIndex();
+    bool AddChild(QAnyStringView name, bool first);
+    bool SetAttribute(QAnyStringView name, const char* utf8Value);
     bool NameEquals(pugi::xml_node node, const char* utf8Name) const;
-    const char* ToUtf8(const QString& text, std::string& buffer) const;
+    const char* ToUtf8(QStringView text, std::string& buffer) const;
+    const char* NameToUtf8(QAnyStringView name) const;
     bool IsWellFormed(const pugi::xml_parse_result& result) const;
     void WalkLoadedDocument();
+    void VisitLoadedNode(pugi::xml_node node);
 
     // The node info (current name, text and attribute list) is read from
     // m_infoNode when asked for instead of being copied into strings on every
@@ -81,6 +92,15 @@ private:
     pugi::xml_node m_infoNode;
     QString m_lastError;
     int m_attributeIndex = -1;
+    // The attribute arrays (names and values, in document order) of
+    // m_attributesNode, read when first needed.
+    struct Attribute {
+        const char* name;
+        const char* value;
+    };
+    const std::vector<Attribute>& AttributesOfInfoNode() const;
+    mutable std::vector<Attribute> m_attributes;
+    mutable pugi::xml_node m_attributesNode;
 
     // The UTF-8 text the document was parsed from, in place: it must live as
     // long as the document.

@@ -91,6 +91,8 @@ TEST(MockupFormatTest, ReaderTakesTheAttributesInAFixedOrder) {
         {"names are case-sensitive", R"(Left="5" LEFT="6" left="7")", 7, 0, 0, 0, 0},
         {"beyond 32 bits saturates", R"(left="99999999999" top="-99999999999" group="4294967296")",
          kMaxInt, kMinInt, 0, 0, kMaxInt},
+        {"leading zeros and endless digits", R"(left="0000000000000042" top="-2147483648" width="9999999999999999999999")",
+         42, kMinInt, kMaxInt, 0, 0},
         {"sums saturate", R"(left="2147483000" width="1000" top="-2147483000" height="-1000")",
          2147483000, -2147483000, kMaxInt, kMinInt, 0},
     };
