@@ -64,6 +64,10 @@ protected:
 
 private:
     enum class NodeKind { None, Text, Cdata, ProcessingInstruction, Element };
+    struct Attribute {
+        const char* name;
+        const char* value;
+    };
 
     static NodeKind KindOf(pugi::xml_node node);
     static const char* NameOf(pugi::xml_node node);
@@ -80,6 +84,7 @@ private:
     bool IsWellFormed(const pugi::xml_parse_result& result) const;
     void WalkLoadedDocument();
     void VisitLoadedNode(pugi::xml_node node);
+    const std::vector<Attribute>& AttributesOfInfoNode() const;
 
     // The node info (current name, text and attribute list) is read from
     // m_infoNode when asked for instead of being copied into strings on every
@@ -94,11 +99,6 @@ private:
     int m_attributeIndex = -1;
     // The attribute arrays (names and values, in document order) of
     // m_attributesNode, read when first needed.
-    struct Attribute {
-        const char* name;
-        const char* value;
-    };
-    const std::vector<Attribute>& AttributesOfInfoNode() const;
     mutable std::vector<Attribute> m_attributes;
     mutable pugi::xml_node m_attributesNode;
 
