@@ -5,6 +5,14 @@
 // Save = the document's storing path without the disk: the mockup XML of the
 // container, converted to UTF-8. Load = the reverse: the file's bytes
 // converted to UTF-16 and read into an empty container.
+//
+//   build/bench/bench/format_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//
+// On these virtual machines a first touch of fresh memory costs several
+// microseconds a page, and glibc hands freed memory back after every run, so
+// large runs measure page faults as much as work. To compare the work alone,
+// run with a warm heap:
+//   GLIBC_TUNABLES=glibc.malloc.trim_threshold=4294967296:glibc.malloc.mmap_threshold=4294967296
 #include "controls/ControlCatalogue.h"
 #include "document/ByteText.h"
 #include "document/MockupFormat.h"
@@ -15,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -117,7 +126,15 @@ void BM_LoadBaseline(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-#define SIZES ->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+// The machines are shared: with --benchmark_repetitions, the fastest run is
+// the one least disturbed by others.
+double Fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
+#define SIZES                                                                                     \
+    ->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN) \
+        ->ComputeStatistics("min", Fastest)
 
 BENCHMARK(BM_Save) SIZES;
 BENCHMARK(BM_SaveBaseline) SIZES;
