@@ -72,7 +72,9 @@ const QString kNoElement = QStringLiteral("XML_PARSER : No element to change");
 
 XML_PARSER::XML_PARSER()
     : m_lastError(kSuccess),
-      m_encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless) {}
+      m_encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless),
+      m_decoder(QStringDecoder::Utf8,
+                QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom) {}
 
 XML_PARSER::~XML_PARSER() = default;
 
@@ -298,7 +300,7 @@ void XML_PARSER::VisitLoadedNode(pugi::xml_node node) {
 }
 
 QString XML_PARSER::Get_Node_Name() const {
-    return QString::fromUtf8(NameOf(m_infoNode));
+    return FromUtf8(NameOf(m_infoNode));
 }
 
 bool XML_PARSER::Is_Node_Name(QAnyStringView name) const {
@@ -308,7 +310,7 @@ bool XML_PARSER::Is_Node_Name(QAnyStringView name) const {
 QString XML_PARSER::Get_TextValue() {
     const NodeKind kind = KindOf(m_currentNode);
     if (kind == NodeKind::Text || kind == NodeKind::Cdata) {
-        return QString::fromUtf8(m_currentNode.value());
+        return FromUtf8(m_currentNode.value());
     }
     if (m_currentNode.empty()) {
         if (m_documentElement.empty()) {
@@ -320,7 +322,7 @@ QString XML_PARSER::Get_TextValue() {
     // Only a text child counts; a CDATA child does not.
     for (pugi::xml_node child = m_currentNode.first_child(); !child.empty(); child = child.next_sibling()) {
         if (child.type() == pugi::node_pcdata) {
-            return QString::fromUtf8(child.value());
+            return FromUtf8(child.value());
         }
     }
     return QString();
@@ -363,7 +365,7 @@ const std::vector<XML_PARSER::Attribute>& XML_PARSER::AttributesOfInfoNode() con
 QString XML_PARSER::Get_Attribute_Value() {
     m_lastError = kSuccess;
     if (const char* value = Get_Attribute_Utf8()) {
-        return QString::fromUtf8(value);
+        return FromUtf8(value);
     }
     m_lastError = QStringLiteral("XML_PARSER::Get_Attribute_Value()  : Can't Retrieve an Attribute");
     return m_lastError;
@@ -482,6 +484,12 @@ bool XML_PARSER::Go_To_Ancestor(QAnyStringView name) {
     }
     Load_Node_Info(start);
     return false;
+}
+
+// A U+FEFF at the start of a value is a character of the value: the plain
+// QString::fromUtf8 would drop it as a byte-order mark.
+QString XML_PARSER::FromUtf8(const char* utf8) const {
+    return m_decoder.decode(QByteArrayView(utf8));
 }
 
 const char* XML_PARSER::NameToUtf8(QAnyStringView name) const {

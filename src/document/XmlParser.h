@@ -2,6 +2,7 @@
 
 #include <QAnyStringView>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <pugixml.hpp>
 
@@ -81,6 +82,7 @@ private:
     bool NameEquals(pugi::xml_node node, const char* utf8Name) const;
     const char* ToUtf8(QStringView text, std::string& buffer) const;
     const char* NameToUtf8(QAnyStringView name) const;
+    QString FromUtf8(const char* utf8) const;
     bool IsWellFormed(const pugi::xml_parse_result& result) const;
     void WalkLoadedDocument();
     void VisitLoadedNode(pugi::xml_node node);
@@ -105,8 +107,9 @@ private:
     // The UTF-8 text the document was parsed from, in place: it must live as
     // long as the document.
     QByteArray m_source;
-    // Reused buffers for names and values handed to the DOM.
+    // Reused converters and buffers for names and values handed to and from the DOM.
     mutable QStringEncoder m_encoder;
+    mutable QStringDecoder m_decoder;
     mutable std::string m_nameBuffer;
     mutable std::string m_valueBuffer;
 };

@@ -114,7 +114,7 @@ TEST(MockupFormatTest, ReaderTakesTheAttributesInAFixedOrder) {
 struct PropertiesRow {
     const char* name;
     const char* properties;
-    const char* text;
+    QString text;
     int horizontal;
     int vertical;
 };
@@ -129,6 +129,8 @@ TEST(MockupFormatTest, ReaderTakesTextAndScrollBarsFromProperties) {
         {"a CDATA text reads empty", "<properties><text><![CDATA[cd]]></text></properties>", "", 0, 0},
         {"lower-case escapes stay", "<properties><text>%0d%0a%25</text></properties>", "%0d%0a%", 0, 0},
         {"spaces survive", "<properties><text>  </text></properties>", "  ", 0, 0},
+        {"byte-order marks are characters", "<properties><text>\xEF\xBB\xBF\xEF\xBB\xBFx</text></properties>",
+         QStringLiteral("\uFEFF\uFEFFx"), 0, 0},
         {"other names are ignored", "<properties><font>x</font><!--c--><text>t</text></properties>", "t", 0, 0},
         {"a text node ends the scan", "<properties>stray<text>t</text></properties>", "", 0, 0},
         {"markup in the text", "<properties><text>&lt;b&gt; &amp; \"q\"</text></properties>", "<b> & \"q\"", 0, 0},
@@ -144,7 +146,7 @@ TEST(MockupFormatTest, ReaderTakesTextAndScrollBarsFromProperties) {
                         true);
         ASSERT_EQ(container.GetCount(), 2);
         const EntityRecord& record = container.GetAt(0)->m_record;
-        EXPECT_EQ(record.text, QString::fromUtf8(row.text));
+        EXPECT_EQ(record.text, row.text);
         EXPECT_EQ(record.horizontalScrollBar, row.horizontal);
         EXPECT_EQ(record.verticalScrollBar, row.vertical);
     }
@@ -221,6 +223,29 @@ TEST(MockupFormatTest, TextThatIsNotXmlAddsNothingAndIsReported) {
         CDiagramEntityList container;
         EXPECT_FALSE(ReadEntitiesXml(container, QString::fromUtf8(text), true));
         EXPECT_EQ(container.GetCount(), 0);
+    }
+}
+
+// Inputs the fuzzer found: reading, writing and reading again must give the
+// same entities, and writing those the same text.
+TEST(MockupFormatTest, FuzzFindingsReadBackUnchanged) {
+    const char* const findings[] = {
+        "<skelvar version=\"1.0\" encoding=\"UTF-8\"><controls><control type=\"Window\" left=\"5\" top=\"0\" "
+        "wip=\"0\"><properties><text>\xEF\xBB\xBF\xEF\xBB\xBF" "elShop</text></properties></control>"
+        "<control type=\"Window\" left=\"0\" t=\"0\">group/properties></control></controls></skelvar>",
+    };
+    for (const char* finding : findings) {
+        SCOPED_TRACE(finding);
+        CDiagramEntityList first;
+        ASSERT_TRUE(ReadEntitiesXml(first, QString::fromUtf8(finding), true));
+        const QString written = WriteEntitiesXml(first, false);
+        CDiagramEntityList second;
+        ASSERT_TRUE(ReadEntitiesXml(second, written, true));
+        ASSERT_EQ(second.GetCount(), first.GetCount());
+        for (int i = 0; i < first.GetCount(); ++i) {
+            EXPECT_EQ(second.GetAt(i)->GetText(), first.GetAt(i)->GetText());
+        }
+        EXPECT_EQ(WriteEntitiesXml(second, false), written);
     }
 }
 
