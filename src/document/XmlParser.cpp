@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 
@@ -489,7 +490,8 @@ bool XML_PARSER::Go_To_Ancestor(QAnyStringView name) {
 // A U+FEFF at the start of a value is a character of the value: the plain
 // QString::fromUtf8 would drop it as a byte-order mark.
 QString XML_PARSER::FromUtf8(const char* utf8) const {
-    return m_decoder.decode(QByteArrayView(utf8));
+    const bool startsWithMark = std::strncmp(utf8, "\xEF\xBB\xBF", 3) == 0;
+    return startsWithMark ? m_decoder.decode(QByteArrayView(utf8)) : QString::fromUtf8(utf8);
 }
 
 const char* XML_PARSER::NameToUtf8(QAnyStringView name) const {
