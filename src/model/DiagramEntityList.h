@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DiagramClipboardHandler.h"
+#include "model/EntityListXml.h"
 #include "platform/Geometry.h"
 
 #include <memory>
@@ -67,6 +68,9 @@ public:
     int GetMaxUndo() const { return m_maxUndo; }
     void SetMaxUndo(int maxUndo) { m_maxUndo = maxUndo; }
 
+    IEntityListXml* GetXml() const { return m_xml.get(); }
+    void SetXml(std::unique_ptr<IEntityListXml> xml) { m_xml = std::move(xml); }
+
     CDiagramEditor* GetOwnerWindow() const { return m_ownerWindow; }
     void SetOwnerWindow(CDiagramEditor* window) { m_ownerWindow = window; }
 
@@ -82,7 +86,6 @@ private:
     CDiagramClipboardHandler* m_clipboardHandler = nullptr;
     CDiagramClipboardHandler m_defaultClipboardHandler;
     int m_modified = 0;
-    // The mockup XML object that reads and writes this container belongs here
-    // (m_xml); it is added together with the document format.
+    std::unique_ptr<IEntityListXml> m_xml; // destroyed before the clipboard handler
     CDiagramEditor* m_ownerWindow = nullptr; // not owned
 };

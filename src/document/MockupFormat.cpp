@@ -1,0 +1,259 @@
+#include "document/MockupFormat.h"
+
+#include "controls/ControlCatalogue.h"
+#include "document/SkelvarXML.h"
+#include "model/DiagramEntity.h"
+#include "model/DiagramEntityList.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+void WriteControl(XML_PARSER& xml, const CDiagramEntity& entity) {
+    const EntityRecord& record = entity.m_record;
+    xml.Go_To_Ancestor("controls");
+    xml.Add_Last_Child("control");
+    xml.Set_Attribute_Value("type", entity.GetKindName());
+    xml.Set_Attribute_Int("left", TruncToInt(record.left));
+    xml.Set_Attribute_Int("top", TruncToInt(record.top));
+    xml.Set_Attribute_Int("width", TruncToInt(record.right - record.left));
+    xml.Set_Attribute_Int("height", TruncToInt(record.bottom - record.top));
+    xml.Set_Attribute_Int("group", record.group);
+    // Kinds without properties never store their text or scroll bars.
+    if (record.hasProperties == 0) {
+        return;
+    }
+    xml.Add_Last_Child("properties");
+    const QString text = entity.GetText();
+    if (!text.isEmpty()) {
+        xml.Go_To_Ancestor("properties");
+        xml.Add_Last_Child("text");
+        xml.Set_TextValue(EscapeMockupText(text));
+    }
+    if (record.horizontalScrollBar != 0) {
+        xml.Go_To_Ancestor("properties");
+        xml.Add_Last_Child("hscrollbar");
+        xml.Set_TextValue(QStringLiteral("true"));
+    }
+    if (record.verticalScrollBar != 0) {
+        xml.Go_To_Ancestor("properties");
+        xml.Add_Last_Child("vscrollbar");
+        xml.Set_TextValue(QStringLiteral("true"));
+    }
+}
+
+// A decimal integer as the C library's atoi reads it (leading white space,
+// an optional sign, the digits up to the first other character; 0 without
+// digits), but saturated at the 32-bit limits instead of overflowing.
+int ParseMockupInt(const char* c) {
+    if (c == nullptr) {
+        return 0;
+    }
+    while (*c == ' ' || (*c >= '\t' && *c <= '\r')) {
+        ++c;
+    }
+    bool negative = false;
+    if (*c == '-' || *c == '+') {
+        negative = *c == '-';
+        ++c;
+    }
+    // Once past the 32-bit range the value stays out of it, whatever follows.
+    constexpr long long kBeyondRange = 1LL << 31;
+    long long magnitude = 0;
+    for (; *c >= '0' && *c <= '9'; ++c) {
+        if (magnitude <= kBeyondRange) {
+            magnitude = magnitude * 10 + (*c - '0');
+        }
+    }
+    const long long signedValue = negative ? -magnitude : magnitude;
+    return static_cast<int>(std::clamp<long long>(signedValue, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+// The children of "properties", if the control has one. The cursor ends on
+// the control node again.
+void ReadProperties(XML_PARSER& xml, EntityRecord& record) {
+    if (!xml.Go_To_Child("properties")) {
+        return;
+    }
+    if (xml.Go_To_First_Child()) {
+        do {
+            if (xml.Is_Node_Name("text")) {
+                record.text = UnescapeMockupText(xml.Get_TextValue());
+            } else if (xml.Is_Node_Name("hscrollbar")) {
+                if (xml.Get_TextValue() == u"true") {
+                    record.horizontalScrollBar = 1;
+                }
+            } else if (xml.Is_Node_Name("vscrollbar")) {
+                if (xml.Get_TextValue() == u"true") {
+                    record.verticalScrollBar = 1;
+                }
+            }
+        } while (xml.Go_To_Next_Sibling());
+        xml.Go_To_Parent();
+    }
+    xml.Go_To_Parent();
+}
+
+// The record of the control under the cursor. The attributes are taken in a
+// fixed order, so width and height always add to the left and top just read.
+// Numbers are parsed from the document's own UTF-8: only ASCII counts in
+// them, so this reads the same as parsing Get_Attribute_Value.
+EntityRecord ReadControl(XML_PARSER& xml) {
+    EntityRecord record;
+    int left = 0;
+    int top = 0;
+    if (xml.Has_Attribute("type")) {
+        record.kindName = xml.Get_Attribute_Value();
+    }
+    if (xml.Has_Attribute("left")) {
+        left = ParseMockupInt(xml.Get_Attribute_Utf8());
+        record.left = left;
+    }
+    if (xml.Has_Attribute("top")) {
+        top = ParseMockupInt(xml.Get_Attribute_Utf8());
+        record.top = top;
+    }
+    if (xml.Has_Attribute("width")) {
+        record.right = SaturatedAdd(left, ParseMockupInt(xml.Get_Attribute_Utf8()));
+    }
+    if (xml.Has_Attribute("height")) {
+        record.bottom = SaturatedAdd(top, ParseMockupInt(xml.Get_Attribute_Utf8()));
+    }
+    if (xml.Has_Attribute("group")) {
+        record.group = ParseMockupInt(xml.Get_Attribute_Utf8());
+    }
+    ReadProperties(xml, record);
+    return record;
+}
+
+bool IsBlank(const QString& text) {
+    for (QChar c : text) {
+        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n' && c != QChar(0xFEFF)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsEscapedCharacter(QChar c) {
+    return c == u'%' || c == u'\r' || c == u'\n' || c == u'\t';
+}
+
+// The two hexadecimal digits of an escaped character, upper case.
+const char16_t* EscapeCode(QChar c) {
+    switch (c.unicode()) {
+    case u'%':
+        return u"25";
+    case u'\r':
+        return u"0D";
+    case u'\n':
+        return u"0A";
+    case u'\t':
+        return u"09";
+    default:
+        return nullptr;
+    }
+}
+
+// The character an escape code stands for, or a null character.
+QChar UnescapedCharacter(QChar first, QChar second) {
+    if (first == u'0') {
+        switch (second.unicode()) {
+        case u'D':
+            return u'\r';
+        case u'A':
+            return u'\n';
+        case u'9':
+            return u'\t';
+        default:
+            return QChar();
+        }
+    }
+    return first == u'2' && second == u'5' ? QChar(u'%') : QChar();
+}
+
+} // namespace
+
+QString WriteEntitiesXml(CDiagramEntityList& container, bool markSaved) {
+    XML_PARSER& xml = CSkelvarXML::Of(container);
+    xml.Reset_Document();
+    xml.Add_First_Child("skelvar");
+    xml.Set_Attribute_Value("version", QStringLiteral("1.0"));
+    xml.Set_Attribute_Value("encoding", QStringLiteral("UTF-8"));
+    xml.Add_First_Child("controls");
+    for (int i = 0; i < container.GetCount(); ++i) {
+        WriteControl(xml, *container.GetAt(i));
+    }
+    const QString text = xml.Get_XML_Text();
+    xml.Reset_Document();
+    if (markSaved) {
+        container.SetModified(false);
+    }
+    return text;
+}
+
+bool ReadEntitiesXml(CDiagramEntityList& container, const QString& text, bool isFileLoad) {
+    XML_PARSER& xml = CSkelvarXML::Of(container);
+    const bool wellFormed = xml.Load_Text(text);
+    // Only the first "control" found and the nodes that follow it at the same
+    // level are controls; a sibling that is a text node ends the list.
+    if (xml.Find_Descendant("control")) {
+        do {
+            CDiagramEntity* entity = CreateEntityForKind(ReadControl(xml));
+            if (entity != nullptr) {
+                container.Add(entity); // the container owns it
+            }
+        } while (xml.Go_To_Next_Sibling());
+    }
+    xml.Reset_Document();
+    container.SetModified(!isFileLoad);
+    return wellFormed || IsBlank(text);
+}
+
+QString EscapeMockupText(const QString& text) {
+    const qsizetype escapes = std::count_if(text.begin(), text.end(), IsEscapedCharacter);
+    if (escapes == 0) {
+        return text;
+    }
+    QString escaped(text.size() + 2 * escapes, Qt::Uninitialized);
+    QChar* out = escaped.data();
+    for (QChar c : text) {
+        const char16_t* code = EscapeCode(c);
+        if (code == nullptr) {
+            *out++ = c;
+        } else {
+            *out++ = u'%';
+            *out++ = code[0];
+            *out++ = code[1];
+        }
+    }
+    return escaped;
+}
+
+// One pass over the text gives the same result as replacing "%0D", "%0A",
+// "%09" and then "%25" in turn: the sequences cannot overlap, and what an
+// earlier replacement produces never completes a later sequence.
+QString UnescapeMockupText(const QString& text) {
+    if (!text.contains(u'%')) {
+        return text;
+    }
+    QString plain(text.size(), Qt::Uninitialized);
+    QChar* out = plain.data();
+    const QChar* in = text.constData();
+    const QChar* end = in + text.size();
+    while (in != end) {
+        const QChar replacement =
+            *in == u'%' && end - in > 2 ? UnescapedCharacter(in[1], in[2]) : QChar();
+        if (replacement.isNull()) {
+            *out++ = *in++;
+        } else {
+            *out++ = replacement;
+            in += 3;
+        }
+    }
+    plain.truncate(out - plain.constData());
+    return plain;
+}

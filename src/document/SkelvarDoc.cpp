@@ -1,0 +1,97 @@
+#include "document/SkelvarDoc.h"
+
+#include "document/ByteText.h"
+#include "document/MockupFormat.h"
+#include "document/WideText.h"
+#include "platform/Archive.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr qsizetype kBlockSize = 4096;
+
+} // namespace
+
+CSkelvarDoc::~CSkelvarDoc() = default;
+
+QString CSkelvarDoc::GetTemplateString() {
+    return QStringLiteral("Skelvar\nSkelvar\nSkelvar\nSkelvar Files (*.skelvar)\n.skelvar\n"
+                          "Skelvar.Document\nSkelvar.Document");
+}
+
+void CSkelvarDoc::Serialize(CArchive& archive) {
+    if (archive.IsStoring()) {
+        Store(archive);
+    } else {
+        Load(archive);
+    }
+}
+
+void CSkelvarDoc::Store(CArchive& archive) {
+    CByteText bytes;
+    bytes.FromUtf16(WriteEntitiesXml(m_entities, true));
+    archive.Write(bytes.GetData(), bytes.GetLength());
+}
+
+void CSkelvarDoc::Load(CArchive& archive) {
+    ClearContainer();
+    CByteText bytes;
+    char block[kBlockSize + 2];
+    for (;;) {
+        std::memset(block, 0, sizeof block);
+        const qsizetype count = archive.Read(block, kBlockSize);
+        if (count <= 0) {
+            break;
+        }
+        // A mockup never holds a zero byte; a file with one is of another kind,
+        // and reading on would splice the text around the zeros.
+        if (static_cast<qsizetype>(std::strlen(block)) != count) {
+            archive.Fail(QStringLiteral("the file is not a mockup (it holds binary data)"));
+            return;
+        }
+        bytes += block;
+    }
+    if (archive.HasFailed()) {
+        return;
+    }
+    CWideText text;
+    text.FromUtf8(bytes);
+    if (!ReadEntitiesXml(m_entities, text.ToString(), true)) {
+        archive.Fail(QStringLiteral("the file is not a well-formed mockup (it may be damaged, or of another kind)"));
+    }
+}
+
+bool CSkelvarDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument()) {
+        return false;
+    }
+    ClearContainer();
+    return true;
+}
+
+bool CSkelvarDoc::OnSaveDocument(const QString& path) {
+    // Storing clears the container's flag before the file is written; when
+    // the write then fails, the changes are still unsaved.
+    const bool containerModified = m_entities.IsModified();
+    if (CDocument::OnSaveDocument(path)) {
+        return true;
+    }
+    m_entities.SetModified(containerModified);
+    return false;
+}
+
+bool CSkelvarDoc::SaveModified() {
+    SetModifiedFlag(m_entities.IsModified());
+    return CDocument::SaveModified();
+}
+
+void CSkelvarDoc::DeleteContents() {
+    ClearContainer();
+}
+
+void CSkelvarDoc::ClearContainer() {
+    m_entities.RemoveAll();
+    m_entities.ClearUndo();
+    m_entities.SetModified(false);
+}

@@ -1,0 +1,529 @@
+#include "document/XmlParser.h"
+
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+
+namespace {
+
+// White-space-only text between elements is dropped, but a text that is all
+// spaces and the only content of its element survives a round trip.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_pi |
+                                   pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+
+// No declaration, no indentation, no line breaks: the text is exactly the tree.
+constexpr unsigned kFormatOptions = pugi::format_raw | pugi::format_no_declaration;
+
+// Receives the serialised document already converted to UTF-16, in chunks
+// of whole code units.
+class Utf16Writer final : public pugi::xml_writer {
+public:
+    explicit Utf16Writer(QString& out) : m_out(out) {}
+    void write(const void* data, size_t size) override {
+        m_out.append(static_cast<const QChar*>(data), static_cast<qsizetype>(size / sizeof(QChar)));
+    }
+
+private:
+    QString& m_out;
+};
+
+// Characters that may not appear in a name: markup, quotes and white space.
+constexpr std::array<bool, 256> kNameBreakers = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c <= ' '; ++c) {
+        table[static_cast<size_t>(c)] = true;
+    }
+    for (unsigned char c : std::string_view("<>&\"'/=!?;,()[]{}")) {
+        table[c] = true;
+    }
+    return table;
+}();
+
+// Enough of the XML name rules to keep the serialiser from writing markup
+// that cannot be read back (an empty name, a name with a space or a quote).
+bool IsValidName(const char* name) {
+    const auto first = static_cast<unsigned char>(*name);
+    if (first == 0 || first == '-' || first == '.' || (first >= '0' && first <= '9')) {
+        return false;
+    }
+    for (const char* c = name; *c != '\0'; ++c) {
+        if (kNameBreakers[static_cast<unsigned char>(*c)]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// strcmp for the short names of a document, without a library call.
+inline bool SameName(const char* a, const char* b) {
+    while (*a == *b && *a != '\0') {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+const QString kSuccess = QStringLiteral("Success");
+const QString kInvalidName = QStringLiteral("XML_PARSER : Not a valid XML name");
+const QString kNoElement = QStringLiteral("XML_PARSER : No element to change");
+
+} // namespace
+
+XML_PARSER::XML_PARSER()
+    : m_lastError(kSuccess),
+      m_encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless),
+      m_decoder(QStringDecoder::Utf8,
+                QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom) {}
+
+XML_PARSER::~XML_PARSER() = default;
+
+XML_PARSER::NodeKind XML_PARSER::KindOf(pugi::xml_node node) {
+    switch (node.type()) {
+    case pugi::node_null:
+        return NodeKind::None;
+    case pugi::node_pcdata:
+        return NodeKind::Text;
+    case pugi::node_cdata:
+        return NodeKind::Cdata;
+    case pugi::node_pi:
+    case pugi::node_declaration:
+        return NodeKind::ProcessingInstruction;
+    default:
+        return NodeKind::Element;
+    }
+}
+
+const char* XML_PARSER::NameOf(pugi::xml_node node) {
+    switch (node.type()) {
+    case pugi::node_pcdata:
+        return "#TEXT#";
+    case pugi::node_cdata:
+        return "#CDATA#";
+    case pugi::node_document:
+        return "#document";
+    case pugi::node_comment:
+        return "#comment";
+    case pugi::node_doctype:
+        return "#doctype";
+    default:
+        return node.name();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Building and serialising
+
+bool XML_PARSER::Create_DOM() {
+    m_lastError = kSuccess;
+    m_attributesNode = pugi::xml_node(); // a new document may reuse the node's memory
+    m_document.reset();
+    m_source.clear();
+    return true;
+}
+
+bool XML_PARSER::Reset_Document() {
+    const bool created = Create_DOM();
+    m_documentElement = pugi::xml_node();
+    m_currentNode = pugi::xml_node();
+    m_infoNode = pugi::xml_node();
+    ClearAttributeIndex();
+    return created;
+}
+
+bool XML_PARSER::Add_Last_Child(QAnyStringView name) {
+    return AddChild(name, false);
+}
+
+bool XML_PARSER::Add_First_Child(QAnyStringView name) {
+    return AddChild(name, true);
+}
+
+bool XML_PARSER::AddChild(QAnyStringView name, bool first) {
+    const char* utf8Name = NameToUtf8(name);
+    if (!IsValidName(utf8Name)) {
+        m_lastError = kInvalidName;
+        return false;
+    }
+    pugi::xml_node created;
+    if (m_currentNode.empty() && m_documentElement.empty()) {
+        created = m_document.append_child(utf8Name);
+        m_documentElement = created;
+    } else {
+        pugi::xml_node parent = m_currentNode.empty() ? m_documentElement : m_currentNode;
+        if (KindOf(parent) != NodeKind::Element) {
+            return false;
+        }
+        // Only an existing current node with children gets the new element
+        // in front; without a current node it goes to the end, as Add_Last_Child.
+        const pugi::xml_node firstChild = m_currentNode.first_child();
+        if (first && !firstChild.empty()) {
+            created = m_currentNode.insert_child_before(utf8Name, firstChild);
+        } else {
+            created = parent.append_child(utf8Name);
+        }
+    }
+    if (created.empty()) {
+        m_lastError = kNoElement;
+        return false;
+    }
+    MoveTo(created);
+    return true;
+}
+
+bool XML_PARSER::Set_Attribute_Value(QAnyStringView name, const QString& value) {
+    return SetAttribute(name, ToUtf8(value, m_valueBuffer));
+}
+
+bool XML_PARSER::Set_Attribute_Int(QAnyStringView name, int value) {
+    char digits[16];
+    *std::to_chars(digits, digits + sizeof digits - 1, value).ptr = '\0';
+    return SetAttribute(name, digits);
+}
+
+bool XML_PARSER::SetAttribute(QAnyStringView name, const char* utf8Value) {
+    pugi::xml_node node = m_currentNode.empty() ? m_documentElement : m_currentNode;
+    const char* utf8Name = NameToUtf8(name);
+    if (node.type() != pugi::node_element) {
+        m_lastError = kNoElement;
+        return false;
+    }
+    if (!IsValidName(utf8Name)) {
+        m_lastError = kInvalidName;
+        return false;
+    }
+    pugi::xml_attribute attribute = node.attribute(utf8Name);
+    if (attribute.empty()) {
+        attribute = node.append_attribute(utf8Name);
+    }
+    attribute.set_value(utf8Value);
+    m_attributesNode = pugi::xml_node();
+    Load_Node_Info(node);
+    return true;
+}
+
+bool XML_PARSER::Set_TextValue(const QString& text) {
+    if (m_currentNode.empty()) {
+        if (m_documentElement.empty()) {
+            m_lastError = QStringLiteral(
+                "XML_PARSER::Set_TextValue(LPCTSTR)   : Can't set a Text on a NULL Node");
+            return false;
+        }
+        m_currentNode = m_documentElement;
+    }
+    const char* value = ToUtf8(text, m_valueBuffer);
+    const NodeKind kind = KindOf(m_currentNode);
+    // A text node sets its own value just as a CDATA section does.
+    if (kind == NodeKind::Cdata || kind == NodeKind::Text) {
+        m_currentNode.set_value(value);
+        return true;
+    }
+    for (pugi::xml_node child = m_currentNode.first_child(); !child.empty(); child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata) {
+            child.set_value(value);
+            return true;
+        }
+    }
+    if (kind == NodeKind::Element) {
+        m_currentNode.append_child(pugi::node_pcdata).set_value(value);
+    }
+    return true;
+}
+
+QString XML_PARSER::Get_XML_Text() const {
+    QString text;
+    Utf16Writer writer(text);
+    m_document.save(writer, "", kFormatOptions, pugi::encoding_utf16);
+    return text;
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+
+bool XML_PARSER::Load_Text(const QString& text) {
+    Reset_Document();
+    m_source.resize(m_encoder.requiredSpace(text.size()));
+    char* end = m_encoder.appendToBuffer(m_source.data(), text);
+    m_source.truncate(end - m_source.data());
+
+    const pugi::xml_parse_result result = m_document.load_buffer_inplace(
+        m_source.data(), static_cast<size_t>(m_source.size()), kParseOptions, pugi::encoding_utf8);
+    if (!IsWellFormed(result)) {
+        // A text that does not parse leaves an empty document, not the part
+        // that was read before the error.
+        m_document.reset();
+        m_source.clear();
+    }
+    m_documentElement = m_document.document_element();
+    WalkLoadedDocument();
+    ClearAttributeIndex();
+    m_currentNode = m_documentElement;
+    Load_Node_Info(m_documentElement);
+    return HasDocumentElement();
+}
+
+bool XML_PARSER::IsWellFormed(const pugi::xml_parse_result& result) const {
+    if (result.status != pugi::status_ok) {
+        return false;
+    }
+    int elements = 0;
+    for (pugi::xml_node node : m_document.children()) {
+        elements += node.type() == pugi::node_element ? 1 : 0;
+    }
+    return elements == 1;
+}
+
+// Visits every node in document order, starting at the document node. The
+// walker keeps its own position, so a hook that moves the cursor cannot
+// derail it, and pugixml walks without recursion, so any depth is safe.
+void XML_PARSER::WalkLoadedDocument() {
+    class Walker final : public pugi::xml_tree_walker {
+    public:
+        explicit Walker(XML_PARSER& parser) : m_parser(parser) {}
+        bool for_each(pugi::xml_node& node) override {
+            m_parser.VisitLoadedNode(node);
+            return true;
+        }
+
+    private:
+        XML_PARSER& m_parser;
+    };
+    VisitLoadedNode(m_document);
+    Walker walker(*this);
+    m_document.traverse(walker);
+}
+
+void XML_PARSER::VisitLoadedNode(pugi::xml_node node) {
+    m_currentNode = node;
+    Load_Node_Info(node);
+    On_Node_Loaded();
+}
+
+QString XML_PARSER::Get_Node_Name() const {
+    return FromUtf8(NameOf(m_infoNode));
+}
+
+bool XML_PARSER::Is_Node_Name(QAnyStringView name) const {
+    return SameName(NameOf(m_infoNode), NameToUtf8(name));
+}
+
+QString XML_PARSER::Get_TextValue() {
+    const NodeKind kind = KindOf(m_currentNode);
+    if (kind == NodeKind::Text || kind == NodeKind::Cdata) {
+        return FromUtf8(m_currentNode.value());
+    }
+    if (m_currentNode.empty()) {
+        if (m_documentElement.empty()) {
+            m_lastError = QStringLiteral("XML_PARSER::Get_TextValue() Can't set text on NULL node");
+            return QString();
+        }
+        m_currentNode = m_documentElement;
+    }
+    // Only a text child counts; a CDATA child does not.
+    for (pugi::xml_node child = m_currentNode.first_child(); !child.empty(); child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata) {
+            return FromUtf8(child.value());
+        }
+    }
+    return QString();
+}
+
+bool XML_PARSER::Has_Attribute(QAnyStringView name) {
+    const char* utf8Name = NameToUtf8(name);
+    const std::vector<Attribute>& attributes = AttributesOfInfoNode();
+    for (size_t i = 0; i < attributes.size(); ++i) {
+        if (SameName(attributes[i].name, utf8Name)) {
+            m_attributeIndex = static_cast<int>(i);
+            return true;
+        }
+    }
+    m_attributeIndex = -1;
+    return false;
+}
+
+const char* XML_PARSER::Get_Attribute_Utf8() const {
+    const std::vector<Attribute>& attributes = AttributesOfInfoNode();
+    return m_attributeIndex >= 0 && static_cast<size_t>(m_attributeIndex) < attributes.size()
+               ? attributes[static_cast<size_t>(m_attributeIndex)].value
+               : nullptr;
+}
+
+// The attribute arrays of the node info, read once per node: a reader asks
+// for several attributes of the same node in a row.
+const std::vector<XML_PARSER::Attribute>& XML_PARSER::AttributesOfInfoNode() const {
+    if (m_attributesNode != m_infoNode || m_infoNode.empty()) {
+        m_attributes.clear();
+        for (pugi::xml_attribute attribute = m_infoNode.first_attribute(); !attribute.empty();
+             attribute = attribute.next_attribute()) {
+            m_attributes.push_back({attribute.name(), attribute.value()});
+        }
+        m_attributesNode = m_infoNode;
+    }
+    return m_attributes;
+}
+
+QString XML_PARSER::Get_Attribute_Value() {
+    m_lastError = kSuccess;
+    if (const char* value = Get_Attribute_Utf8()) {
+        return FromUtf8(value);
+    }
+    m_lastError = QStringLiteral("XML_PARSER::Get_Attribute_Value()  : Can't Retrieve an Attribute");
+    return m_lastError;
+}
+
+// ---------------------------------------------------------------------------
+// Moving
+
+void XML_PARSER::Load_Node_Info(pugi::xml_node node) {
+    if (!node.empty()) {
+        m_infoNode = node;
+    }
+}
+
+void XML_PARSER::MoveTo(pugi::xml_node node) {
+    m_currentNode = node;
+    Load_Node_Info(node);
+    ClearAttributeIndex();
+}
+
+void XML_PARSER::ClearAttributeIndex() {
+    m_attributeIndex = -1;
+}
+
+bool XML_PARSER::NameEquals(pugi::xml_node node, const char* utf8Name) const {
+    return SameName(NameOf(node), utf8Name);
+}
+
+bool XML_PARSER::Go_To_First_Child() {
+    if (KindOf(m_currentNode) != NodeKind::Element || m_currentNode.first_child().empty()) {
+        return false;
+    }
+    MoveTo(m_currentNode.first_child());
+    return true;
+}
+
+bool XML_PARSER::Go_To_Next_Sibling() {
+    const NodeKind kind = KindOf(m_currentNode);
+    if (kind != NodeKind::Element && kind != NodeKind::Cdata) {
+        return false;
+    }
+    const pugi::xml_node sibling = m_currentNode.next_sibling();
+    if (sibling.empty()) {
+        return false;
+    }
+    MoveTo(sibling);
+    return true;
+}
+
+bool XML_PARSER::Go_To_Parent() {
+    if (m_currentNode.empty() || m_currentNode == m_documentElement ||
+        m_currentNode.parent().empty()) {
+        return false;
+    }
+    MoveTo(m_currentNode.parent());
+    return true;
+}
+
+bool XML_PARSER::Go_To_Child(QAnyStringView name) {
+    if (KindOf(m_currentNode) != NodeKind::Element) {
+        return false;
+    }
+    const char* utf8Name = NameToUtf8(name);
+    for (pugi::xml_node child = m_currentNode.first_child(); !child.empty(); child = child.next_sibling()) {
+        if (NameEquals(child, utf8Name)) {
+            MoveTo(child);
+            return true;
+        }
+    }
+    Load_Node_Info(m_currentNode);
+    return false;
+}
+
+// A pre-order search over all descendants in document order; the starting
+// node itself is never a match. Iterative, so deep nesting cannot overflow
+// the stack.
+bool XML_PARSER::Find_Descendant(QAnyStringView name) {
+    const pugi::xml_node start = m_currentNode;
+    if (KindOf(start) != NodeKind::Element) {
+        return false;
+    }
+    const char* utf8Name = NameToUtf8(name);
+    pugi::xml_node node = start.first_child();
+    while (!node.empty()) {
+        if (NameEquals(node, utf8Name)) {
+            MoveTo(node);
+            return true;
+        }
+        if (KindOf(node) == NodeKind::Element && !node.first_child().empty()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != start && node.next_sibling().empty()) {
+            node = node.parent();
+        }
+        node = node == start ? pugi::xml_node() : node.next_sibling();
+    }
+    Load_Node_Info(start);
+    return false;
+}
+
+bool XML_PARSER::Go_To_Ancestor(QAnyStringView name) {
+    const pugi::xml_node start = m_currentNode;
+    if (start.empty() || start == m_documentElement) {
+        return false;
+    }
+    const char* utf8Name = NameToUtf8(name);
+    for (pugi::xml_node node = start.parent(); !node.empty(); node = node.parent()) {
+        if (NameEquals(node, utf8Name)) {
+            MoveTo(node);
+            return true;
+        }
+        if (node == m_documentElement) {
+            break;
+        }
+    }
+    Load_Node_Info(start);
+    return false;
+}
+
+// A U+FEFF at the start of a value is a character of the value: the plain
+// QString::fromUtf8 would drop it as a byte-order mark.
+QString XML_PARSER::FromUtf8(const char* utf8) const {
+    const bool startsWithMark = std::strncmp(utf8, "\xEF\xBB\xBF", 3) == 0;
+    return startsWithMark ? m_decoder.decode(QByteArrayView(utf8)) : QString::fromUtf8(utf8);
+}
+
+const char* XML_PARSER::NameToUtf8(QAnyStringView name) const {
+    return name.visit([this](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            m_nameBuffer.assign(view.data(), static_cast<size_t>(view.size()));
+            return m_nameBuffer.c_str();
+        } else if constexpr (std::is_same_v<decltype(view), QStringView>) {
+            return ToUtf8(view, m_nameBuffer);
+        } else {
+            return ToUtf8(view.toString(), m_nameBuffer);
+        }
+    });
+}
+
+const char* XML_PARSER::ToUtf8(QStringView text, std::string& buffer) const {
+    // Names and numbers are short and plain ASCII: narrow them directly.
+    const qsizetype size = text.size();
+    if (size < 64) {
+        buffer.resize(static_cast<size_t>(size));
+        const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+        bool ascii = true;
+        for (qsizetype i = 0; i < size; ++i) {
+            ascii = ascii && units[i] < 0x80;
+            buffer[static_cast<size_t>(i)] = static_cast<char>(units[i]);
+        }
+        if (ascii) {
+            return buffer.c_str();
+        }
+    }
+    buffer.resize(static_cast<size_t>(m_encoder.requiredSpace(text.size())));
+    char* end = m_encoder.appendToBuffer(buffer.data(), text);
+    buffer.resize(static_cast<size_t>(end - buffer.data()));
+    return buffer.c_str();
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <pugixml.hpp>
+
+#include <string>
+#include <vector>
+
+// A cursor over one XML document: it holds the document and a current node,
+// keeps that node's name, text and attributes at hand, builds a document
+// element by element, parses a text and moves through it, and writes the
+// document back as text.
+//
+// Node kinds: a text node is named "#TEXT#", a CDATA section "#CDATA#";
+// everything that is neither those nor a processing instruction (elements,
+// but also comments and the document node itself) is of element kind.
+//
+// Failures are reported by return values and by Get_Last_Error, which reads
+// "Success" when there was none. Names may be given as QString or as plain
+// UTF-8 literals ("control"), which cost no conversion.
+class XML_PARSER {
+public:
+    XML_PARSER();
+    virtual ~XML_PARSER();
+    XML_PARSER(const XML_PARSER&) = delete;
+    XML_PARSER& operator=(const XML_PARSER&) = delete;
+
+    // Building and serialising
+    bool Reset_Document();
+    bool Add_Last_Child(QAnyStringView name);
+    bool Add_First_Child(QAnyStringView name);
+    bool Set_Attribute_Value(QAnyStringView name, const QString& value);
+    bool Set_Attribute_Int(QAnyStringView name, int value);
+    bool Set_TextValue(const QString& text);
+    QString Get_XML_Text() const;
+
+    // Reading and moving. Load_Text returns false when the text is not a
+    // well-formed document; the document is then empty, never half-built.
+    bool Load_Text(const QString& text);
+    QString Get_Node_Name() const;
+    QString Get_TextValue();
+    bool Has_Attribute(QAnyStringView name);
+    QString Get_Attribute_Value();
+    bool Go_To_First_Child();
+    bool Go_To_Next_Sibling();
+    bool Go_To_Parent();
+    bool Go_To_Child(QAnyStringView name);
+    bool Find_Descendant(QAnyStringView name);
+    bool Go_To_Ancestor(QAnyStringView name);
+    QString Get_Last_Error() const { return m_lastError; }
+
+    bool HasDocumentElement() const { return !m_documentElement.empty(); }
+    // Get_Node_Name() == name, and Get_Attribute_Value() as the document's own
+    // UTF-8 (null without an attribute found), for readers that run over
+    // many nodes and need no string of their own.
+    bool Is_Node_Name(QAnyStringView name) const;
+    const char* Get_Attribute_Utf8() const;
+
+protected:
+    // Called with the cursor on each node while Load_Text walks a new document.
+    virtual void On_Node_Loaded() {}
+
+private:
+    enum class NodeKind { None, Text, Cdata, ProcessingInstruction, Element };
+    struct Attribute {
+        const char* name;
+        const char* value;
+    };
+
+    static NodeKind KindOf(pugi::xml_node node);
+    static const char* NameOf(pugi::xml_node node);
+
+    bool Create_DOM();
+    void Load_Node_Info(pugi::xml_node node);
+    void MoveTo(pugi::xml_node node);
+    void ClearAttributeIndex();
+    bool AddChild(QAnyStringView name, bool first);
+    bool SetAttribute(QAnyStringView name, const char* utf8Value);
+    bool NameEquals(pugi::xml_node node, const char* utf8Name) const;
+    const char* ToUtf8(QStringView text, std::string& buffer) const;
+    const char* NameToUtf8(QAnyStringView name) const;
+    QString FromUtf8(const char* utf8) const;
+    bool IsWellFormed(const pugi::xml_parse_result& result) const;
+    void WalkLoadedDocument();
+    void VisitLoadedNode(pugi::xml_node node);
+    const std::vector<Attribute>& AttributesOfInfoNode() const;
+
+    // The node info (current name, text and attribute list) is read from
+    // m_infoNode when asked for instead of being copied into strings on every
+    // move: the walk of a large document and the reader's many moves then
+    // cost no string conversions. Nothing changes a node's name or
+    // attributes without refreshing the info, so the two are equivalent.
+    pugi::xml_document m_document;
+    pugi::xml_node m_documentElement;
+    pugi::xml_node m_currentNode;
+    pugi::xml_node m_infoNode;
+    QString m_lastError;
+    int m_attributeIndex = -1;
+    // The attribute arrays (names and values, in document order) of
+    // m_attributesNode, read when first needed.
+    mutable std::vector<Attribute> m_attributes;
+    mutable pugi::xml_node m_attributesNode;
+
+    // The UTF-8 text the document was parsed from, in place: it must live as
+    // long as the document.
+    QByteArray m_source;
+    // Reused converters and buffers for names and values handed to and from the DOM.
+    mutable QStringEncoder m_encoder;
+    mutable QStringDecoder m_decoder;
+    mutable std::string m_nameBuffer;
+    mutable std::string m_valueBuffer;
+};

@@ -1,0 +1,162 @@
+#include "platform/Document.h"
+
+#include "platform/Archive.h"
+#include "platform/DocTemplate.h"
+#include "platform/DocumentHost.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString Shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+void CDocument::SetPathName(const QString& path) {
+    const QFileInfo info(path);
+    m_pathName = info.absoluteFilePath();
+    SetTitle(info.fileName());
+}
+
+bool CDocument::OnNewDocument() {
+    DeleteContents();
+    m_pathName.clear();
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReportError(QStringLiteral("Cannot open \"%1\": %2.").arg(Shown(path), file.errorString()));
+        return false;
+    }
+    DeleteContents();
+    CArchive archive(&file, CArchive::load);
+    Serialize(archive);
+    if (archive.HasFailed()) {
+        DeleteContents();
+        ReportError(QStringLiteral("Cannot open \"%1\": %2.").arg(Shown(path), archive.GetFailure()));
+        return false;
+    }
+    SetModifiedFlag(false);
+    SetPathName(path);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ReportError(QStringLiteral("Cannot save \"%1\": %2.").arg(Shown(path), file.errorString()));
+        return false;
+    }
+    CArchive archive(&file, CArchive::store);
+    Serialize(archive);
+    if (archive.HasFailed()) {
+        file.cancelWriting();
+        ReportError(QStringLiteral("Cannot save \"%1\": %2.").arg(Shown(path), archive.GetFailure()));
+        return false;
+    }
+    if (!file.commit()) {
+        ReportError(QStringLiteral("Cannot save \"%1\": %2.").arg(Shown(path), file.errorString()));
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::SaveModified() {
+    if (!IsModified()) {
+        return true;
+    }
+    if (m_host == nullptr) {
+        return false; // nobody to ask: keeping the document open loses nothing
+    }
+    const QString name = m_pathName.isEmpty() ? m_title : Shown(m_pathName);
+    switch (m_host->AskSaveChanges(QStringLiteral("Save changes to %1?").arg(name))) {
+    case IDocumentHost::SaveChangesAnswer::Save:
+        return DoFileSave();
+    case IDocumentHost::SaveChangesAnswer::Discard:
+        return true;
+    case IDocumentHost::SaveChangesAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool CDocument::DoSave(const QString& path, bool replace) {
+    QString target = path;
+    if (target.isEmpty()) {
+        if (m_host == nullptr) {
+            return false;
+        }
+        const QString filter =
+            m_docTemplate != nullptr ? m_docTemplate->GetDocString(CDocTemplate::filterName) : QString();
+        target = m_host->AskSavePath(SuggestedSavePath(), filter);
+        if (target.isEmpty()) {
+            return false;
+        }
+    }
+    if (!OnSaveDocument(target)) {
+        return false;
+    }
+    if (replace) {
+        SetPathName(target);
+    }
+    return true;
+}
+
+bool CDocument::DoFileSave() {
+    const QFileInfo info(m_pathName);
+    if (m_pathName.isEmpty() || (info.exists() && !info.isWritable())) {
+        return DoSave(QString());
+    }
+    return DoSave(m_pathName);
+}
+
+// The current path, or the title with the template's extension for a
+// document that has never been saved.
+QString CDocument::SuggestedSavePath() const {
+    if (!m_pathName.isEmpty()) {
+        return m_pathName;
+    }
+    QString name = m_title;
+    const QString extension =
+        m_docTemplate != nullptr ? m_docTemplate->GetDocString(CDocTemplate::filterExt) : QString();
+    if (!extension.isEmpty() && !name.endsWith(extension, Qt::CaseInsensitive)) {
+        name += extension;
+    }
+    return name;
+}
+
+bool CDocument::OnCommand(int id) {
+    switch (id) {
+    case ID_FILE_SAVE:
+        DoFileSave();
+        return true;
+    case ID_FILE_SAVE_AS:
+        DoSave(QString());
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CDocument::OnUpdateCommand(int id, CCmdUI& state) {
+    if (id == ID_FILE_SAVE || id == ID_FILE_SAVE_AS) {
+        state.Enable(true);
+        return true;
+    }
+    return false;
+}
+
+void CDocument::ReportError(const QString& message) {
+    if (m_host != nullptr) {
+        m_host->ShowError(message);
+    }
+}

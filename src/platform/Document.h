@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/CmdTarget.h"
+
+#include <QString>
+
+class CArchive;
+class CDocTemplate;
+class IDocumentHost;
+
+// The base of a document kept in a file: path and title, the modified flag,
+// new, open, save and save as, and the save-changes question. The derived
+// class stores and loads its contents in Serialize; the user is reached
+// through the host.
+//
+// Saving never destroys the old file: the contents go to a temporary file
+// beside it, which replaces the original only when the whole write worked.
+class CDocument : public CCmdTarget {
+public:
+    static constexpr int ID_FILE_SAVE = 57603;
+    static constexpr int ID_FILE_SAVE_AS = 57604;
+
+    CDocument() = default;
+    ~CDocument() override = default;
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
+
+    void SetHost(IDocumentHost* host) { m_host = host; }
+    IDocumentHost* GetHost() const { return m_host; }
+    void SetDocTemplate(const CDocTemplate* docTemplate) { m_docTemplate = docTemplate; }
+    const CDocTemplate* GetDocTemplate() const { return m_docTemplate; }
+
+    const QString& GetPathName() const { return m_pathName; }
+    // Also makes the file name the title.
+    virtual void SetPathName(const QString& path);
+    const QString& GetTitle() const { return m_title; }
+    virtual void SetTitle(const QString& title) { m_title = title; }
+
+    virtual bool IsModified() const { return m_modified; }
+    virtual void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+
+    virtual bool OnNewDocument();
+    // Loads the file; on failure tells the host why and leaves the document empty.
+    virtual bool OnOpenDocument(const QString& path);
+    // Stores to the file; on failure tells the host why and keeps the old file.
+    virtual bool OnSaveDocument(const QString& path);
+    // Asks whether to save a modified document; false when the user cancelled
+    // or the save failed, so the document must stay open.
+    virtual bool SaveModified();
+    virtual void DeleteContents() {}
+    virtual void Serialize(CArchive& archive) = 0;
+
+    // Saves to path; an empty path asks the host for one, as Save As does.
+    // With replace, the document then belongs to the new path.
+    virtual bool DoSave(const QString& path, bool replace = true);
+    // Save: asks for a path when the document has none or its file is read-only.
+    virtual bool DoFileSave();
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CCmdUI& state) override;
+
+protected:
+    void ReportError(const QString& message);
+
+private:
+    QString SuggestedSavePath() const;
+
+    QString m_pathName;
+    QString m_title;
+    bool m_modified = false;
+    IDocumentHost* m_host = nullptr;               // not owned
+    const CDocTemplate* m_docTemplate = nullptr;   // not owned
+};
