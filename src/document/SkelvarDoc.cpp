@@ -3,6 +3,7 @@
 #include "document/ByteText.h"
 #include "document/MockupFormat.h"
 #include "document/WideText.h"
+#include "document/XmlParser.h"
 #include "platform/Archive.h"
 
 #include <cstring>
@@ -59,7 +60,19 @@ void CSkelvarDoc::Load(CArchive& archive) {
     text.FromUtf8(bytes);
     if (!ReadEntitiesXml(m_entities, text.ToString(), true)) {
         archive.Fail(QStringLiteral("the file is not a well-formed mockup (it may be damaged, or of another kind)"));
+    } else if (m_entities.GetCount() == 0 && !IsMockupOrBlank(text.ToString())) {
+        // Opening some other XML file as an empty mockup would let a later
+        // save write over it.
+        archive.Fail(QStringLiteral("the file is not a mockup (it is XML of another kind)"));
     }
+}
+
+bool CSkelvarDoc::IsMockupOrBlank(const QString& text) {
+    if (text.trimmed().isEmpty()) {
+        return true;
+    }
+    XML_PARSER parser;
+    return parser.Load_Text(text) && parser.Is_Node_Name(u"skelvar");
 }
 
 bool CSkelvarDoc::OnNewDocument() {

@@ -29,6 +29,7 @@ private:
     void Store(CArchive& archive);
     void Load(CArchive& archive);
     void ClearContainer();
+    static bool IsMockupOrBlank(const QString& text);
 
     CDiagramEntityList m_entities;
 };

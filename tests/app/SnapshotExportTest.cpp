@@ -1,6 +1,7 @@
 #include "app/HeadlessExport.h"
 #include "app/SnapshotExport.h"
 #include "controls/ControlCatalogue.h"
+#include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 
 #include <QFile>

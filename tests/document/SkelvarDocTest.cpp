@@ -162,6 +162,7 @@ TEST_F(SkelvarDocTest, ForeignOrDamagedFilesAreRefusedAndLeftUntouched) {
         {"two mockups in one", QByteArray(ExampleMockupText()) + ExampleMockupText()},
         {"binary", QByteArray("<skelvar>\0\0\0</skelvar>", 22)},
         {"UTF-16", QByteArray("<\0s\0/\0>\0", 8)},
+        {"XML of another kind", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect/></svg>"},
     };
     FillExampleMockup(Entities());
     for (const Row& row : rows) {
@@ -189,6 +190,8 @@ TEST_F(SkelvarDocTest, BlankFilesOpenEmptyAndByteOrderMarksAreRead) {
         {"empty", "", 0},
         {"white space", " \r\n\t\n", 0},
         {"byte-order mark", QByteArray("\xEF\xBB\xBF") + ExampleMockupText(), 3},
+        {"empty mockup", "<skelvar version=\"1.0\" encoding=\"UTF-8\"><controls/></skelvar>", 0},
+        {"controls under another root", "<mockup><controls><control type=\"Button\"/></controls></mockup>", 1},
         {"declaration and line breaks",
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<skelvar>\r\n <controls>\r\n  <control type=\"Button\"/>"
          "\r\n </controls>\r\n</skelvar>\r\n",
