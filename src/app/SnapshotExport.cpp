@@ -13,6 +13,14 @@ QImage RenderSnapshot(CDiagramEntityList& container) {
     const CSize pageSize = container.GetVirtualSize();
     CDiagramEditor canvas;
     canvas.Initialize(CRect(0, 0, 1, 1), &container);
+    // Tables fit their height to their rows while they are drawn; a first
+    // pass on a scratch surface settles them, so that the extent and the
+    // picture show the fitted tables.
+    {
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        CPainterDC dc(&scratch);
+        canvas.Print(&dc, CRect(0, 0, 1, 1), 1.0);
+    }
     const CSize extent = canvas.GetObjectsExtent();
     // A mockup whose controls lie absurdly far out would ask for gigabytes;
     // the picture keeps a size an image can have.

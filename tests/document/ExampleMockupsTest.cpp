@@ -72,6 +72,84 @@ void FillWebPage(CDiagramEntityList& c) {
     AddControl(c, {"StickyNote", 560, 420, 800, 470, "Sort by date?\r\nAsk the shop team."});
 }
 
+// Every control kind once, in palette order, flowed into rows.
+void FillGallery(CDiagramEntityList& c) {
+    struct Item {
+        const char* kind;
+        int width;
+        int height;
+        QString text;
+        int horizontalScrollBar = 0;
+        int verticalScrollBar = 0;
+    };
+    const Item items[] = {
+        {"Button", 90, 24, "Button"},
+        {"StaticText", 110, 18, "Static text"},
+        {"Edit", 130, 22, "Edit box"},
+        {"CheckBox", 130, 16, "Check box"},
+        {"RadioButton", 140, 16, "Radio button"},
+        {"ComboBox", 140, 20, "Combo box"},
+        {"ListBox", 130, 90, "Item 1\r\nItem 2\r\nItem 3\r\nItem 4", 0, 1},
+        {"Tree", 150, 100, "Documents\r\n Mockups\r\n  Login\r\n  Settings\r\n Pictures"},
+        {"DataGrid", 320, 110,
+         "Name, Size, Type\r\nlogin.skelvar, 4 KB, Mockup\r\nshop.skelvar, 12 KB, Mockup\r\nlogo.png, 8 KB, Picture",
+         1, 1},
+        {"Spin", 80, 20, "42"},
+        {"DatePicker", 130, 20, "2/5/2010"},
+        {"Calendar", 190, 150, "Calendar"},
+        {"Tooltip", 150, 34, "A short hint"},
+        {"GroupBox", 170, 90, "Group box"},
+        {"Tab", 280, 130, "One, Two, Three, Four"},
+        {"Accordion", 130, 150, "Inbox\r\nSent\r\nDrafts\r\nArchive"},
+        {"PopupMenu", 110, 110, "Cut\r\nCopy\r\nPaste\r\n-\r\nDelete"},
+        {"MenuBar", 240, 20, "File, Edit, View, Help"},
+        {"ToolBar", 180, 28, "Tool Bar"},
+        {"HScrollBar", 160, 16, ""},
+        {"VScrollBar", 16, 120, ""},
+        {"Window", 220, 150, "Window", 1, 1},
+        {"Link", 90, 20, "A link"},
+        {"LinkBar", 300, 20, "Home, Products, About, Contact"},
+        {"VLinkBar", 110, 100, "Home\r\nProducts\r\nAbout\r\nContact"},
+        {"Breadcrumb", 300, 20, "Home, Products, Abc, Features"},
+        {"Title", 200, 30, "Page title"},
+        {"Table", 320, 24, "Name, Price, Stock\r\nChair, 49.00, 12\r\nTable, 129.00, 3"},
+        {"BrowserWindow", 320, 160, "https://www.example.com"},
+        {"HLine", 120, 6, ""},
+        {"VLine", 6, 100, ""},
+        {"Rectangle", 110, 80, ""},
+        {"Image", 120, 90, ""},
+        {"LineChart", 130, 100, ""},
+        {"BarChart", 130, 100, ""},
+        {"ColumnChart", 110, 100, ""},
+        {"PieChart", 100, 100, ""},
+        {"Slider", 160, 16, ""},
+        {"VSlider", 16, 120, ""},
+        {"ProgressBar", 160, 16, ""},
+        {"Playback", 62, 20, ""},
+        {"VideoPlayer", 200, 150, ""},
+        {"StreetMap", 180, 150, ""},
+        {"Webcam", 130, 100, ""},
+        {"StickyNote", 180, 60, "Sticky note:\r\nremember the footer"},
+        {"RedX", 90, 90, ""},
+    };
+    constexpr int kPageWidth = 1200;
+    constexpr int kGap = 24;
+    int x = kGap;
+    int y = kGap;
+    int rowHeight = 0;
+    for (const Item& item : items) {
+        if (x + item.width > kPageWidth) {
+            x = kGap;
+            y += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        AddControl(c, {item.kind, double(x), double(y), double(x + item.width), double(y + item.height), item.text, 0,
+                       item.horizontalScrollBar, item.verticalScrollBar});
+        x += item.width + kGap;
+        rowHeight = std::max(rowHeight, item.height);
+    }
+}
+
 struct Example {
     const char* file;
     std::function<void(CDiagramEntityList&)> fill;
@@ -82,6 +160,7 @@ const Example kExamples[] = {
     {"login-dialog.skelvar", FillLoginDialog, 9},
     {"settings-window.skelvar", FillSettingsWindow, 18},
     {"web-page.skelvar", FillWebPage, 14},
+    {"gallery.skelvar", FillGallery, 46},
 };
 
 QByteArray ReadFile(const QString& path) {
