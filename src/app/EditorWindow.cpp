@@ -62,6 +62,7 @@ CEditorWindow::~CEditorWindow() {
 void CEditorWindow::AttachDocument(std::unique_ptr<CSkelvarDoc> document) {
     document->SetHost(this);
     m_canvas->Initialize(CRect(0, 0, 1600, 1200), document->GetData());
+    m_canvas->SetupScrollbars();
     m_document = std::move(document);
     m_canvas->Redraw();
     UpdateTitle();
