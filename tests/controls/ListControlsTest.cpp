@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "controls/ControlCatalogue.h"
 #include "controls/DrawingKit.h"
 #include "model/DiagramEntity.h"
@@ -10,85 +11,6 @@
 #include <memory>
 
 namespace {
-
-// A control made by the factory, placed through its record (which the size
-// limits do not touch) so that its device rectangle at `zoom` is `device`.
-std::unique_ptr<CDiagramEntity> MakeControl(const char* kind, CRect device, double zoom) {
-    EntityRecord record;
-    record.kindName = QString::fromLatin1(kind);
-    record.text = FindControlKind(record.kindName)->text;
-    record.left = device.left / zoom;
-    record.top = device.top / zoom;
-    record.right = device.right / zoom;
-    record.bottom = device.bottom / zoom;
-    return std::unique_ptr<CDiagramEntity>(CreateEntityForKind(record));
-}
-
-QStringList DrawControl(CDiagramEntity& control, double zoom) {
-    CRecordingDC dc;
-    control.Draw(&dc, zoom);
-    return dc.Log();
-}
-
-// Every picture must hand the kit's outline pen and fill brush back selected.
-void ExpectKitSelection(const CDC& dc) {
-    EXPECT_EQ(dc.GetCurrentPen(), CurrentOutlinePenSlot().get());
-    EXPECT_EQ(dc.GetCurrentBrush(), g_fillBrush.get());
-    EXPECT_EQ(dc.GetPenState(), (LOGPEN{PS_SOLID, 2, 0x000000}));
-    EXPECT_EQ(dc.GetBrushState(), (LOGBRUSH{BS_SOLID, 0xFFFFFF}));
-}
-
-// Remembers the font each text was drawn in.
-class FontRecordingDC : public CRecordingDC {
-public:
-    int DrawText(const QString& text, const CRect& rc, unsigned flags) override {
-        m_textFonts.push_back(GetFontState());
-        return CRecordingDC::DrawText(text, rc, flags);
-    }
-    const std::vector<LOGFONT>& TextFonts() const { return m_textFonts; }
-
-private:
-    std::vector<LOGFONT> m_textFonts;
-};
-
-// Any rectangle at any zoom, from a file or the zoom-out limit: the picture
-// must not fail, must stay small, keeps the text size, and hands the kit's
-// pen and brush back.
-void ExpectSafeInAnyRectangle(const char* kind) {
-    const double huge = 1e300;
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Rect {
-        const char* name;
-        double left, top, right, bottom;
-    };
-    // clang-format off
-    const Rect rects[] = {
-        {"ordinary", 10, 20, 100, 90},  {"one pixel", 10, 20, 11, 21}, {"empty", 10, 20, 10, 20},
-        {"inverted", 100, 90, 10, 20},  {"huge", -huge, -huge, huge, huge}, {"not a number", nan, nan, nan, nan},
-    };
-    // clang-format on
-    const LOGFONT systemFont = static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont();
-    for (const Rect& rect : rects) {
-        for (const double zoom : {1.0, 2.0, 0.05, 0.0}) {
-            SCOPED_TRACE(testing::Message() << kind << ", " << rect.name << ", zoom " << zoom);
-            const auto control = MakeControl(kind, CRect(), 1.0);
-            control->m_record.horizontalScrollBar = 1;
-            control->m_record.verticalScrollBar = 1;
-            control->m_record.left = rect.left;
-            control->m_record.top = rect.top;
-            control->m_record.right = rect.right;
-            control->m_record.bottom = rect.bottom;
-            FontRecordingDC dc;
-            control->Draw(&dc, zoom);
-            EXPECT_LT(dc.Log().size(), 60);
-            for (const LOGFONT& font : dc.TextFonts()) {
-                EXPECT_EQ(font.lfHeight, systemFont.lfHeight);
-                EXPECT_EQ(font.lfWidth, systemFont.lfWidth);
-            }
-            ExpectKitSelection(dc);
-        }
-    }
-}
 
 const char* const kListKinds[] = {"ListBox", "HScrollBar", "VScrollBar", "Spin",
                                   "Slider",  "VSlider",    "ProgressBar"};
