@@ -177,4 +177,6 @@ void CDiagramBreadcrumb::DrawContent(CDC* dc, CRect rect) {
     // The link font dies with this function, so it must not stay selected.
     TakeSystemFont(dc);
     dc->SetTextColor(0x000000);
+    // Nothing here is framed, but the next picture expects the kit's pen and brush.
+    SelectOutlineAndFill(dc);
 }

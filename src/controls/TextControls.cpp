@@ -74,7 +74,8 @@ void CDiagramLinkBar::DrawContent(CDC* dc, CRect rect) {
             dc->DrawText(caption, box, DT_SINGLELINE);
             box.left = SaturatedAdd(box.left, SaturatedAdd(dc->GetTextExtent(caption).cx, 12));
         }
-    });
+    });    // Nothing here is framed, but the next picture expects the kit's pen and brush.
+    SelectOutlineAndFill(dc);
 }
 
 // One caption per line, each a text height plus 6 pixels below the last.
@@ -92,7 +93,7 @@ void CDiagramVLinkBar::DrawContent(CDC* dc, CRect rect) {
             dc->DrawText(caption, box, DT_SINGLELINE);
             y = std::min(SaturatedAdd(y, SaturatedAdd(dc->GetTextExtent(caption).cy, 6)), rc.bottom);
         }
-    });
+    });    SelectOutlineAndFill(dc);
 }
 
 // A rounded balloon whose top 6 pixels hold the pointer at its top-left.

@@ -35,7 +35,7 @@ struct KindRow {
 };
 // clang-format off
 const KindRow kNavigationKinds[] = {{"MenuBar", true}, {"PopupMenu", true}, {"ToolBar", true},
-                                    {"Tab", true},     {"Accordion", true}, {"Breadcrumb", false}};
+                                    {"Tab", true},     {"Accordion", true}, {"Breadcrumb", true}};
 // clang-format on
 
 // The left edge of every text line, for pictures whose spacing is the point.

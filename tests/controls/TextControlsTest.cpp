@@ -92,7 +92,9 @@ TEST(LinkBarTest, LastCaptionsAreCutOffAndTheBarDoesNotGrow) {
     EXPECT_EQ(DrawnTexts(dc.Log()), QStringList({"Home", "Products"}));
     EXPECT_EQ(TextLines(dc.Log())[1], "Text 54 2 58 20 0x20 color FF0000 bk 1 \"Products\"");
     EXPECT_EQ(bar.GetRect(), CRect(0, 0, 60, 20));
-    EXPECT_EQ(dc.GetPenState().lopnColor, 0x0000FFu); // link bars select no pen
+    // Nothing is drawn with a pen, but the kit's pen and brush come back selected.
+    EXPECT_EQ(dc.Log().filter("Line ").size(), 0);
+    EXPECT_EQ(dc.GetPenState(), (LOGPEN{PS_SOLID, 2, 0x000000}));
 }
 
 // Both link bars clean their captions the same way; the vertical one splits at
