@@ -1,5 +1,6 @@
 #include "controls/ControlCatalogue.h"
 #include "controls/DiagramControl.h"
+#include "platform/RecordingDC.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -199,6 +200,31 @@ TEST(ControlCatalogueTest, FactoryNamesAreExactWithTabsAsAlias) {
             ASSERT_NE(entity, nullptr);
             EXPECT_EQ(entity->GetKindName(), QString::fromLatin1(row.name));
             EXPECT_EQ(static_cast<CDiagramControl*>(entity.get())->GetKindInfo().kindName, row.expectedKind);
+        }
+    }
+}
+
+TEST(ControlCatalogueTest, EveryKindHandsTheKitPenAndBrushBack) {
+    for (const ControlKind& kind : ControlCatalogue()) {
+        for (const double zoom : {1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << kind.kindName.toStdString() << " at zoom " << zoom);
+            EntityRecord record;
+            record.kindName = kind.kindName;
+            record.text = kind.text;
+            record.right = kind.defaultSize.cx;
+            record.bottom = kind.defaultSize.cy;
+            record.horizontalScrollBar = 1;
+            record.verticalScrollBar = 1;
+            const std::unique_ptr<CDiagramEntity> entity(CreateEntityForKind(record));
+            CRecordingDC dc;
+            CPen stray(PS_SOLID, 5, 0x123456);
+            CBrush strayBrush(0x654321);
+            dc.SelectObject(&stray);
+            dc.SelectObject(&strayBrush);
+            entity->Draw(&dc, zoom);
+            EXPECT_EQ(dc.GetPenState(), (LOGPEN{PS_SOLID, 2, 0x000000}));
+            EXPECT_EQ(dc.GetBrushState(), (LOGBRUSH{BS_SOLID, 0xFFFFFF}));
+            EXPECT_FALSE(dc.Log().isEmpty());
         }
     }
 }
