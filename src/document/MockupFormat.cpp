@@ -1,6 +1,7 @@
 #include "document/MockupFormat.h"
 
 #include "controls/ControlCatalogue.h"
+#include "document/MockupXmlWriter.h"
 #include "document/SkelvarXML.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
@@ -10,39 +11,6 @@
 #include <limits>
 
 namespace {
-
-void WriteControl(XML_PARSER& xml, const CDiagramEntity& entity) {
-    const EntityRecord& record = entity.m_record;
-    xml.Go_To_Ancestor("controls");
-    xml.Add_Last_Child("control");
-    xml.Set_Attribute_Value("type", entity.GetKindName());
-    xml.Set_Attribute_Int("left", TruncToInt(record.left));
-    xml.Set_Attribute_Int("top", TruncToInt(record.top));
-    xml.Set_Attribute_Int("width", TruncToInt(record.right - record.left));
-    xml.Set_Attribute_Int("height", TruncToInt(record.bottom - record.top));
-    xml.Set_Attribute_Int("group", record.group);
-    // Kinds without properties never store their text or scroll bars.
-    if (record.hasProperties == 0) {
-        return;
-    }
-    xml.Add_Last_Child("properties");
-    const QString text = entity.GetText();
-    if (!text.isEmpty()) {
-        xml.Go_To_Ancestor("properties");
-        xml.Add_Last_Child("text");
-        xml.Set_TextValue(EscapeMockupText(text));
-    }
-    if (record.horizontalScrollBar != 0) {
-        xml.Go_To_Ancestor("properties");
-        xml.Add_Last_Child("hscrollbar");
-        xml.Set_TextValue(QStringLiteral("true"));
-    }
-    if (record.verticalScrollBar != 0) {
-        xml.Go_To_Ancestor("properties");
-        xml.Add_Last_Child("vscrollbar");
-        xml.Set_TextValue(QStringLiteral("true"));
-    }
-}
 
 // A decimal integer as the C library's atoi reads it (leading white space,
 // an optional sign, the digits up to the first other character; 0 without
@@ -178,17 +146,7 @@ QChar UnescapedCharacter(QChar first, QChar second) {
 } // namespace
 
 QString WriteEntitiesXml(CDiagramEntityList& container, bool markSaved) {
-    XML_PARSER& xml = CSkelvarXML::Of(container);
-    xml.Reset_Document();
-    xml.Add_First_Child("skelvar");
-    xml.Set_Attribute_Value("version", QStringLiteral("1.0"));
-    xml.Set_Attribute_Value("encoding", QStringLiteral("UTF-8"));
-    xml.Add_First_Child("controls");
-    for (int i = 0; i < container.GetCount(); ++i) {
-        WriteControl(xml, *container.GetAt(i));
-    }
-    const QString text = xml.Get_XML_Text();
-    xml.Reset_Document();
+    const QString text = CMockupXmlWriter().Write(container);
     if (markSaved) {
         container.SetModified(false);
     }
