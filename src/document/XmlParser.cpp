@@ -123,7 +123,7 @@ const char* XML_PARSER::NameOf(pugi::xml_node node) {
 
 bool XML_PARSER::Create_DOM() {
     m_lastError = kSuccess;
-    m_attributesRead = false; // a new document may reuse the node's memory
+    m_attributesRead = false; // the arrays point into the old document
     m_document.reset();
     m_source.clear();
     return true;
