@@ -13,6 +13,9 @@
 // large runs measure page faults as much as work. To compare the work alone,
 // run with a warm heap:
 //   GLIBC_TUNABLES=glibc.malloc.trim_threshold=4294967296:glibc.malloc.mmap_threshold=4294967296
+// The speed of these machines also drifts from minute to minute; add
+// --benchmark_enable_random_interleaving=true so that each run and its
+// baseline are measured under the same conditions before comparing them.
 #include "controls/ControlCatalogue.h"
 #include "document/ByteText.h"
 #include "document/MockupFormat.h"

@@ -1,48 +1,19 @@
 #include "document/MockupFormat.h"
 
 #include "controls/ControlCatalogue.h"
+#include "document/MockupXmlWriter.h"
 #include "document/SkelvarXML.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <limits>
+#include <string_view>
 
 namespace {
-
-void WriteControl(XML_PARSER& xml, const CDiagramEntity& entity) {
-    const EntityRecord& record = entity.m_record;
-    xml.Go_To_Ancestor("controls");
-    xml.Add_Last_Child("control");
-    xml.Set_Attribute_Value("type", entity.GetKindName());
-    xml.Set_Attribute_Int("left", TruncToInt(record.left));
-    xml.Set_Attribute_Int("top", TruncToInt(record.top));
-    xml.Set_Attribute_Int("width", TruncToInt(record.right - record.left));
-    xml.Set_Attribute_Int("height", TruncToInt(record.bottom - record.top));
-    xml.Set_Attribute_Int("group", record.group);
-    // Kinds without properties never store their text or scroll bars.
-    if (record.hasProperties == 0) {
-        return;
-    }
-    xml.Add_Last_Child("properties");
-    const QString text = entity.GetText();
-    if (!text.isEmpty()) {
-        xml.Go_To_Ancestor("properties");
-        xml.Add_Last_Child("text");
-        xml.Set_TextValue(EscapeMockupText(text));
-    }
-    if (record.horizontalScrollBar != 0) {
-        xml.Go_To_Ancestor("properties");
-        xml.Add_Last_Child("hscrollbar");
-        xml.Set_TextValue(QStringLiteral("true"));
-    }
-    if (record.verticalScrollBar != 0) {
-        xml.Go_To_Ancestor("properties");
-        xml.Add_Last_Child("vscrollbar");
-        xml.Set_TextValue(QStringLiteral("true"));
-    }
-}
 
 // A decimal integer as the C library's atoi reads it (leading white space,
 // an optional sign, the digits up to the first other character; 0 without
@@ -97,16 +68,51 @@ void ReadProperties(XML_PARSER& xml, EntityRecord& record) {
     xml.Go_To_Parent();
 }
 
+// The kind names of one document as strings. A mockup repeats a few dozen
+// names over and over: converting each once, and letting every entity of a
+// kind share its string, spares a conversion and an allocation per control.
+// A small direct-mapped cache keyed by the document's own UTF-8 (which lives
+// as long as the document) is enough; a name that loses its slot is simply
+// converted again.
+class KindNames {
+public:
+    QString Of(XML_PARSER& xml) {
+        const std::string_view utf8 = xml.Get_Attribute_Utf8();
+        Slot& slot = m_slots[SlotOf(utf8)];
+        if (slot.utf8.data() == nullptr || slot.utf8 != utf8) {
+            slot = {utf8, xml.Get_Attribute_Value()};
+        }
+        return slot.name;
+    }
+
+private:
+    struct Slot {
+        std::string_view utf8;
+        QString name;
+    };
+
+    static size_t SlotOf(std::string_view utf8) {
+        uint32_t hash = 2166136261u; // FNV-1a
+        for (char c : utf8) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        }
+        return hash % kSlots;
+    }
+
+    static constexpr size_t kSlots = 128;
+    std::array<Slot, kSlots> m_slots;
+};
+
 // The record of the control under the cursor. The attributes are taken in a
 // fixed order, so width and height always add to the left and top just read.
 // Numbers are parsed from the document's own UTF-8: only ASCII counts in
 // them, so this reads the same as parsing Get_Attribute_Value.
-EntityRecord ReadControl(XML_PARSER& xml) {
+EntityRecord ReadControl(XML_PARSER& xml, KindNames& kindNames) {
     EntityRecord record;
     int left = 0;
     int top = 0;
     if (xml.Has_Attribute("type")) {
-        record.kindName = xml.Get_Attribute_Value();
+        record.kindName = kindNames.Of(xml);
     }
     if (xml.Has_Attribute("left")) {
         left = ParseMockupInt(xml.Get_Attribute_Utf8());
@@ -178,17 +184,7 @@ QChar UnescapedCharacter(QChar first, QChar second) {
 } // namespace
 
 QString WriteEntitiesXml(CDiagramEntityList& container, bool markSaved) {
-    XML_PARSER& xml = CSkelvarXML::Of(container);
-    xml.Reset_Document();
-    xml.Add_First_Child("skelvar");
-    xml.Set_Attribute_Value("version", QStringLiteral("1.0"));
-    xml.Set_Attribute_Value("encoding", QStringLiteral("UTF-8"));
-    xml.Add_First_Child("controls");
-    for (int i = 0; i < container.GetCount(); ++i) {
-        WriteControl(xml, *container.GetAt(i));
-    }
-    const QString text = xml.Get_XML_Text();
-    xml.Reset_Document();
+    const QString text = CMockupXmlWriter().Write(container);
     if (markSaved) {
         container.SetModified(false);
     }
@@ -201,8 +197,9 @@ bool ReadEntitiesXml(CDiagramEntityList& container, const QString& text, bool is
     // Only the first "control" found and the nodes that follow it at the same
     // level are controls; a sibling that is a text node ends the list.
     if (xml.Find_Descendant("control")) {
+        KindNames kindNames;
         do {
-            CDiagramEntity* entity = CreateEntityForKind(ReadControl(xml));
+            CDiagramEntity* entity = CreateEntityForKind(ReadControl(xml, kindNames));
             if (entity != nullptr) {
                 container.Add(entity); // the container owns it
             }
@@ -235,15 +232,17 @@ QString EscapeMockupText(const QString& text) {
 
 // One pass over the text gives the same result as replacing "%0D", "%0A",
 // "%09" and then "%25" in turn: the sequences cannot overlap, and what an
-// earlier replacement produces never completes a later sequence.
-QString UnescapeMockupText(const QString& text) {
-    if (!text.contains(u'%')) {
+// earlier replacement produces never completes a later sequence. The text
+// only shrinks, so it is unescaped in place.
+QString UnescapeMockupText(QString text) {
+    const qsizetype firstPercent = text.indexOf(u'%');
+    if (firstPercent < 0) {
         return text;
     }
-    QString plain(text.size(), Qt::Uninitialized);
-    QChar* out = plain.data();
-    const QChar* in = text.constData();
-    const QChar* end = in + text.size();
+    QChar* const begin = text.data();
+    QChar* out = begin + firstPercent;
+    const QChar* in = out;
+    const QChar* const end = begin + text.size();
     while (in != end) {
         const QChar replacement =
             *in == u'%' && end - in > 2 ? UnescapedCharacter(in[1], in[2]) : QChar();
@@ -254,6 +253,6 @@ QString UnescapeMockupText(const QString& text) {
             in += 3;
         }
     }
-    plain.truncate(out - plain.constData());
-    return plain;
+    text.truncate(out - begin);
+    return text;
 }

@@ -29,4 +29,4 @@ bool ReadEntitiesXml(CDiagramEntityList& container, const QString& text, bool is
 // tab -> "%09". Unescaping takes the upper-case sequences only; every other
 // character, other "%" sequences included, is left as it is.
 QString EscapeMockupText(const QString& text);
-QString UnescapeMockupText(const QString& text);
+QString UnescapeMockupText(QString text);

@@ -56,13 +56,19 @@ bool IsValidName(const char* name) {
     return true;
 }
 
-// strcmp for the short names of a document, without a library call.
-inline bool SameName(const char* a, const char* b) {
-    while (*a == *b && *a != '\0') {
-        ++a;
-        ++b;
+// Whether the zero-terminated name equals the name in the view, which ends
+// at its first zero byte if it has one, as a zero-terminated copy would.
+inline bool SameName(const char* zeroTerminated, QByteArrayView name) {
+    for (char c : name) {
+        if (*zeroTerminated != c) {
+            return false;
+        }
+        if (c == '\0') {
+            return true;
+        }
+        ++zeroTerminated;
     }
-    return *a == *b;
+    return *zeroTerminated == '\0';
 }
 
 const QString kSuccess = QStringLiteral("Success");
@@ -117,7 +123,7 @@ const char* XML_PARSER::NameOf(pugi::xml_node node) {
 
 bool XML_PARSER::Create_DOM() {
     m_lastError = kSuccess;
-    m_attributesNode = pugi::xml_node(); // a new document may reuse the node's memory
+    m_attributesRead = false; // the arrays point into the old document
     m_document.reset();
     m_source.clear();
     return true;
@@ -198,7 +204,6 @@ bool XML_PARSER::SetAttribute(QAnyStringView name, const char* utf8Value) {
         attribute = node.append_attribute(utf8Name);
     }
     attribute.set_value(utf8Value);
-    m_attributesNode = pugi::xml_node();
     Load_Node_Info(node);
     return true;
 }
@@ -296,7 +301,7 @@ void XML_PARSER::WalkLoadedDocument() {
 
 void XML_PARSER::VisitLoadedNode(pugi::xml_node node) {
     m_currentNode = node;
-    Load_Node_Info(node);
+    SetInfoNode(node);
     On_Node_Loaded();
 }
 
@@ -305,7 +310,7 @@ QString XML_PARSER::Get_Node_Name() const {
 }
 
 bool XML_PARSER::Is_Node_Name(QAnyStringView name) const {
-    return SameName(NameOf(m_infoNode), NameToUtf8(name));
+    return SameName(NameOf(m_infoNode), NameToUtf8View(name));
 }
 
 QString XML_PARSER::Get_TextValue() {
@@ -330,7 +335,7 @@ QString XML_PARSER::Get_TextValue() {
 }
 
 bool XML_PARSER::Has_Attribute(QAnyStringView name) {
-    const char* utf8Name = NameToUtf8(name);
+    const QByteArrayView utf8Name = NameToUtf8View(name);
     const std::vector<Attribute>& attributes = AttributesOfInfoNode();
     for (size_t i = 0; i < attributes.size(); ++i) {
         if (SameName(attributes[i].name, utf8Name)) {
@@ -352,13 +357,13 @@ const char* XML_PARSER::Get_Attribute_Utf8() const {
 // The attribute arrays of the node info, read once per node: a reader asks
 // for several attributes of the same node in a row.
 const std::vector<XML_PARSER::Attribute>& XML_PARSER::AttributesOfInfoNode() const {
-    if (m_attributesNode != m_infoNode || m_infoNode.empty()) {
+    if (!m_attributesRead) {
         m_attributes.clear();
         for (pugi::xml_attribute attribute = m_infoNode.first_attribute(); !attribute.empty();
              attribute = attribute.next_attribute()) {
             m_attributes.push_back({attribute.name(), attribute.value()});
         }
-        m_attributesNode = m_infoNode;
+        m_attributesRead = true;
     }
     return m_attributes;
 }
@@ -377,13 +382,19 @@ QString XML_PARSER::Get_Attribute_Value() {
 
 void XML_PARSER::Load_Node_Info(pugi::xml_node node) {
     if (!node.empty()) {
-        m_infoNode = node;
+        SetInfoNode(node);
     }
 }
 
+void XML_PARSER::SetInfoNode(pugi::xml_node node) {
+    m_infoNode = node;
+    m_attributesRead = false;
+}
+
+// Every caller has made sure that the node exists.
 void XML_PARSER::MoveTo(pugi::xml_node node) {
     m_currentNode = node;
-    Load_Node_Info(node);
+    SetInfoNode(node);
     ClearAttributeIndex();
 }
 
@@ -391,15 +402,19 @@ void XML_PARSER::ClearAttributeIndex() {
     m_attributeIndex = -1;
 }
 
-bool XML_PARSER::NameEquals(pugi::xml_node node, const char* utf8Name) const {
+bool XML_PARSER::NameEquals(pugi::xml_node node, QByteArrayView utf8Name) const {
     return SameName(NameOf(node), utf8Name);
 }
 
 bool XML_PARSER::Go_To_First_Child() {
-    if (KindOf(m_currentNode) != NodeKind::Element || m_currentNode.first_child().empty()) {
+    if (KindOf(m_currentNode) != NodeKind::Element) {
         return false;
     }
-    MoveTo(m_currentNode.first_child());
+    const pugi::xml_node child = m_currentNode.first_child();
+    if (child.empty()) {
+        return false;
+    }
+    MoveTo(child);
     return true;
 }
 
@@ -417,11 +432,14 @@ bool XML_PARSER::Go_To_Next_Sibling() {
 }
 
 bool XML_PARSER::Go_To_Parent() {
-    if (m_currentNode.empty() || m_currentNode == m_documentElement ||
-        m_currentNode.parent().empty()) {
+    if (m_currentNode.empty() || m_currentNode == m_documentElement) {
         return false;
     }
-    MoveTo(m_currentNode.parent());
+    const pugi::xml_node parent = m_currentNode.parent();
+    if (parent.empty()) {
+        return false;
+    }
+    MoveTo(parent);
     return true;
 }
 
@@ -429,7 +447,7 @@ bool XML_PARSER::Go_To_Child(QAnyStringView name) {
     if (KindOf(m_currentNode) != NodeKind::Element) {
         return false;
     }
-    const char* utf8Name = NameToUtf8(name);
+    const QByteArrayView utf8Name = NameToUtf8View(name);
     for (pugi::xml_node child = m_currentNode.first_child(); !child.empty(); child = child.next_sibling()) {
         if (NameEquals(child, utf8Name)) {
             MoveTo(child);
@@ -448,7 +466,7 @@ bool XML_PARSER::Find_Descendant(QAnyStringView name) {
     if (KindOf(start) != NodeKind::Element) {
         return false;
     }
-    const char* utf8Name = NameToUtf8(name);
+    const QByteArrayView utf8Name = NameToUtf8View(name);
     pugi::xml_node node = start.first_child();
     while (!node.empty()) {
         if (NameEquals(node, utf8Name)) {
@@ -473,7 +491,7 @@ bool XML_PARSER::Go_To_Ancestor(QAnyStringView name) {
     if (start.empty() || start == m_documentElement) {
         return false;
     }
-    const char* utf8Name = NameToUtf8(name);
+    const QByteArrayView utf8Name = NameToUtf8View(name);
     for (pugi::xml_node node = start.parent(); !node.empty(); node = node.parent()) {
         if (NameEquals(node, utf8Name)) {
             MoveTo(node);
@@ -503,6 +521,19 @@ const char* XML_PARSER::NameToUtf8(QAnyStringView name) const {
             return ToUtf8(view, m_nameBuffer);
         } else {
             return ToUtf8(view.toString(), m_nameBuffer);
+        }
+    });
+}
+
+// A name to compare with, without a copy when it is UTF-8 already (the
+// usual literal).
+QByteArrayView XML_PARSER::NameToUtf8View(QAnyStringView name) const {
+    return name.visit([this, name](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            return QByteArrayView(view.data(), view.size());
+        } else {
+            const char* converted = NameToUtf8(name); // into m_nameBuffer
+            return QByteArrayView(converted, static_cast<qsizetype>(m_nameBuffer.size()));
         }
     });
 }

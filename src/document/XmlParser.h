@@ -75,13 +75,15 @@ private:
 
     bool Create_DOM();
     void Load_Node_Info(pugi::xml_node node);
+    void SetInfoNode(pugi::xml_node node);
     void MoveTo(pugi::xml_node node);
     void ClearAttributeIndex();
     bool AddChild(QAnyStringView name, bool first);
     bool SetAttribute(QAnyStringView name, const char* utf8Value);
-    bool NameEquals(pugi::xml_node node, const char* utf8Name) const;
+    bool NameEquals(pugi::xml_node node, QByteArrayView utf8Name) const;
     const char* ToUtf8(QStringView text, std::string& buffer) const;
     const char* NameToUtf8(QAnyStringView name) const;
+    QByteArrayView NameToUtf8View(QAnyStringView name) const;
     QString FromUtf8(const char* utf8) const;
     bool IsWellFormed(const pugi::xml_parse_result& result) const;
     void WalkLoadedDocument();
@@ -100,9 +102,10 @@ private:
     QString m_lastError;
     int m_attributeIndex = -1;
     // The attribute arrays (names and values, in document order) of
-    // m_attributesNode, read when first needed.
+    // m_infoNode, read when first needed; m_attributesRead says whether they
+    // are those of the current m_infoNode.
     mutable std::vector<Attribute> m_attributes;
-    mutable pugi::xml_node m_attributesNode;
+    mutable bool m_attributesRead = false;
 
     // The UTF-8 text the document was parsed from, in place: it must live as
     // long as the document.
