@@ -145,23 +145,7 @@ bool IsBlank(const QString& text) {
 }
 
 bool IsEscapedCharacter(QChar c) {
-    return c == u'%' || c == u'\r' || c == u'\n' || c == u'\t';
-}
-
-// The two hexadecimal digits of an escaped character, upper case.
-const char16_t* EscapeCode(QChar c) {
-    switch (c.unicode()) {
-    case u'%':
-        return u"25";
-    case u'\r':
-        return u"0D";
-    case u'\n':
-        return u"0A";
-    case u'\t':
-        return u"09";
-    default:
-        return nullptr;
-    }
+    return !MockupEscapeOf(c.unicode()).empty();
 }
 
 // The character an escape code stands for, or a null character.
@@ -210,6 +194,21 @@ bool ReadEntitiesXml(CDiagramEntityList& container, const QString& text, bool is
     return wellFormed || IsBlank(text);
 }
 
+std::u16string_view MockupEscapeOf(char16_t c) {
+    switch (c) {
+    case u'%':
+        return u"%25";
+    case u'\r':
+        return u"%0D";
+    case u'\n':
+        return u"%0A";
+    case u'\t':
+        return u"%09";
+    default:
+        return {};
+    }
+}
+
 QString EscapeMockupText(const QString& text) {
     const qsizetype escapes = std::count_if(text.begin(), text.end(), IsEscapedCharacter);
     if (escapes == 0) {
@@ -218,13 +217,11 @@ QString EscapeMockupText(const QString& text) {
     QString escaped(text.size() + 2 * escapes, Qt::Uninitialized);
     QChar* out = escaped.data();
     for (QChar c : text) {
-        const char16_t* code = EscapeCode(c);
-        if (code == nullptr) {
+        const std::u16string_view escape = MockupEscapeOf(c.unicode());
+        if (escape.empty()) {
             *out++ = c;
         } else {
-            *out++ = u'%';
-            *out++ = code[0];
-            *out++ = code[1];
+            out = std::copy(escape.begin(), escape.end(), out);
         }
     }
     return escaped;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <string_view>
+
 class CDiagramEntityList;
 
 // The mockup XML: the one persistent form of a mockup, kept in files (as
@@ -29,4 +31,6 @@ bool ReadEntitiesXml(CDiagramEntityList& container, const QString& text, bool is
 // tab -> "%09". Unescaping takes the upper-case sequences only; every other
 // character, other "%" sequences included, is left as it is.
 QString EscapeMockupText(const QString& text);
+// The escape sequence of one character, or an empty view when it has none.
+std::u16string_view MockupEscapeOf(char16_t c);
 QString UnescapeMockupText(QString text);

@@ -1,5 +1,7 @@
 #include "document/MockupXmlWriter.h"
 
+#include "document/MockupFormat.h"
+
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 #include "platform/Numbers.h"
@@ -55,6 +57,12 @@ bool IsSurrogate(char16_t c) {
 // feed and tab have their percent escapes; other control characters become a
 // two-digit character reference.
 std::u16string_view ReplacementOf(char16_t c, bool mockupText, std::array<char16_t, 5>& numeric) {
+    if (mockupText) {
+        const std::u16string_view escape = MockupEscapeOf(c);
+        if (!escape.empty()) {
+            return escape;
+        }
+    }
     switch (c) {
     case u'&':
         return u"&amp;";
@@ -64,14 +72,12 @@ std::u16string_view ReplacementOf(char16_t c, bool mockupText, std::array<char16
         return u"&gt;";
     case u'"':
         return u"&quot;";
-    case u'%':
-        return u"%25";
     case u'\r':
-        return mockupText ? u"%0D" : u"&#13;";
+        return u"&#13;";
     case u'\n':
-        return mockupText ? u"%0A" : u"&#10;";
+        return u"&#10;";
     case u'\t':
-        return mockupText ? u"%09" : u"&#09;";
+        return u"&#09;";
     default:
         numeric = {u'&', u'#', static_cast<char16_t>(u'0' + c / 10), static_cast<char16_t>(u'0' + c % 10), u';'};
         return {numeric.data(), numeric.size()};
