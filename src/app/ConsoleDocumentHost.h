@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DocumentHost.h"
+#include "framework/DocumentHost.h"
 
 #include <QString>
 #include <cstdio>

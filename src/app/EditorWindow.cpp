@@ -5,7 +5,7 @@
 #include "document/SkelvarDoc.h"
 #include "editor/DiagramEditor.h"
 #include "editor/EditorCommandIds.h"
-#include "platform/CmdUI.h"
+#include "framework/CmdUI.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/DocumentHost.h"
+#include "framework/DocumentHost.h"
 
 #include <QMainWindow>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "document/MockupFormat.h"
 #include "document/WideText.h"
 #include "document/XmlParser.h"
-#include "platform/Archive.h"
+#include "framework/Archive.h"
 
 #include <cstring>
 

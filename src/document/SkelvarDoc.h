@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/DiagramEntityList.h"
-#include "platform/Document.h"
+#include "framework/Document.h"
 
 // One open mockup: owns its entity container for its whole life and keeps it
 // in a mockup file (the mockup XML in UTF-8).

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editor/RestraintArea.h"
-#include "platform/CmdTarget.h"
+#include "framework/CmdTarget.h"
 #include "platform/Cursors.h"
 #include "platform/GdiObject.h"
 #include "platform/Geometry.h"

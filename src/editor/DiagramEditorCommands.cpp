@@ -6,7 +6,7 @@
 #include "model/DiagramClipboardHandler.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
-#include "platform/CmdUI.h"
+#include "framework/CmdUI.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "model/DiagramClipboardHandler.h"
 #include "model/DiagramEntityList.h"
 #include "model/EntityPropertyDialog.h"
-#include "platform/CmdTarget.h"
+#include "framework/CmdTarget.h"
 #include "platform/DC.h"
 #include "platform/Numbers.h"
 #include "platform/PopupMenu.h"

@@ -2,8 +2,8 @@
 
 #include "MockupFixtures.h"
 #include "document/MockupFormat.h"
-#include "platform/DocTemplate.h"
-#include "platform/DocumentHost.h"
+#include "framework/DocTemplate.h"
+#include "framework/DocumentHost.h"
 
 #include <QDir>
 #include <QFile>

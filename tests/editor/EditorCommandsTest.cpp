@@ -3,7 +3,7 @@
 #include "editor/DiagramMenu.h"
 #include "editor/EditorCommandIds.h"
 #include "model/DiagramClipboardHandler.h"
-#include "platform/CmdUI.h"
+#include "framework/CmdUI.h"
 
 namespace {
 

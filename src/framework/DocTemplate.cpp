@@ -1,4 +1,4 @@
-#include "platform/DocTemplate.h"
+#include "framework/DocTemplate.h"
 
 CDocTemplate::CDocTemplate(const QString& docString) : m_fields(docString.split(u'\n')) {}
 

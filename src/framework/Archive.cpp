@@ -1,4 +1,4 @@
-#include "platform/Archive.h"
+#include "framework/Archive.h"
 
 #include <QIODevice>
 

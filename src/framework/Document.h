@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CmdTarget.h"
+#include "framework/CmdTarget.h"
 
 #include <QString>
 

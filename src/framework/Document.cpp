@@ -1,8 +1,8 @@
-#include "platform/Document.h"
+#include "framework/Document.h"
 
-#include "platform/Archive.h"
-#include "platform/DocTemplate.h"
-#include "platform/DocumentHost.h"
+#include "framework/Archive.h"
+#include "framework/DocTemplate.h"
+#include "framework/DocumentHost.h"
 
 #include <QDir>
 #include <QFile>

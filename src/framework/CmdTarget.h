@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CmdUI.h"
+#include "framework/CmdUI.h"
 
 // Something that can execute numeric commands and say whether they are
 // enabled. Windows that receive the choice of a popup menu implement it.
