@@ -1,4 +1,5 @@
-// Draws Skelvar's own artwork: the 16 x 15 main-toolbar pictures and the
+// Draws Skelvar's own artwork: the 16 x 15 main-toolbar pictures (named as
+// the commands' icon names, so that a command finds its picture) and the
 // application icon (16, 24, 32 and 48 pixel PNGs and a scalable SVG). The
 // outputs are committed, so a machine without any icon theme shows the same
 // pictures; run scripts/make-icons.sh after changing a drawing here.
@@ -121,8 +122,8 @@ struct ToolbarPicture {
 
 const std::vector<ToolbarPicture>& ToolbarPictures() {
     static const std::vector<ToolbarPicture> pictures = {
-        {"new", [](QPainter& p) { Page(p, QRectF(2.5, 0.5, 10, 13)); }},
-        {"open",
+        {"document-new", [](QPainter& p) { Page(p, QRectF(2.5, 0.5, 10, 13)); }},
+        {"document-open",
          [](QPainter& p) {
              p.setBrush(kYellow);
              p.drawRect(QRectF(0.5, 2.5, 13, 10));
@@ -136,20 +137,20 @@ const std::vector<ToolbarPicture>& ToolbarPictures() {
              p.setBrush(QColor(0xF7, 0xD9, 0x8B));
              p.drawPath(flap);
          }},
-        {"save", [](QPainter& p) { Floppy(p, QRectF(1.5, 1.5, 12, 12)); }},
-        {"save-all",
+        {"document-save", [](QPainter& p) { Floppy(p, QRectF(1.5, 1.5, 12, 12)); }},
+        {"document-save-all",
          [](QPainter& p) {
              Floppy(p, QRectF(0.5, 0.5, 10, 10));
              Floppy(p, QRectF(4.5, 3.5, 10, 10));
          }},
-        {"export-png", [](QPainter& p) { Picture(p, QRectF(1.5, 2.5, 13, 10)); }},
-        {"export-all",
+        {"skelvar-export-png", [](QPainter& p) { Picture(p, QRectF(1.5, 2.5, 13, 10)); }},
+        {"skelvar-export-all",
          [](QPainter& p) {
              p.setBrush(kPaper);
              p.drawRect(QRectF(0.5, 0.5, 11, 8));
              Picture(p, QRectF(3.5, 4.5, 12, 9));
          }},
-        {"print",
+        {"document-print",
          [](QPainter& p) {
              p.setBrush(kPaper);
              p.drawRect(QRectF(3.5, 0.5, 8, 5));
@@ -160,9 +161,9 @@ const std::vector<ToolbarPicture>& ToolbarPictures() {
              p.setPen(kGreen);
              p.drawPoint(QPointF(12.5, 7.5));
          }},
-        {"undo", [](QPainter& p) { Arrow(p, true); }},
-        {"redo", [](QPainter& p) { Arrow(p, false); }},
-        {"cut",
+        {"edit-undo", [](QPainter& p) { Arrow(p, true); }},
+        {"edit-redo", [](QPainter& p) { Arrow(p, false); }},
+        {"edit-cut",
          [](QPainter& p) {
              p.setPen(QPen(kInk, 1.3));
              p.drawLine(QPointF(4.5, 1), QPointF(10.5, 10));
@@ -172,12 +173,12 @@ const std::vector<ToolbarPicture>& ToolbarPictures() {
              p.drawEllipse(QPointF(4.5, 11.5), 2.5, 2.5);
              p.drawEllipse(QPointF(11.5, 11.5), 2.5, 2.5);
          }},
-        {"copy",
+        {"edit-copy",
          [](QPainter& p) {
              Page(p, QRectF(0.5, 0.5, 8, 10));
              Page(p, QRectF(6.5, 3.5, 8, 11), kLightBlue);
          }},
-        {"paste",
+        {"edit-paste",
          [](QPainter& p) {
              p.setBrush(QColor(0xB0, 0x84, 0x4C));
              p.drawRect(QRectF(1.5, 1.5, 10, 12));
@@ -185,17 +186,17 @@ const std::vector<ToolbarPicture>& ToolbarPictures() {
              p.drawRect(QRectF(4.5, 0.5, 4, 2));
              Page(p, QRectF(6.5, 5.5, 8, 9));
          }},
-        {"delete",
+        {"edit-delete",
          [](QPainter& p) {
              p.setPen(QPen(kRed, 2.4, Qt::SolidLine, Qt::RoundCap));
              p.drawLine(QPointF(3, 2.5), QPointF(13, 12.5));
              p.drawLine(QPointF(13, 2.5), QPointF(3, 12.5));
          }},
-        {"duplicate",
+        {"edit-duplicate",
          [](QPainter& p) {
              Boxes(p, {QRectF(0.5, 0.5, 9, 7), QRectF(5.5, 6.5, 9, 7)}, 1);
          }},
-        {"multidraw",
+        {"edit-select",
          [](QPainter& p) {
              Boxes(p, {QRectF(0.5, 0.5, 6, 4), QRectF(0.5, 6.5, 6, 4)}, -1);
              p.setPen(QPen(kBlue, 1, Qt::DashLine));
@@ -206,7 +207,7 @@ const std::vector<ToolbarPicture>& ToolbarPictures() {
              p.drawLine(QPointF(11.5, 11), QPointF(11.5, 14.5));
              p.drawLine(QPointF(9.5, 12.5), QPointF(13.5, 12.5));
          }},
-        {"properties",
+        {"document-properties",
          [](QPainter& p) {
              Page(p, QRectF(1.5, 0.5, 12, 14));
              p.setPen(kBlue);
@@ -214,7 +215,7 @@ const std::vector<ToolbarPicture>& ToolbarPictures() {
                  p.drawLine(QPointF(4, y), QPointF(11, y));
              }
          }},
-        {"group",
+        {"object-group",
          [](QPainter& p) {
              p.setBrush(Qt::NoBrush);
              p.setPen(QPen(kBlue, 1, Qt::DotLine));
@@ -222,17 +223,17 @@ const std::vector<ToolbarPicture>& ToolbarPictures() {
              p.setPen(QPen(kInk, 1));
              Boxes(p, {QRectF(2.5, 2.5, 6, 5), QRectF(7.5, 7.5, 6, 5)}, -1);
          }},
-        {"ungroup",
+        {"object-ungroup",
          [](QPainter& p) {
              Boxes(p, {QRectF(0.5, 0.5, 6, 5), QRectF(9.5, 9.5, 6, 5)}, -1);
              p.setPen(QPen(kBlue, 1, Qt::DotLine));
              p.drawLine(QPointF(8, 0.5), QPointF(8, 14.5));
          }},
-        {"bring-to-front", [](QPainter& p) { ZOrder(p, true, true); }},
-        {"bring-forward", [](QPainter& p) { ZOrder(p, true, false); }},
-        {"send-backward", [](QPainter& p) { ZOrder(p, false, false); }},
-        {"send-to-back", [](QPainter& p) { ZOrder(p, false, true); }},
-        {"contents",
+        {"go-top", [](QPainter& p) { ZOrder(p, true, true); }},
+        {"go-up", [](QPainter& p) { ZOrder(p, true, false); }},
+        {"go-down", [](QPainter& p) { ZOrder(p, false, false); }},
+        {"go-bottom", [](QPainter& p) { ZOrder(p, false, true); }},
+        {"help-contents",
          [](QPainter& p) {
              p.setBrush(kBlue);
              p.drawRect(QRectF(2.5, 0.5, 11, 14));
@@ -241,7 +242,7 @@ const std::vector<ToolbarPicture>& ToolbarPictures() {
              p.setPen(kPaper);
              p.drawLine(QPointF(4.5, 10.5), QPointF(11.5, 10.5));
          }},
-        {"home",
+        {"go-home",
          [](QPainter& p) {
              QPainterPath roof;
              roof.moveTo(0.5, 7.5);

@@ -1,5 +1,6 @@
 #include "app/AboutDlg.h"
 
+#include "app/ShellResources.h"
 #include "editor/DialogUnits.h"
 
 #include <QIcon>
@@ -9,6 +10,7 @@
 
 CAboutDlg::CAboutDlg(const QString& version, const QUrl& home, std::function<void()> openHome, QWidget* parent)
     : QDialog(parent) {
+    EnsureShellResources();
     setWindowTitle(QStringLiteral("About Skelvar"));
     setFont(CDialogUnits::DialogFont());
     const CDialogUnits units(font());

@@ -4,6 +4,7 @@
 #include "controls/ControlCatalogue.h"
 
 #include <QAction>
+#include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -17,7 +18,10 @@ constexpr std::array kTabs = {PaletteTab::Common, PaletteTab::Desktop, PaletteTa
 CMyTabCtrl::CMyTabCtrl(const std::function<QAction*(int)>& actionFor, QWidget* parent) : QTabWidget(parent) {
     setDocumentMode(true);
     setFixedHeight(kHeight);
+    // The keyboard belongs to the canvas: clicking a tab or a button must not
+    // take the focus away from it.
     setFocusPolicy(Qt::NoFocus);
+    tabBar()->setFocusPolicy(Qt::NoFocus);
     for (const PaletteTab tab : kTabs) {
         m_pages[static_cast<size_t>(tab)] = AddPage(tab);
     }
