@@ -143,7 +143,7 @@ const std::vector<ToolbarPicture>& ToolbarPictures() {
              Floppy(p, QRectF(0.5, 0.5, 10, 10));
              Floppy(p, QRectF(4.5, 3.5, 10, 10));
          }},
-        {"skelvar-export-png", [](QPainter& p) { Picture(p, QRectF(1.5, 2.5, 13, 10)); }},
+        {"image-x-generic", [](QPainter& p) { Picture(p, QRectF(1.5, 2.5, 13, 10)); }},
         {"skelvar-export-all",
          [](QPainter& p) {
              p.setBrush(kPaper);

@@ -4,6 +4,7 @@
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/SkelvarApp.h"
+#include "app/ViewCommands.h"
 #include "editor/EditorCommandIds.h"
 
 namespace {
@@ -132,7 +133,8 @@ const std::vector<MenuLayout>& MainMenuLayout() {
     static const std::vector<MenuLayout> menus = {
         {QStringLiteral("&File"),
          {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_CLOSE_ALL, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_SAVE_ALL,
-          kSeparator, 32801, ID_FILE_EXPORT_ALL_SNAPSHOTS, 32804, 32805, 32806, kSeparator, 57607, 57609,
+          kSeparator, ID_EXPORT_SNAPSHOT_PNG, ID_FILE_EXPORT_ALL_SNAPSHOTS, ID_EXPORT_SNAPSHOT_CLIPBOARD,
+          ID_EXPORT_MOCKUP, ID_IMPORT_MOCKUP, kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
           ID_FILE_PRINT_SETUP, kSeparator, ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT}},
         {QStringLiteral("&Edit"),
          {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_DELETE, kSeparator,
@@ -150,7 +152,7 @@ const std::vector<MenuLayout>& MainMenuLayout() {
 const std::vector<int>& MainToolBarLayout() {
     static const std::vector<int> items = {
         ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_ALL, kSeparator,
-        32801, ID_FILE_EXPORT_ALL_SNAPSHOTS, 57607, kSeparator,
+        ID_EXPORT_SNAPSHOT_PNG, ID_FILE_EXPORT_ALL_SNAPSHOTS, ID_FILE_PRINT, kSeparator,
         ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_DELETE, kSeparator,
         ID_EDIT_DUPLICATE, ID_EDIT_MULTIDRAW, ID_EDIT_PROPERTIES, kSeparator,
         ID_EDIT_GROUP, ID_EDIT_UNGROUP, ID_EDIT_BRING_TO_FRONT, ID_EDIT_BRING_FORWARD, ID_EDIT_SEND_BACKWARD,

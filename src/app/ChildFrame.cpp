@@ -4,32 +4,31 @@
 #include "app/MainFrame.h"
 #include "app/SkelvarApp.h"
 #include "document/SkelvarDoc.h"
-#include "editor/DiagramEditor.h"
-#include "model/DiagramEntityList.h"
+#include "app/SkelvarView.h"
 
 #include <QCloseEvent>
 #include <QPixmap>
 
 CChildFrame::CChildFrame(CSkelvarDoc& document, CMainFrame& mainFrame)
-    : m_document(document), m_mainFrame(mainFrame), m_view(new CDiagramEditor(this)) {
-    m_view->Initialize(CRect(0, 0, 1600, 1200), document.GetData());
+    : m_document(document), m_mainFrame(mainFrame), m_view(new CSkelvarView(&document, this)) {
     setWidget(m_view);
     setFocusProxy(m_view);
     // The tabs show no document icon.
     QPixmap blank(1, 1);
     blank.fill(Qt::transparent);
     setWindowIcon(QIcon(blank));
-    connect(&document, &CDocument::contentsChanged, m_view, [this] { m_view->viewport()->update(); });
 }
 
 CChildFrame::~CChildFrame() {
     ReleaseView();
 }
 
+void CChildFrame::OnInitialUpdate() {
+    m_view->OnInitialUpdate();
+}
+
 void CChildFrame::ReleaseView() {
     if (m_view != nullptr) {
-        // The canvas must let go of the container before the document dies.
-        m_view->Initialize(CRect(0, 0, 1, 1), nullptr);
         delete m_view;
         m_view = nullptr;
     }
@@ -62,8 +61,13 @@ void CChildFrame::SaveAllDocuments() {
 }
 
 void CChildFrame::ExportAllSnapshots() {
-    // Every window of every document, in the template's order; wired to the
-    // view's export once the view is in place.
+    // Every window of every document, in the template's order: a document
+    // shown twice is exported twice, to the same file.
+    for (CSkelvarDoc* document : m_mainFrame.App().Documents()) {
+        for (CChildFrame* frame : m_mainFrame.FramesOf(document)) {
+            frame->View()->ExportSnapshotToPng();
+        }
+    }
 }
 
 void CChildFrame::NewWindow() {
@@ -71,7 +75,7 @@ void CChildFrame::NewWindow() {
 }
 
 bool CChildFrame::HasControls() const {
-    return m_document.GetData()->GetCount() > 0;
+    return m_view != nullptr && m_view->HasEntities();
 }
 
 bool CChildFrame::OnCommand(int id) {

@@ -4,9 +4,9 @@
 
 #include <QMdiSubWindow>
 
-class CDiagramEditor;
 class CMainFrame;
 class CSkelvarDoc;
+class CSkelvarView;
 
 // One document window: a tab of the main frame's document area holding one
 // view of a document. A document may have several (Window > New Window).
@@ -17,11 +17,13 @@ class CChildFrame : public QMdiSubWindow, public CCmdTarget {
 
 public:
     CChildFrame(CSkelvarDoc& document, CMainFrame& mainFrame);
+    // Binds the view to the document once the window has its size.
+    void OnInitialUpdate();
     ~CChildFrame() override;
 
     CSkelvarDoc& Document() const { return m_document; }
     // Null once the window has let go of its view, on its way to closing.
-    CDiagramEditor* View() const { return m_view; }
+    CSkelvarView* View() const { return m_view; }
     // Destroys the view now, before the document it shows may go.
     void ReleaseView();
 
@@ -49,5 +51,5 @@ protected:
 private:
     CSkelvarDoc& m_document;
     CMainFrame& m_mainFrame;
-    CDiagramEditor* m_view; // a child widget
+    CSkelvarView* m_view; // a child widget
 };

@@ -14,7 +14,7 @@ public:
     SaveChangesAnswer AskSaveChanges(const QString& question) override;
     QString AskSavePath(const QString& suggestedPath, const QString& filter) override;
     void ShowError(const QString& message) override;
-    int ExecDialog(QDialog& dialog); // TEMP-EXEC
+    int ExecDialog(QDialog& dialog) override;
 
 private:
     QWidget* m_parent; // not owned

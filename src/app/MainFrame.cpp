@@ -12,8 +12,8 @@
 #include "app/SkelvarApp.h"
 #include "app/WindowsDlg.h"
 #include "document/SkelvarDoc.h"
-#include "editor/DiagramEditor.h"
-#include "editor/EditorCommands.h"
+#include "app/SkelvarView.h"
+#include "app/ViewCommands.h"
 #include "framework/CmdUI.h"
 
 #include <QAction>
@@ -62,7 +62,7 @@ CMainFrame::CMainFrame(CSkelvarApp& app, IDocumentHost* prompts)
     setWindowTitle(QStringLiteral("Skelvar"));
     setWindowIcon(ApplicationIcon());
     resize(1100, 760);
-    m_commands.Add(EditorCommands());
+    m_commands.Add(ViewCommands());
     m_commands.Add(AppCommands());
     CreateActions();
     CreateDocumentArea();
@@ -233,6 +233,7 @@ CChildFrame* CMainFrame::CreateChildFrame(CSkelvarDoc* document) {
     connect(document, &CDocument::contentsChanged, frame, [this] { ScheduleCommandStateUpdate(); });
     connect(frame->View(), &CDiagramEditor::commandStateChanged, frame, [this] { UpdateCommandStates(); });
     frame->showMaximized();
+    frame->OnInitialUpdate();
     ActivateFrame(frame);
     UpdateCaptions();
     return frame;
@@ -377,7 +378,7 @@ QList<CCmdTarget*> CMainFrame::CommandChain() const {
     QList<CCmdTarget*> chain;
     CChildFrame* frame = ActiveChildFrame();
     if (frame != nullptr && m_childFrames.contains(frame)) {
-        if (CDiagramEditor* view = frame->View()) {
+        if (CSkelvarView* view = frame->View()) {
             chain << view;
         }
         chain << &frame->Document() << frame;
@@ -465,7 +466,7 @@ void CMainFrame::ShowError(const QString& message) {
 }
 
 int CMainFrame::ExecDialog(QDialog& dialog) {
-    return dialog.exec(); // TEMP-EXEC
+    return m_prompts->ExecDialog(dialog);
 }
 
 // --- Closing and dropped files ----------------------------------------------------------------

@@ -91,7 +91,7 @@ public:
     SaveChangesAnswer AskSaveChanges(const QString& question) override;
     QString AskSavePath(const QString& suggestedPath, const QString& filter) override;
     void ShowError(const QString& message) override;
-    int ExecDialog(QDialog& dialog); // TEMP-EXEC
+    int ExecDialog(QDialog& dialog) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,7 +1,6 @@
 #include "app/SaveDialog.h"
 
 #include "framework/DocumentHost.h"
-#include "app/MainFrame.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,7 +19,7 @@ QString AskSavePathWith(IDocumentHost& prompts, QWidget* parent, const QString& 
     const QString extension = FilterExtension(filter);
     dialog.setDefaultSuffix(extension);
     dialog.selectFile(suggestedPath);
-    if (static_cast<CMainFrame&>(prompts).ExecDialog(dialog) != QDialog::Accepted) { // TEMP-EXEC
+    if (prompts.ExecDialog(dialog) != QDialog::Accepted) {
         return QString();
     }
     QString path = dialog.selectedFiles().value(0).trimmed();

@@ -41,7 +41,7 @@ public:
         return QString();
     }
     void ShowError(const QString& message) override { errors << message; }
-    int ExecDialog(QDialog& dialog) {
+    int ExecDialog(QDialog& dialog) override {
         dialogs << QString::fromLatin1(dialog.metaObject()->className());
         if (auto* chooser = qobject_cast<QFileDialog*>(&dialog)) {
             if (chosenFiles.empty() || chosenFiles.front().isEmpty()) {
