@@ -15,9 +15,11 @@ CDocumentListButton::CDocumentListButton(QMdiArea* area) : QToolButton(area), m_
     setPopupMode(QToolButton::InstantPopup);
     setMenu(new QMenu(this));
     connect(menu(), &QMenu::aboutToShow, this, &CDocumentListButton::FillMenu);
-    // The area makes its tab bar with the first window.
+    // The area lays out its tab bar whenever it changes size or windows.
+    area->installEventFilter(this);
     connect(area, &QMdiArea::subWindowActivated, this, [this] { FollowTabBar(); });
     hide();
+    FollowTabBar();
 }
 
 void CDocumentListButton::FillMenu() {
@@ -59,7 +61,7 @@ void CDocumentListButton::FollowTabBar() {
 }
 
 bool CDocumentListButton::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_tabBar &&
+    if ((watched == m_tabBar || watched == m_area) &&
         (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show ||
          event->type() == QEvent::Hide)) {
         FollowTabBar();
