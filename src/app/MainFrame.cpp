@@ -240,9 +240,7 @@ CChildFrame* CMainFrame::CreateChildFrame(CSkelvarDoc* document) {
 }
 
 CChildFrame* CMainFrame::ActiveChildFrame() const {
-    // The current window stays current while the main window is not the
-    // active one (a dialog above it, or no window system at all).
-    return qobject_cast<CChildFrame*>(m_mdiArea->currentSubWindow());
+    return m_activeChild;
 }
 
 QList<CChildFrame*> CMainFrame::FramesOf(const CSkelvarDoc* document) const {
@@ -256,8 +254,11 @@ QList<CChildFrame*> CMainFrame::FramesOf(const CSkelvarDoc* document) const {
 }
 
 void CMainFrame::ActivateFrame(CChildFrame* frame) {
+    m_activeChild = frame;
     m_mdiArea->setActiveSubWindow(frame);
     frame->View()->setFocus();
+    UpdateCaptions();
+    UpdateCommandStates();
 }
 
 void CMainFrame::ActivateDocument(CSkelvarDoc* document) {
@@ -298,6 +299,14 @@ void CMainFrame::ForgetChildFrame(CChildFrame* frame) {
         return;
     }
     CSkelvarDoc* document = &frame->Document();
+    if (m_activeChild == frame) {
+        // The area moves on to another window, or to none.
+        m_activeChild = nullptr;
+        m_mdiArea->activatePreviousSubWindow();
+        if (m_activeChild == nullptr && !m_childFrames.isEmpty()) {
+            m_activeChild = m_childFrames.last();
+        }
+    }
     frame->ReleaseView();
     frame->setAttribute(Qt::WA_DeleteOnClose);
     if (FramesOf(document).isEmpty()) {
@@ -307,7 +316,10 @@ void CMainFrame::ForgetChildFrame(CChildFrame* frame) {
     ScheduleCommandStateUpdate();
 }
 
-void CMainFrame::OnDocumentWindowActivated(QMdiSubWindow*) {
+void CMainFrame::OnDocumentWindowActivated(QMdiSubWindow* window) {
+    if (auto* frame = qobject_cast<CChildFrame*>(window); frame != nullptr && m_childFrames.contains(frame)) {
+        m_activeChild = frame;
+    }
     UpdateCaptions();
     UpdateCommandStates();
 }
@@ -362,8 +374,7 @@ void CMainFrame::UpdateCaptions() {
         const CSkelvarDoc* document = &frame->Document();
         frame->UpdateCaption(++numbers[document], counts.value(document));
     }
-    const CChildFrame* active = ActiveChildFrame();
-    if (active != nullptr && m_childFrames.contains(active)) {
+    if (const CChildFrame* active = ActiveChildFrame()) {
         setWindowTitle(active->windowTitle() + QStringLiteral(" - Skelvar"));
         setWindowModified(active->isWindowModified());
     } else {
@@ -376,8 +387,7 @@ void CMainFrame::UpdateCaptions() {
 
 QList<CCmdTarget*> CMainFrame::CommandChain() const {
     QList<CCmdTarget*> chain;
-    CChildFrame* frame = ActiveChildFrame();
-    if (frame != nullptr && m_childFrames.contains(frame)) {
+    if (CChildFrame* frame = ActiveChildFrame()) {
         if (CSkelvarView* view = frame->View()) {
             chain << view;
         }
@@ -471,8 +481,16 @@ int CMainFrame::ExecDialog(QDialog& dialog) {
 
 // --- Closing and dropped files ----------------------------------------------------------------
 
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_activeChild != nullptr &&
+        m_mdiArea->activeSubWindow() != m_activeChild) {
+        ActivateFrame(m_activeChild);
+    }
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (CChildFrame* active = ActiveChildFrame(); active != nullptr && m_childFrames.contains(active)) {
+    if (CChildFrame* active = ActiveChildFrame()) {
         active->CloseAllDocuments();
     }
     // A document kept open above is asked once more, as any close asks.

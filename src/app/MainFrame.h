@@ -94,6 +94,7 @@ public:
     int ExecDialog(QDialog& dialog) override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -128,5 +129,9 @@ private:
     QAction* m_windowListEnd = nullptr; // the item the window list goes before
     QList<QAction*> m_windowListItems;
     QList<CChildFrame*> m_childFrames;
+    // The document window commands go to. The area forgets its active
+    // window whenever the application loses the focus; a frame's active
+    // document does not change because a dialog or another program is in front.
+    CChildFrame* m_activeChild = nullptr;
     bool m_commandStateUpdatePending = false;
 };

@@ -25,6 +25,7 @@ public:
     QStringList questions;
     QStringList errors;
     QStringList dialogs; // class names of the dialogs shown
+    QStringList chooserFilters; // the filters the file choosers offered
     std::function<int(QDialog&)> answerDialog; // for dialogs other than file choosers
 
     SaveChangesAnswer AskSaveChanges(const QString& question) override {
@@ -44,6 +45,7 @@ public:
     int ExecDialog(QDialog& dialog) override {
         dialogs << QString::fromLatin1(dialog.metaObject()->className());
         if (auto* chooser = qobject_cast<QFileDialog*>(&dialog)) {
+            chooserFilters << chooser->nameFilters().join(u';');
             if (chosenFiles.empty() || chosenFiles.front().isEmpty()) {
                 if (!chosenFiles.empty()) {
                     chosenFiles.pop_front();
