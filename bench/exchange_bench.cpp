@@ -4,6 +4,7 @@
 //
 //   build/bench/bench/exchange_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true
+#include "BenchMockups.h"
 #include "app/SkelvarView.h"
 #include "controls/ControlCatalogue.h"
 #include "document/MockupFormat.h"
@@ -20,23 +21,6 @@
 namespace {
 
 constexpr int kControls = 100000;
-
-// Mixed kinds in palette order, with texts that need escaping.
-void FillMockup(CDiagramEntityList& container, int controls) {
-    const std::vector<ControlKind>& kinds = ControlCatalogue();
-    for (int i = 0; i < controls; ++i) {
-        const ControlKind& kind = kinds[static_cast<size_t>(i) % kinds.size()];
-        EntityRecord record;
-        record.kindName = kind.kindName;
-        record.text = QStringLiteral("%1\r\n#%2: 50% <done>").arg(kind.text).arg(i);
-        record.left = (i % 40) * 25.5;
-        record.top = (i / 40) * 30.25;
-        record.right = record.left + kind.defaultSize.cx;
-        record.bottom = record.top + kind.defaultSize.cy;
-        record.group = i % 7 == 0 ? i / 7 : 0;
-        container.Add(CreateEntityForKind(record));
-    }
-}
 
 // One document with its view, made once. No host: the confirmation dialog is
 // not shown, so only the export itself is measured.

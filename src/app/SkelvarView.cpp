@@ -67,6 +67,11 @@ IDocumentHost* CSkelvarView::Host() const {
     return m_document != nullptr ? m_document->GetHost() : nullptr;
 }
 
+int CSkelvarView::ExecDialog(QDialog& dialog) {
+    IDocumentHost* host = Host();
+    return host != nullptr ? host->ExecDialog(dialog) : QDialog::Rejected;
+}
+
 // --- Insert commands ----------------------------------------------------------------------
 
 void CSkelvarView::InsertControl(ControlKindId kind) {
@@ -163,19 +168,13 @@ void CSkelvarView::ExportMockupToClipboard() {
         return;
     }
     QGuiApplication::clipboard()->setText(text);
-    if (IDocumentHost* host = Host()) {
-        CExportMockupDlg dialog(this);
-        host->ExecDialog(dialog);
-    }
+    CExportMockupDlg dialog(this);
+    ExecDialog(dialog);
 }
 
 void CSkelvarView::ImportMockup() {
-    IDocumentHost* host = Host();
-    if (host == nullptr) {
-        return;
-    }
     CImportMockupDlg dialog(this);
-    host->ExecDialog(dialog);
+    ExecDialog(dialog);
 }
 
 bool CSkelvarView::ImportMockupText(const QString& text, QString* reason) {
@@ -216,13 +215,9 @@ bool CSkelvarView::ImportMockupText(const QString& text, QString* reason) {
 // --- Printing ------------------------------------------------------------------------------
 
 void CSkelvarView::FilePrint() {
-    IDocumentHost* host = Host();
-    if (host == nullptr) {
-        return;
-    }
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    if (host->ExecDialog(dialog) == QDialog::Accepted) {
+    if (ExecDialog(dialog) == QDialog::Accepted) {
         PrintTo(printer);
     }
 }
@@ -233,14 +228,10 @@ void CSkelvarView::FilePrintDirect() {
 }
 
 void CSkelvarView::FilePrintPreview() {
-    IDocumentHost* host = Host();
-    if (host == nullptr) {
-        return;
-    }
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { PrintTo(*target); });
-    host->ExecDialog(preview);
+    ExecDialog(preview);
 }
 
 void CSkelvarView::PrintTo(QPrinter& printer) {

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class IDocumentHost;
+class QDialog;
 class QPainter;
 class QPrinter;
 
@@ -86,6 +87,8 @@ public:
 
 private:
     IDocumentHost* Host() const;
+    // Through the host; rejected when there is none to show it.
+    int ExecDialog(QDialog& dialog);
     // The selection went with a snapshot or a print: show it.
     void SelectionDropped();
     void OnDocumentChanged();
