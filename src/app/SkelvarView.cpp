@@ -36,8 +36,9 @@ CSkelvarView::CSkelvarView(CSkelvarDoc* document, QWidget* parent) : CDiagramEdi
 }
 
 CSkelvarView::~CSkelvarView() {
-    // Let go of the document's container while it still exists.
-    Initialize(CRect(0, 0, 1, 1), nullptr);
+    if (m_document == nullptr) {
+        m_container = nullptr; // it went with its document; nothing left to let go of
+    }
 }
 
 void CSkelvarView::OnInitialUpdate() {
@@ -191,8 +192,10 @@ bool CSkelvarView::ImportMockupText(const QString& text, QString* reason) {
         return refuse(QStringLiteral("Paste the XML text of a mockup first."));
     }
     // Read aside first, so that text without controls leaves the document
-    // untouched and unmodified.
-    CDiagramEntityList imported;
+    // untouched and unmodified. The scratch list lives for the whole run:
+    // the end of any container empties the entity clipboard.
+    static CDiagramEntityList imported;
+    imported.RemoveAll();
     const bool wellFormed = ReadEntitiesXml(imported, text, false);
     if (imported.GetCount() == 0) {
         return refuse(wellFormed ? QStringLiteral("The text holds no controls of a mockup.")
@@ -207,6 +210,7 @@ bool CSkelvarView::ImportMockupText(const QString& text, QString* reason) {
             entities.Add(imported.GetAt(i)->CreateCopy());
         }
     }
+    imported.RemoveAll();
     Redraw();
     emit commandStateChanged();
     return true;
