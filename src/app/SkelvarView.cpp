@@ -45,13 +45,15 @@ void CSkelvarView::OnInitialUpdate() {
     if (m_document == nullptr) {
         return;
     }
+    // Setting the view up is no edit of the mockup; but a second window on a
+    // document with unsaved changes must not make them look saved.
+    const bool modified = m_document->IsModified();
     Initialize(GetClientRect(), m_document->GetData());
     m_gridVisible = true;
     m_gridColor = kGridColor;
     SetVirtualSize(GetClientRect().Size());
     m_pageResizeAllowed = true;
-    // Setting the view up is no edit of the mockup.
-    m_document->SetModifiedFlag(false);
+    m_document->SetModifiedFlag(modified);
     m_screenDpi = logicalDpiX();
     Reset();
     SetupScrollbars();

@@ -39,8 +39,8 @@ public:
     CSkelvarDoc* GetDocument() const { return m_document.data(); }
 
     // Binds the canvas to the document: grid on in 0xFFEEEE, the virtual page
-    // the size of the window, page resizing allowed, the document not
-    // modified by any of it. Call it once the frame has given the view its size.
+    // the size of the window, page resizing allowed; the document's modified
+    // flag is as it was before. Call it once the frame has given the view its size.
     virtual void OnInitialUpdate();
 
     // Insert commands: arm the canvas with a new control of the kind. The
