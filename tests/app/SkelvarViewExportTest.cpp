@@ -5,6 +5,7 @@
 #include "app/ViewCommands.h"
 #include "document/MockupFormat.h"
 #include "editor/EditorCommandIds.h"
+#include "model/DiagramClipboardHandler.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -233,4 +234,20 @@ TEST(ImportMockupDlgTest, EnterInTheTextBoxIsALineBreak) {
     EXPECT_EQ(dialog.TextBox()->toPlainText(), "a\nb");
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(document.GetData()->GetCount(), 0);
+}
+
+TEST_F(ViewTest, ExportsImportsAndASecondWindowLeaveTheEntityClipboardAlone) {
+    Add(ControlKindId::Button, CRect(10, 10, 82, 32))->Select(true);
+    view->OnCommand(ID_EDIT_COPY);
+    CDiagramClipboardHandler* clipboard = Entities().GetClipboardHandler();
+    ASSERT_EQ(clipboard->GetPasteCount(), 1);
+
+    view->OnCommand(ID_EXPORT_SNAPSHOT_CLIPBOARD);
+    QImage page(100, 100, QImage::Format_RGB32);
+    QPainter painter(&page);
+    view->DrawPrintPage(painter, 96, CSize(100, 100));
+    painter.end();
+    view->ImportMockupText(WriteEntitiesXml(Entities(), false));
+    MakeView(document).reset();
+    EXPECT_EQ(clipboard->GetPasteCount(), 1);
 }

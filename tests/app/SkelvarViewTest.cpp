@@ -36,6 +36,12 @@ TEST_F(ViewTest, InitialUpdateSetsUpTheCanvasWithoutModifyingTheDocument) {
     EXPECT_EQ(view->GetVirtualSize(), view->GetClientRect().Size());
     EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(view->GetArmedKind(), 0);
+
+    // A second window on a changed mockup keeps the changes unsaved.
+    Entities().GetAt(0)->SetText(QStringLiteral("changed"));
+    document.SetModifiedFlag(true);
+    std::unique_ptr<CSkelvarView> second = MakeView(document);
+    EXPECT_TRUE(document.IsModified());
 }
 
 TEST_F(ViewTest, InsertCommandArmsAndChecksItsKindUntilPlaced) {
