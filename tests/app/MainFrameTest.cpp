@@ -197,6 +197,24 @@ TEST_F(ShellFixture, BarsAreFixedAndTheStatusBarShowsReadyAndTheLocks) {
     EXPECT_TRUE(indicators.NumLock()->isEnabled());
 }
 
+// The main window as a user sees it, with a mockup open. Setting
+// SKELVAR_SCREENSHOT to a path writes the picture there (the README's).
+TEST_F(ShellFixture, MainWindowShowsTheMockupUnderTheBars) {
+    ASSERT_TRUE(Start({QStringLiteral(SKELVAR_SOURCE_DIR "/examples/settings-window.skelvar")}));
+    Frame().resize(1024, 720);
+    Frame().PaletteTabs()->setCurrentIndex(0);
+    QApplication::processEvents();
+    const QImage shot = Frame().grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(1024, 720));
+    const QPoint canvasOrigin = Active()->View()->viewport()->mapTo(&Frame(), QPoint(0, 0));
+    EXPECT_GT(canvasOrigin.y(), Frame().PaletteTabs()->mapTo(&Frame(), QPoint(0, 0)).y() + 59);
+    // The mockup's window frame starts at the canvas origin.
+    EXPECT_EQ(shot.pixelColor(canvasOrigin + QPoint(0, 40)).lightness(), 0);
+    if (qEnvironmentVariableIsSet("SKELVAR_SCREENSHOT")) {
+        ASSERT_TRUE(shot.save(qEnvironmentVariable("SKELVAR_SCREENSHOT")));
+    }
+}
+
 // --- Start-up, recent files, layout -----------------------------------------------------------
 
 TEST_F(ShellFixture, StartsWithOneNewMockupOrTheNamedFiles) {
