@@ -20,7 +20,7 @@ CSkelvarApp::CSkelvarApp(std::unique_ptr<QSettings> settings, IDocumentHost* pro
                           : std::make_unique<QSettings>(QStringLiteral("Skelvar"), QStringLiteral("Skelvar"))),
       m_prompts(prompts),
       m_docTemplate(CSkelvarDoc::GetTemplateString()),
-      m_printer(std::make_unique<QPrinter>()),
+      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       m_urlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }) {}
 
 CSkelvarApp::~CSkelvarApp() {

@@ -221,7 +221,8 @@ bool CSkelvarView::ImportMockupText(const QString& text, QString* reason) {
 // --- Printing ------------------------------------------------------------------------------
 
 void CSkelvarView::FilePrint() {
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter own(QPrinter::HighResolution);
+    QPrinter& printer = m_printer != nullptr ? *m_printer : own;
     QPrintDialog dialog(&printer, this);
     if (ExecDialog(dialog) == QDialog::Accepted) {
         PrintTo(printer);
@@ -229,13 +230,13 @@ void CSkelvarView::FilePrint() {
 }
 
 void CSkelvarView::FilePrintDirect() {
-    QPrinter printer(QPrinter::HighResolution);
-    PrintTo(printer);
+    QPrinter own(QPrinter::HighResolution);
+    PrintTo(m_printer != nullptr ? *m_printer : own);
 }
 
 void CSkelvarView::FilePrintPreview() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, this);
+    QPrinter own(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(m_printer != nullptr ? m_printer : &own, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { PrintTo(*target); });
     ExecDialog(preview);
 }

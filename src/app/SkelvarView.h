@@ -72,7 +72,9 @@ public:
     // gives false with the reason for the user.
     bool ImportMockupText(const QString& text, QString* reason = nullptr);
 
-    // Printing: one page with the whole mockup.
+    // Printing: one page with the whole mockup, on the printer set up for
+    // the application (not owned; null: a default printer for each job).
+    void SetPrinter(QPrinter* printer) { m_printer = printer; }
     void FilePrint();
     void FilePrintDirect();
     void FilePrintPreview();
@@ -95,5 +97,6 @@ private:
 
     int m_screenDpi = 0;
     int m_armedKind = 0;
+    QPrinter* m_printer = nullptr;
     QPointer<CSkelvarDoc> m_document;
 };

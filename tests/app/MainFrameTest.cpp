@@ -18,6 +18,8 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -579,4 +581,21 @@ TEST_F(ShellFixture, CommandStatesFollowTheActiveDocument) {
     check(&std::remove_reference_t<decltype(rows[0])>::emptyMockup, "an empty mockup");
     Run(ID_FILE_CLOSE_ALL);
     check(&std::remove_reference_t<decltype(rows[0])>::noDocument, "no document");
+}
+
+TEST_F(ShellFixture, PrintSetupChoosesThePrinterEveryWindowPrintsOn) {
+    ASSERT_TRUE(Start({WriteMockup("a.skelvar")}));
+    QList<QPrinter*> printers;
+    m_prompts.answerDialog = [&](QDialog& dialog) {
+        if (auto* setup = qobject_cast<QPageSetupDialog*>(&dialog)) {
+            printers << setup->printer();
+        } else if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+            printers << print->printer();
+        }
+        return int(QDialog::Rejected);
+    };
+    Run(ID_FILE_PRINT_SETUP);
+    Run(ID_WINDOW_NEW);
+    Run(ID_FILE_PRINT);
+    EXPECT_EQ(printers, QList<QPrinter*>({&App().Printer(), &App().Printer()}));
 }
