@@ -35,14 +35,11 @@ namespace {
 const QString kLayoutGroup = QStringLiteral("MainFrame");
 const QString kReady = QStringLiteral("Ready");
 
-// Our own artwork first, so a machine without an icon theme shows the same
-// toolbar; the theme only for names we draw no picture for.
+// Our own artwork only, so that every machine shows the same toolbar, with
+// or without an icon theme (and start-up loads no theme).
 QIcon IconFor(const QString& name) {
-    if (name.isEmpty()) {
-        return QIcon();
-    }
     const QString picture = QStringLiteral(":/toolbar/%1.png").arg(name);
-    return QFile::exists(picture) ? QIcon(picture) : QIcon::fromTheme(name);
+    return !name.isEmpty() && QFile::exists(picture) ? QIcon(picture) : QIcon();
 }
 
 QIcon ApplicationIcon() {

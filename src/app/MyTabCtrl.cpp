@@ -31,11 +31,25 @@ CMyTabCtrl::CMyTabCtrl(const std::function<QAction*(int)>& actionFor, QWidget* p
         if (action == nullptr) {
             continue;
         }
-        action->setIcon(QIcon(QPixmap::fromImage(RenderPaletteIcon(kind))));
         action->setToolTip(kind.tooltip);
         QToolBar* page = Page(kind.tab);
         page->addAction(action);
         page->widgetForAction(action)->setFixedSize(kPaletteButtonSize, kPaletteButtonSize);
+    }
+    connect(this, &QTabWidget::currentChanged, this, &CMyTabCtrl::DrawPictures);
+    DrawPictures(currentIndex());
+}
+
+void CMyTabCtrl::DrawPictures(int tabIndex) {
+    if (tabIndex < 0 || tabIndex >= static_cast<int>(kTabs.size()) || m_pictured[static_cast<size_t>(tabIndex)]) {
+        return;
+    }
+    m_pictured[static_cast<size_t>(tabIndex)] = true;
+    const QList<QAction*> buttons = m_pages[static_cast<size_t>(tabIndex)]->actions();
+    for (const ControlKind& kind : ControlCatalogue()) {
+        if (kind.tab == kTabs[static_cast<size_t>(tabIndex)] && kind.palettePosition < buttons.size()) {
+            buttons[kind.palettePosition]->setIcon(QIcon(QPixmap::fromImage(RenderPaletteIcon(kind))));
+        }
     }
 }
 

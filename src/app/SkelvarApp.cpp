@@ -20,7 +20,6 @@ CSkelvarApp::CSkelvarApp(std::unique_ptr<QSettings> settings, IDocumentHost* pro
                           : std::make_unique<QSettings>(QStringLiteral("Skelvar"), QStringLiteral("Skelvar"))),
       m_prompts(prompts),
       m_docTemplate(CSkelvarDoc::GetTemplateString()),
-      m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       m_urlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }) {}
 
 CSkelvarApp::~CSkelvarApp() {
@@ -45,6 +44,13 @@ bool CSkelvarApp::InitInstance(const QStringList& files) {
     m_mainFrame->ShowToolBar(true);
     m_mainFrame->FocusActiveView();
     return true;
+}
+
+QPrinter& CSkelvarApp::Printer() {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *m_printer;
 }
 
 void CSkelvarApp::SaveState() {
@@ -124,7 +130,7 @@ void CSkelvarApp::OnFileOpen() {
 }
 
 void CSkelvarApp::OnFilePrintSetup() {
-    QPageSetupDialog dialog(m_printer.get(), m_mainFrame.get());
+    QPageSetupDialog dialog(&Printer(), m_mainFrame.get());
     m_mainFrame->ExecDialog(dialog);
 }
 

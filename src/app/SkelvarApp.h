@@ -43,7 +43,8 @@ public:
     QSettings& Settings() const { return *m_settings; }
     const CRecentFileList& RecentFiles() const { return m_recentFiles; }
     const CDocTemplate& DocTemplate() const { return m_docTemplate; }
-    QPrinter& Printer() const { return *m_printer; }
+    // The printer Print Setup sets up and every print uses; made on first use.
+    QPrinter& Printer();
 
     // The open documents in the template's order (the order they were opened).
     std::vector<CSkelvarDoc*> Documents() const;
@@ -80,7 +81,7 @@ private:
     IDocumentHost* m_prompts; // not owned; null: the main frame
     CRecentFileList m_recentFiles{4};
     CDocTemplate m_docTemplate;
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPrinter> m_printer; // made on first use
     std::vector<std::unique_ptr<CSkelvarDoc>> m_documents;
     int m_untitledCount = 0;
     std::function<void(const QUrl&)> m_urlOpener;

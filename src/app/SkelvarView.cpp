@@ -222,7 +222,8 @@ bool CSkelvarView::ImportMockupText(const QString& text, QString* reason) {
 
 void CSkelvarView::FilePrint() {
     QPrinter own(QPrinter::HighResolution);
-    QPrinter& printer = m_printer != nullptr ? *m_printer : own;
+    QPrinter* shared = SharedPrinter();
+    QPrinter& printer = shared != nullptr ? *shared : own;
     QPrintDialog dialog(&printer, this);
     if (ExecDialog(dialog) == QDialog::Accepted) {
         PrintTo(printer);
@@ -231,12 +232,14 @@ void CSkelvarView::FilePrint() {
 
 void CSkelvarView::FilePrintDirect() {
     QPrinter own(QPrinter::HighResolution);
-    PrintTo(m_printer != nullptr ? *m_printer : own);
+    QPrinter* shared = SharedPrinter();
+    PrintTo(shared != nullptr ? *shared : own);
 }
 
 void CSkelvarView::FilePrintPreview() {
     QPrinter own(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(m_printer != nullptr ? m_printer : &own, this);
+    QPrinter* shared = SharedPrinter();
+    QPrintPreviewDialog preview(shared != nullptr ? shared : &own, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { PrintTo(*target); });
     ExecDialog(preview);
 }
