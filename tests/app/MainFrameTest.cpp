@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 QString ShellFixture::WriteMockup(const QString& name, int count) {
     CSkelvarDoc document;
@@ -414,11 +415,34 @@ TEST_F(ShellFixture, NewWindowShowsTheSameDocumentAndItsEdits) {
     EXPECT_EQ(TabText(Frame(), first), "Skelvar1:1*");
     EXPECT_EQ(TabText(Frame(), second), "Skelvar1:2*");
 
+    // The Window menu and the button at the end of the tabs list both windows.
+    const auto listed = [](QMenu* menu) {
+        emit menu->aboutToShow();
+        QStringList items;
+        for (const QAction* item : menu->actions()) {
+            if (item->isCheckable()) {
+                items << item->text() + (item->isChecked() ? "+" : "");
+            }
+        }
+        return items;
+    };
+    QMenu* windowMenu = Frame().menuBar()->actions()[3]->menu();
+    EXPECT_EQ(listed(windowMenu), QStringList({"&1 Skelvar1:1", "&2 Skelvar1:2+"}));
+    auto* listButton = Frame().MdiArea()->findChild<QToolButton*>("documentListButton");
+    ASSERT_NE(listButton, nullptr);
+    EXPECT_EQ(listed(listButton->menu()), QStringList({"Skelvar1:1", "Skelvar1:2+"}));
+
     // Closing one of two windows asks nothing and keeps the document.
     second->close();
     EXPECT_TRUE(m_prompts.questions.isEmpty());
     EXPECT_EQ(DocumentCount(), 1u);
     EXPECT_EQ(first->windowTitle(), "Skelvar1[*]");
+
+    // The last window of a modified mockup asks, and a cancel keeps it.
+    m_prompts.saveAnswers = {IDocumentHost::SaveChangesAnswer::Cancel};
+    EXPECT_FALSE(first->close());
+    EXPECT_EQ(m_prompts.questions, QStringList{"Save changes to Skelvar1?"});
+    EXPECT_EQ(Frame().ChildFrames(), QList<CChildFrame*>{first});
 }
 
 TEST_F(ShellFixture, WindowsDialogActivatesSavesAndCloses) {
