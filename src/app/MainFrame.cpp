@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -68,6 +69,7 @@ CMainFrame::CMainFrame(CSkelvarApp& app, IDocumentHost* prompts)
     CreatePalette();
     CreateStatusBar();
     connect(&m_app, &CSkelvarApp::recentFilesChanged, this, [this] { FillRecentFileItems(); });
+    qApp->installEventFilter(this);
     FillRecentFileItems();
     UpdateCommandStates();
 }
@@ -75,6 +77,7 @@ CMainFrame::CMainFrame(CSkelvarApp& app, IDocumentHost* prompts)
 CMainFrame::~CMainFrame() {
     // The document windows go first: their views hold the documents'
     // contents. Nothing may look at them while they go.
+    qApp->removeEventFilter(this);
     disconnect(m_mdiArea, nullptr, this, nullptr);
     qDeleteAll(std::exchange(m_childFrames, {}));
 }
@@ -114,6 +117,7 @@ void CMainFrame::CreateDocumentArea() {
 void CMainFrame::CreateMenuBar() {
     for (const MenuLayout& layout : MainMenuLayout()) {
         QMenu* menu = menuBar()->addMenu(layout.title);
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::FlushCommandStateUpdate);
         for (const int item : layout.items) {
             if (item == kSeparator) {
                 menu->addSeparator();
@@ -227,8 +231,13 @@ CChildFrame* CMainFrame::CreateChildFrame(CSkelvarDoc* document) {
     m_childFrames << frame;
     m_mdiArea->addSubWindow(frame);
     connect(document, &CDocument::modifiedChanged, frame, [this] { UpdateCaptions(); });
-    connect(document, &CDocument::contentsChanged, frame, [this] { ScheduleCommandStateUpdate(); });
-    connect(frame->View(), &CDiagramEditor::commandStateChanged, frame, [this] { UpdateCommandStates(); });
+    connect(document, &CDocument::contentsChanged, frame, [this] {
+        // A drag changes the mockup with every move; its release asks once.
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+            ScheduleCommandStateUpdate();
+        }
+    });
+    connect(frame->View(), &CDiagramEditor::commandStateChanged, frame, [this] { ScheduleCommandStateUpdate(); });
     frame->showMaximized();
     frame->OnInitialUpdate();
     ActivateFrame(frame);
@@ -438,16 +447,30 @@ void CMainFrame::UpdateCommandStates() {
     }
 }
 
+// Asking every command's state walks the mockup several times, so a burst of
+// changes (a click is a press and a release) asks once, when the burst is
+// over. Nothing may see the old states in between: a shortcut or a menu
+// right after the change brings them up to date first.
 void CMainFrame::ScheduleCommandStateUpdate() {
     if (m_commandStateUpdatePending) {
         return;
     }
     m_commandStateUpdatePending = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_commandStateUpdatePending) {
-            UpdateCommandStates();
-        }
-    });
+    QTimer::singleShot(0, this, &CMainFrame::FlushCommandStateUpdate);
+}
+
+void CMainFrame::FlushCommandStateUpdate() {
+    if (m_commandStateUpdatePending) {
+        UpdateCommandStates();
+    }
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // Sent before the shortcut is looked up, which needs its action's state.
+    if (event->type() == QEvent::ShortcutOverride) {
+        FlushCommandStateUpdate();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool CMainFrame::OnCommand(int id) {

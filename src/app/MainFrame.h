@@ -82,6 +82,8 @@ public:
     // False, with the state disabled, when no link of the chain knows the id.
     bool RouteUpdate(int id, CCmdUI& state);
     void UpdateCommandStates();
+    // Brings the states up to date now if a change is waiting for it.
+    void FlushCommandStateUpdate();
     void UpdateCaptions();
 
     bool OnCommand(int id) override;
@@ -94,6 +96,7 @@ public:
     int ExecDialog(QDialog& dialog) override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

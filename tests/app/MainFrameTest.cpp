@@ -482,6 +482,7 @@ TEST_F(ShellFixture, PaletteButtonArmsTheActiveViewAndIsDisabledWithoutADocument
     EXPECT_FALSE(web->actions()[1]->isChecked());
 
     QTest::mouseClick(Active()->View()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
+    QApplication::processEvents();
     EXPECT_FALSE(link->isChecked()) << "placing one control pops the button out";
 
     Run(ID_FILE_CLOSE);
@@ -549,11 +550,16 @@ TEST_F(ShellFixture, ShortcutsWorkAtOnceAndTheCaptionFollowsEveryChange) {
     QTest::keyClick(canvas, Qt::Key_Backspace, Qt::AltModifier);
     EXPECT_EQ(ActiveDocument().GetData()->GetCount(), 9);
 
-    // Clicks select and deselect, and the selection's commands follow without a menu.
+    // A click selects, and the selection's shortcuts work at once. Ctrl+Insert
+    // is an accelerator only: the canvas has no key of its own to fall back on.
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(600, 500));
+    QApplication::processEvents();
     EXPECT_FALSE(Frame().Action(ID_EDIT_COPY)->isEnabled());
+    CDiagramEntityList& entities = *ActiveDocument().GetData();
+    entities.GetClipboardHandler()->ClearPaste();
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(30, 10));
-    EXPECT_TRUE(Frame().Action(ID_EDIT_COPY)->isEnabled());
+    QTest::keyClick(canvas, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(entities.GetClipboardHandler()->GetPasteCount(), 1);
 }
 
 // --- Application commands ----------------------------------------------------------------------------
