@@ -10,18 +10,17 @@
 #include "app/SaveDialog.h"
 #include "app/ShellResources.h"
 #include "app/SkelvarApp.h"
-#include "app/WindowsDlg.h"
-#include "document/SkelvarDoc.h"
 #include "app/SkelvarView.h"
 #include "app/ViewCommands.h"
+#include "app/WindowsDlg.h"
+#include "document/SkelvarDoc.h"
 #include "framework/CmdUI.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
-#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
