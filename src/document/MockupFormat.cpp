@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -136,33 +137,72 @@ EntityRecord ReadControl(XML_PARSER& xml, KindNames& kindNames) {
 }
 
 bool IsBlank(const QString& text) {
-    for (QChar c : text) {
-        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n' && c != QChar(0xFEFF)) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0xFEFF);
+    });
+}
+
+bool IsBlankUtf8(QByteArrayView utf8) {
+    static constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        if (utf8.sliced(i).startsWith(kByteOrderMark)) {
+            i += kByteOrderMark.size() - 1;
+        } else if (const char c = utf8[i]; c != ' ' && c != '\t' && c != '\r' && c != '\n') {
             return false;
         }
     }
     return true;
 }
 
+// Reads the controls of the document just loaded into xml, then empties it.
+MockupTextKind ReadLoadedDocument(CDiagramEntityList& container, XML_PARSER& xml, bool isFileLoad) {
+    const bool wellFormed = xml.HasDocumentElement();
+    const bool isMockup = wellFormed && xml.Is_Node_Name("skelvar");
+    // Only the first "control" found and the nodes that follow it at the same
+    // level are controls; a sibling that is a text node ends the list.
+    if (xml.Find_Descendant("control")) {
+        KindNames kindNames;
+        do {
+            CDiagramEntity* entity = CreateEntityForKind(ReadControl(xml, kindNames));
+            if (entity != nullptr) {
+                container.Add(entity); // the container owns it
+            }
+        } while (xml.Go_To_Next_Sibling());
+    }
+    xml.Reset_Document();
+    container.SetModified(!isFileLoad);
+    if (!wellFormed) {
+        return MockupTextKind::NotXml;
+    }
+    return isMockup ? MockupTextKind::Mockup : MockupTextKind::OtherXml;
+}
+
 bool IsEscapedCharacter(QChar c) {
     return !MockupEscapeOf(c.unicode()).empty();
 }
 
-// The character an escape code stands for, or a null character.
+// The percent escapes of entity texts: read one way to escape a character,
+// the other way to unescape a sequence.
+struct PercentEscape {
+    char16_t character;
+    std::u16string_view sequence;
+};
+constexpr std::array<PercentEscape, 4> kPercentEscapes = {{
+    {u'%', u"%25"},
+    {u'\r', u"%0D"},
+    {u'\n', u"%0A"},
+    {u'\t', u"%09"},
+}};
+
+// The character the escape sequence "%" first second stands for, or a null
+// character.
 QChar UnescapedCharacter(QChar first, QChar second) {
-    if (first == u'0') {
-        switch (second.unicode()) {
-        case u'D':
-            return u'\r';
-        case u'A':
-            return u'\n';
-        case u'9':
-            return u'\t';
-        default:
-            return QChar();
+    for (const PercentEscape& escape : kPercentEscapes) {
+        if (escape.sequence[1] == first.unicode() && escape.sequence[2] == second.unicode()) {
+            return escape.character;
         }
     }
-    return first == u'2' && second == u'5' ? QChar(u'%') : QChar();
+    return QChar();
 }
 
 } // namespace
@@ -177,36 +217,25 @@ QString WriteEntitiesXml(CDiagramEntityList& container, bool markSaved) {
 
 bool ReadEntitiesXml(CDiagramEntityList& container, const QString& text, bool isFileLoad) {
     XML_PARSER& xml = CSkelvarXML::Of(container);
-    const bool wellFormed = xml.Load_Text(text);
-    // Only the first "control" found and the nodes that follow it at the same
-    // level are controls; a sibling that is a text node ends the list.
-    if (xml.Find_Descendant("control")) {
-        KindNames kindNames;
-        do {
-            CDiagramEntity* entity = CreateEntityForKind(ReadControl(xml, kindNames));
-            if (entity != nullptr) {
-                container.Add(entity); // the container owns it
-            }
-        } while (xml.Go_To_Next_Sibling());
-    }
-    xml.Reset_Document();
-    container.SetModified(!isFileLoad);
-    return wellFormed || IsBlank(text);
+    xml.Load_Text(text);
+    return ReadLoadedDocument(container, xml, isFileLoad) != MockupTextKind::NotXml || IsBlank(text);
+}
+
+MockupTextKind ReadEntitiesXmlUtf8(CDiagramEntityList& container, QByteArray utf8, bool isFileLoad) {
+    const bool blank = IsBlankUtf8(utf8);
+    XML_PARSER& xml = CSkelvarXML::Of(container);
+    xml.Load_Utf8(std::move(utf8));
+    const MockupTextKind kind = ReadLoadedDocument(container, xml, isFileLoad);
+    return kind == MockupTextKind::NotXml && blank ? MockupTextKind::Blank : kind;
 }
 
 std::u16string_view MockupEscapeOf(char16_t c) {
-    switch (c) {
-    case u'%':
-        return u"%25";
-    case u'\r':
-        return u"%0D";
-    case u'\n':
-        return u"%0A";
-    case u'\t':
-        return u"%09";
-    default:
-        return {};
+    for (const PercentEscape& escape : kPercentEscapes) {
+        if (escape.character == c) {
+            return escape.sequence;
+        }
     }
+    return {};
 }
 
 QString EscapeMockupText(const QString& text) {

@@ -29,7 +29,6 @@ private:
     void Store(CArchive& archive);
     void Load(CArchive& archive);
     void ClearContainer();
-    static bool IsMockupOrBlank(const QString& text);
 
     CDiagramEntityList m_entities;
 };

@@ -1,17 +1,24 @@
 #include "document/XmlParser.h"
 
+#include "document/WellFormednessCheck.h"
+
 #include <array>
 #include <charconv>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
 // White-space-only text between elements is dropped, but a text that is all
 // spaces and the only content of its element survives a round trip.
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_pi |
-                                   pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+// References are left as they stand and text outside the document element
+// is kept, so that the well-formedness check can see both; it resolves the
+// references itself.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_wconv_attribute | pugi::parse_eol |
+                                   pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration |
+                                   pugi::parse_doctype | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
 
 // No declaration, no indentation, no line breaks: the text is exactly the tree.
 constexpr unsigned kFormatOptions = pugi::format_raw | pugi::format_no_declaration;
@@ -251,10 +258,28 @@ bool XML_PARSER::Load_Text(const QString& text) {
     m_source.resize(m_encoder.requiredSpace(text.size()));
     char* end = m_encoder.appendToBuffer(m_source.data(), text);
     m_source.truncate(end - m_source.data());
+    return LoadSource();
+}
 
-    const pugi::xml_parse_result result = m_document.load_buffer_inplace(
-        m_source.data(), static_cast<size_t>(m_source.size()), kParseOptions, pugi::encoding_utf8);
-    if (!IsWellFormed(result)) {
+bool XML_PARSER::Load_Utf8(QByteArray utf8) {
+    Reset_Document();
+    m_source = std::move(utf8);
+    return LoadSource();
+}
+
+bool XML_PARSER::LoadSource() {
+    const size_t length = static_cast<size_t>(m_source.size());
+    // XML allows no zero character; the parser would take one for the end.
+    bool wellFormed = std::memchr(m_source.constData(), 0, length) == nullptr;
+    if (wellFormed) {
+        // Parsing a fragment, pugixml drops the buffer's last character:
+        // the terminator is made part of the buffer so that it is the one.
+        m_source.append('\0');
+        const pugi::xml_parse_result result =
+            m_document.load_buffer_inplace(m_source.data(), length + 1, kParseOptions, pugi::encoding_utf8);
+        wellFormed = result.status == pugi::status_ok && CheckWellFormed();
+    }
+    if (!wellFormed) {
         // A text that does not parse leaves an empty document, not the part
         // that was read before the error.
         m_document.reset();
@@ -268,15 +293,23 @@ bool XML_PARSER::Load_Text(const QString& text) {
     return HasDocumentElement();
 }
 
-bool XML_PARSER::IsWellFormed(const pugi::xml_parse_result& result) const {
-    if (result.status != pugi::status_ok) {
-        return false;
-    }
-    int elements = 0;
-    for (pugi::xml_node node : m_document.children()) {
-        elements += node.type() == pugi::node_element ? 1 : 0;
-    }
-    return elements == 1;
+bool XML_PARSER::CheckWellFormed() {
+    class Checker final : public pugi::xml_tree_walker {
+    public:
+        explicit Checker(const char* source) : m_check(source) {}
+        bool for_each(pugi::xml_node& node) override {
+            m_accepted = m_check.Accept(node);
+            return m_accepted;
+        }
+        bool Accepted() const { return m_accepted && m_check.HasDocumentElement(); }
+
+    private:
+        CWellFormednessCheck m_check;
+        bool m_accepted = true;
+    };
+    Checker checker(m_source.constData());
+    m_document.traverse(checker);
+    return checker.Accepted();
 }
 
 // Visits every node in document order, starting at the document node. The

@@ -39,7 +39,10 @@ public:
 
     // Reading and moving. Load_Text returns false when the text is not a
     // well-formed document; the document is then empty, never half-built.
+    // Load_Utf8 reads the same document from its UTF-8 bytes, which it keeps
+    // and parses in place.
     bool Load_Text(const QString& text);
+    bool Load_Utf8(QByteArray utf8);
     QString Get_Node_Name() const;
     QString Get_TextValue();
     bool Has_Attribute(QAnyStringView name);
@@ -85,7 +88,8 @@ private:
     const char* NameToUtf8(QAnyStringView name) const;
     QByteArrayView NameToUtf8View(QAnyStringView name) const;
     QString FromUtf8(const char* utf8) const;
-    bool IsWellFormed(const pugi::xml_parse_result& result) const;
+    bool LoadSource();
+    bool CheckWellFormed();
     void WalkLoadedDocument();
     void VisitLoadedNode(pugi::xml_node node);
     const std::vector<Attribute>& AttributesOfInfoNode() const;
