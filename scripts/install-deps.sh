@@ -10,6 +10,7 @@ packages=(
   libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
+  libxml2-utils  # xmllint, which the reader's verdict on malformed XML is tested against
   xvfb xauth
 )
 # clang with its sanitizer runtime builds the fuzz targets; optional for the
