@@ -69,29 +69,35 @@ void ReadProperties(XML_PARSER& xml, EntityRecord& record) {
     xml.Go_To_Parent();
 }
 
-// The kind names of one document as strings. A mockup repeats a few dozen
-// names over and over: converting each once, and letting every entity of a
-// kind share its string, spares a conversion and an allocation per control.
-// A small direct-mapped cache keyed by the document's own UTF-8 (which lives
-// as long as the document) is enough; a name that loses its slot is simply
-// converted again.
+// The kinds named in one document, by the document's own UTF-8. A mockup
+// repeats a few dozen names over and over: converting and looking up each
+// once, and letting every entity of a kind share its string, spares a
+// conversion, a lookup and an allocation per control. A small direct-mapped
+// cache keyed by the document's own UTF-8 (which lives as long as the
+// document) is enough; a name that loses its slot is simply read again.
 class KindNames {
 public:
-    QString Of(XML_PARSER& xml) {
-        const std::string_view utf8 = xml.Get_Attribute_Utf8();
-        Slot& slot = m_slots[SlotOf(utf8)];
-        if (slot.utf8.data() == nullptr || slot.utf8 != utf8) {
-            slot = {utf8, xml.Get_Attribute_Value()};
+    struct Kind {
+        std::string_view utf8;
+        QString name;
+        const ControlKind* kind = nullptr; // null for a name no kind has
+    };
+
+    // The kind named by utf8, the value of the "type" attribute of the
+    // control under the cursor.
+    const Kind& Of(XML_PARSER& xml, const char* utf8) {
+        const std::string_view name = utf8;
+        Kind& slot = m_slots[SlotOf(name)];
+        if (slot.utf8.data() == nullptr || slot.utf8 != name) {
+            xml.Has_Attribute("type");
+            slot.utf8 = name;
+            slot.name = xml.Get_Attribute_Value();
+            slot.kind = FindControlKind(slot.name);
         }
-        return slot.name;
+        return slot;
     }
 
 private:
-    struct Slot {
-        std::string_view utf8;
-        QString name;
-    };
-
     static size_t SlotOf(std::string_view utf8) {
         uint32_t hash = 2166136261u; // FNV-1a
         for (char c : utf8) {
@@ -101,39 +107,45 @@ private:
     }
 
     static constexpr size_t kSlots = 128;
-    std::array<Slot, kSlots> m_slots;
+    std::array<Kind, kSlots> m_slots;
+};
+
+struct ControlRead {
+    EntityRecord record;
+    const ControlKind* kind = nullptr;
 };
 
 // The record of the control under the cursor. The attributes are taken in a
 // fixed order, so width and height always add to the left and top just read.
 // Numbers are parsed from the document's own UTF-8: only ASCII counts in
 // them, so this reads the same as parsing Get_Attribute_Value.
-EntityRecord ReadControl(XML_PARSER& xml, KindNames& kindNames) {
-    EntityRecord record;
-    int left = 0;
-    int top = 0;
-    if (xml.Has_Attribute("type")) {
-        record.kindName = kindNames.Of(xml);
+ControlRead ReadControl(XML_PARSER& xml, KindNames& kindNames) {
+    enum Attribute { Type, Left, Top, Width, Height, Group, AttributeCount };
+    static constexpr std::array<std::string_view, AttributeCount> kNames = {"type",  "left",   "top",
+                                                                            "width", "height", "group"};
+    std::array<const char*, AttributeCount> values{};
+    xml.Get_Attributes_Utf8(kNames, values);
+
+    ControlRead control;
+    EntityRecord& record = control.record;
+    if (values[Type] != nullptr) {
+        const KindNames::Kind& kind = kindNames.Of(xml, values[Type]);
+        record.kindName = kind.name;
+        control.kind = kind.kind;
     }
-    if (xml.Has_Attribute("left")) {
-        left = ParseMockupInt(xml.Get_Attribute_Utf8());
-        record.left = left;
+    const int left = ParseMockupInt(values[Left]);
+    const int top = ParseMockupInt(values[Top]);
+    record.left = left;
+    record.top = top;
+    if (values[Width] != nullptr) {
+        record.right = SaturatedAdd(left, ParseMockupInt(values[Width]));
     }
-    if (xml.Has_Attribute("top")) {
-        top = ParseMockupInt(xml.Get_Attribute_Utf8());
-        record.top = top;
+    if (values[Height] != nullptr) {
+        record.bottom = SaturatedAdd(top, ParseMockupInt(values[Height]));
     }
-    if (xml.Has_Attribute("width")) {
-        record.right = SaturatedAdd(left, ParseMockupInt(xml.Get_Attribute_Utf8()));
-    }
-    if (xml.Has_Attribute("height")) {
-        record.bottom = SaturatedAdd(top, ParseMockupInt(xml.Get_Attribute_Utf8()));
-    }
-    if (xml.Has_Attribute("group")) {
-        record.group = ParseMockupInt(xml.Get_Attribute_Utf8());
-    }
+    record.group = ParseMockupInt(values[Group]);
     ReadProperties(xml, record);
-    return record;
+    return control;
 }
 
 bool IsBlank(const QString& text) {
@@ -163,7 +175,8 @@ MockupTextKind ReadLoadedDocument(CDiagramEntityList& container, XML_PARSER& xml
     if (xml.Find_Descendant("control")) {
         KindNames kindNames;
         do {
-            CDiagramEntity* entity = CreateEntityForKind(ReadControl(xml, kindNames));
+            const ControlRead control = ReadControl(xml, kindNames);
+            CDiagramEntity* entity = control.kind != nullptr ? CreateEntityOfKind(*control.kind, control.record) : nullptr;
             if (entity != nullptr) {
                 container.Add(entity); // the container owns it
             }

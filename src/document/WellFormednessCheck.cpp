@@ -16,10 +16,13 @@ constexpr bool IsForbiddenControl(unsigned char c) {
     return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
 }
 
+// The bytes a scan of a zero-terminated value must stop at: the terminator,
+// the forbidden control characters and the given others. Everything else
+// passes as it is.
 constexpr ByteTable ControlsAnd(std::string_view others) {
     ByteTable table{};
     for (unsigned c = 0; c < 0x20; ++c) {
-        table[c] = IsForbiddenControl(static_cast<unsigned char>(c));
+        table[c] = c == 0 || IsForbiddenControl(static_cast<unsigned char>(c));
     }
     for (char c : others) {
         table[static_cast<unsigned char>(c)] = true;
@@ -27,15 +30,14 @@ constexpr ByteTable ControlsAnd(std::string_view others) {
     return table;
 }
 
-// The bytes a value scan must stop at: everything else passes as it is.
 constexpr ByteTable kSpecialInText = ControlsAnd("&]");
 constexpr ByteTable kSpecialInAttribute = ControlsAnd("&<");
 
-size_t FindSpecial(std::string_view text, size_t from, const ByteTable& special) {
-    while (from < text.size() && !special[static_cast<unsigned char>(text[from])]) {
-        ++from;
+const char* FindSpecial(const char* text, const ByteTable& special) {
+    while (!special[static_cast<unsigned char>(*text)]) {
+        ++text;
     }
-    return from;
+    return text;
 }
 
 struct CodePoint {
@@ -97,12 +99,12 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-bool IsXmlChar(char32_t c) {
+constexpr bool IsXmlChar(char32_t c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-bool IsNameStartChar(char32_t c) {
+constexpr bool IsNameStartChar(char32_t c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || (c >= 0xC0 && c <= 0xD6) ||
            (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
            (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
@@ -110,17 +112,36 @@ bool IsNameStartChar(char32_t c) {
            (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
 }
 
-bool IsNameChar(char32_t c) {
+constexpr bool IsNameChar(char32_t c) {
     return IsNameStartChar(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
            (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
 }
+
+// Which ASCII characters may start a name and which may follow: names are
+// nearly always ASCII, and a table spares decoding them.
+constexpr std::array<unsigned char, 0x80> kAsciiNameClass = [] {
+    std::array<unsigned char, 0x80> table{};
+    for (char32_t c = 0; c < 0x80; ++c) {
+        table[c] = static_cast<unsigned char>((IsNameStartChar(c) ? 1 : 0) | (IsNameChar(c) ? 2 : 0));
+    }
+    return table;
+}();
 
 // The length of the name at the start of text; 0 when it does not start with one.
 size_t NameLength(std::string_view text) {
     size_t length = 0;
     while (length < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[length]);
+        const bool first = length == 0;
+        if (byte < 0x80) {
+            if ((kAsciiNameClass[byte] & (first ? 1 : 2)) == 0) {
+                break;
+            }
+            ++length;
+            continue;
+        }
         const CodePoint c = DecodeUtf8(text.substr(length));
-        if (!(length == 0 ? IsNameStartChar(c.value) : IsNameChar(c.value))) {
+        if (!(first ? IsNameStartChar(c.value) : IsNameChar(c.value))) {
             break;
         }
         length += c.length;
@@ -166,51 +187,53 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 // A character reference as our writer spells a control character that XML
 // has no reference for: exactly two decimal digits.
-bool IsWrittenControlReference(std::string_view digits, char32_t value) {
-    return digits.size() == 2 && value >= 1 && value < 0x20;
+bool IsWrittenControlReference(std::ptrdiff_t digits, char32_t value) {
+    return digits == 2 && value >= 1 && value < 0x20;
 }
 
-// The character a reference at the start of text ("&...;") stands for and
-// the reference's length; length 0 when it is no reference XML allows.
-CodePoint ParseReference(std::string_view text) {
-    const size_t end = text.find(';');
-    if (end == std::string_view::npos) {
-        return {0, 0};
+bool IsDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int HexDigitValue(char c) {
+    if (IsDecimalDigit(c)) {
+        return c - '0';
     }
-    const std::string_view body = text.substr(1, end - 1);
-    if (body.empty() || body[0] != '#') {
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+}
+
+// The character a reference at the start of the zero-terminated text
+// ("&...;") stands for and the reference's length; length 0 when it is no
+// reference XML allows.
+CodePoint ParseReference(const char* text) {
+    constexpr CodePoint kNone{0, 0};
+    if (text[1] != '#') {
         static constexpr std::pair<std::string_view, char32_t> kEntities[] = {
-            {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'}};
+            {"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"apos;", '\''}, {"quot;", '"'}};
         for (const auto& [name, character] : kEntities) {
-            if (body == name) {
-                return {character, end + 1};
+            if (std::strncmp(text + 1, name.data(), name.size()) == 0) {
+                return {character, name.size() + 1};
             }
         }
-        return {0, 0};
+        return kNone;
     }
-    const bool hex = body.size() > 1 && body[1] == 'x';
-    const std::string_view digits = body.substr(hex ? 2 : 1);
-    if (digits.empty()) {
-        return {0, 0};
-    }
+    const bool hex = text[2] == 'x';
+    const char* const digits = text + (hex ? 3 : 2);
+    const char* end = digits;
     constexpr char32_t kBeyondUnicode = 0x110000;
     char32_t value = 0;
-    for (char c : digits) {
-        int digit = -1;
-        if (c >= '0' && c <= '9') {
-            digit = c - '0';
-        } else if (hex && c >= 'a' && c <= 'f') {
-            digit = c - 'a' + 10;
-        } else if (hex && c >= 'A' && c <= 'F') {
-            digit = c - 'A' + 10;
-        }
-        if (digit < 0) {
-            return {0, 0};
-        }
+    for (; hex ? HexDigitValue(*end) >= 0 : IsDecimalDigit(*end); ++end) {
+        const int digit = HexDigitValue(*end);
         value = std::min<char32_t>(value * (hex ? 16 : 10) + static_cast<char32_t>(digit), kBeyondUnicode);
     }
-    const bool allowed = IsXmlChar(value) || (!hex && IsWrittenControlReference(digits, value));
-    return allowed ? CodePoint{value, end + 1} : CodePoint{0, 0};
+    if (end == digits || *end != ';') {
+        return kNone;
+    }
+    const bool allowed = IsXmlChar(value) || (!hex && IsWrittenControlReference(end - digits, value));
+    return allowed ? CodePoint{value, static_cast<size_t>(end + 1 - text)} : kNone;
 }
 
 // A quoted literal at the start of text, as the document type declares its
@@ -271,8 +294,8 @@ bool IsVersionNumber(std::string_view version) {
 
 CWellFormednessCheck::CWellFormednessCheck(const char* source) : m_source(source) {}
 
-bool CWellFormednessCheck::Accept(pugi::xml_node node) {
-    if (node.parent().type() == pugi::node_document && !AcceptTopLevel(node)) {
+bool CWellFormednessCheck::Accept(pugi::xml_node node, bool topLevel) {
+    if (topLevel && !AcceptTopLevel(node)) {
         return false;
     }
     switch (node.type()) {
@@ -378,40 +401,37 @@ bool CWellFormednessCheck::AcceptDocumentType(pugi::xml_node documentType) const
 }
 
 bool CWellFormednessCheck::AcceptElement(pugi::xml_node element) {
-    if (!IsName(element.name()) || !AcceptAttributeNames(element)) {
+    if (!IsName(element.name())) {
         return false;
     }
-    for (pugi::xml_attribute attribute : element.attributes()) {
-        if (!ResolveAttributeValue(attribute)) {
+    m_attributeNames.clear();
+    for (pugi::xml_attribute attribute = element.first_attribute(); !attribute.empty();
+         attribute = attribute.next_attribute()) {
+        const std::string_view name = attribute.name();
+        if (!IsName(name) || !ResolveAttributeValue(attribute)) {
             return false;
         }
+        m_attributeNames.push_back(name);
     }
-    return true;
+    return !HasDuplicateAttributeNames();
 }
 
-bool CWellFormednessCheck::AcceptAttributeNames(pugi::xml_node element) {
-    m_attributeNames.clear();
-    for (pugi::xml_attribute attribute : element.attributes()) {
-        if (!IsName(attribute.name())) {
-            return false;
-        }
-        m_attributeNames.emplace_back(attribute.name());
-    }
+bool CWellFormednessCheck::HasDuplicateAttributeNames() {
     // Elements have a handful of attributes: comparing each pair is cheapest,
     // but a long list must not cost quadratic time.
     constexpr size_t kPairwiseLimit = 16;
-    if (m_attributeNames.size() <= kPairwiseLimit) {
-        for (size_t i = 1; i < m_attributeNames.size(); ++i) {
-            for (size_t j = 0; j < i; ++j) {
-                if (m_attributeNames[i] == m_attributeNames[j]) {
-                    return false;
-                }
+    if (m_attributeNames.size() > kPairwiseLimit) {
+        std::sort(m_attributeNames.begin(), m_attributeNames.end());
+        return std::adjacent_find(m_attributeNames.begin(), m_attributeNames.end()) != m_attributeNames.end();
+    }
+    for (size_t i = 1; i < m_attributeNames.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (m_attributeNames[i] == m_attributeNames[j]) {
+                return true;
             }
         }
-        return true;
     }
-    std::sort(m_attributeNames.begin(), m_attributeNames.end());
-    return std::adjacent_find(m_attributeNames.begin(), m_attributeNames.end()) == m_attributeNames.end();
+    return false;
 }
 
 bool CWellFormednessCheck::ResolveText(pugi::xml_node node) {
@@ -431,23 +451,23 @@ bool CWellFormednessCheck::ResolveAttributeValue(pugi::xml_attribute attribute) 
     return unchanged || attribute.set_value(m_resolved.c_str());
 }
 
-bool CWellFormednessCheck::Resolve(std::string_view raw, bool inAttribute, bool& unchanged) {
+bool CWellFormednessCheck::Resolve(const char* raw, bool inAttribute, bool& unchanged) {
     const ByteTable& special = inAttribute ? kSpecialInAttribute : kSpecialInText;
-    size_t at = FindSpecial(raw, 0, special);
+    const char* at = FindSpecial(raw, special);
     unchanged = true;
-    size_t copied = 0;
-    while (at < raw.size()) {
-        if (raw[at] == ']') {
-            if (raw.substr(at, 3) == "]]>") {
+    const char* copied = raw;
+    while (*at != '\0') {
+        if (*at == ']') {
+            if (at[1] == ']' && at[2] == '>') {
                 return false;
             }
-            at = FindSpecial(raw, at + 1, special);
+            at = FindSpecial(at + 1, special);
             continue;
         }
-        if (raw[at] != '&') {
+        if (*at != '&') {
             return false; // a control character, or "<" in an attribute value
         }
-        const CodePoint reference = ParseReference(raw.substr(at));
+        const CodePoint reference = ParseReference(at);
         if (reference.length == 0) {
             return false;
         }
@@ -455,14 +475,14 @@ bool CWellFormednessCheck::Resolve(std::string_view raw, bool inAttribute, bool&
             m_resolved.clear();
             unchanged = false;
         }
-        m_resolved.append(raw.substr(copied, at - copied));
+        m_resolved.append(copied, at);
         AppendUtf8(m_resolved, reference.value);
         at += reference.length;
         copied = at;
-        at = FindSpecial(raw, at, special);
+        at = FindSpecial(at, special);
     }
     if (!unchanged) {
-        m_resolved.append(raw.substr(copied));
+        m_resolved.append(copied, at);
     }
     return true;
 }

@@ -28,8 +28,9 @@ public:
 
     // False as soon as the node breaks a rule; the document is then not
     // well-formed and must not be read. Otherwise the references in the
-    // node's values have been resolved.
-    bool Accept(pugi::xml_node node);
+    // node's values have been resolved. topLevel: the node is a child of the
+    // document node.
+    bool Accept(pugi::xml_node node, bool topLevel);
     // After the last node: whether the document had its one element.
     bool HasDocumentElement() const { return m_elements == 1; }
 
@@ -38,13 +39,13 @@ private:
     bool AcceptDeclaration(pugi::xml_node declaration) const;
     bool AcceptDocumentType(pugi::xml_node documentType) const;
     bool AcceptElement(pugi::xml_node element);
-    bool AcceptAttributeNames(pugi::xml_node element);
+    bool HasDuplicateAttributeNames();
     bool ResolveText(pugi::xml_node node);
     bool ResolveAttributeValue(pugi::xml_attribute attribute);
     // The value with its references resolved into m_resolved; false when it
     // holds a character or reference that is not allowed. unchanged tells
     // whether there was nothing to resolve.
-    bool Resolve(std::string_view raw, bool inAttribute, bool& unchanged);
+    bool Resolve(const char* raw, bool inAttribute, bool& unchanged);
 
     const char* m_source;
     int m_topLevelNodes = 0;
