@@ -31,6 +31,12 @@ bool IsDrawable(qint64 width, qint64 height) {
 
 } // namespace
 
+// Fontconfig keeps what it finds for the fallback fonts of unusual texts
+// until the process ends, beyond the reach of Qt's cleanup: not ours to free.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication application(*argc, *argv);
