@@ -19,7 +19,7 @@
 // large runs measure page faults as much as work. To compare the work alone,
 // run with a warm heap:
 //   GLIBC_TUNABLES=glibc.malloc.trim_threshold=4294967296:glibc.malloc.mmap_threshold=4294967296
-#include "controls/ControlCatalogue.h"
+#include "BenchMockups.h"
 #include "document/SkelvarDoc.h"
 #include "framework/Archive.h"
 #include "model/DiagramEntity.h"
@@ -39,25 +39,6 @@
 #include <vector>
 
 namespace {
-
-// Mixed kinds in palette order, with texts that need escaping (line breaks,
-// tabs, per-cent signs) and markup characters.
-void FillMockup(CDiagramEntityList& container, int controls) {
-    const std::vector<ControlKind>& kinds = ControlCatalogue();
-    for (int i = 0; i < controls; ++i) {
-        const ControlKind& kind = kinds[static_cast<size_t>(i) % kinds.size()];
-        EntityRecord record;
-        record.kindName = kind.kindName;
-        record.text = QStringLiteral("%1\r\n#%2: 50% <done>\tok").arg(kind.text).arg(i);
-        record.left = (i % 40) * 25.5;
-        record.top = (i / 40) * 30.25;
-        record.right = record.left + kind.defaultSize.cx;
-        record.bottom = record.top + kind.defaultSize.cy;
-        record.group = i % 7 == 0 ? i / 7 : 0;
-        record.verticalScrollBar = i % 3 == 0 ? 1 : 0;
-        container.Add(CreateEntityForKind(record));
-    }
-}
 
 // The document's own storing or loading path, on a buffer in memory.
 QByteArray Store(CSkelvarDoc& document) {

@@ -168,6 +168,7 @@ bool IsBlankUtf8(QByteArrayView utf8) {
 
 // Reads the controls of the document just loaded into xml, then empties it.
 MockupTextKind ReadLoadedDocument(CDiagramEntityList& container, XML_PARSER& xml, bool isFileLoad) {
+    const CDiagramEntityList::ChangeBatch batch(container);
     const bool wellFormed = xml.HasDocumentElement();
     const bool isMockup = wellFormed && xml.Is_Node_Name("skelvar");
     // Only the first "control" found and the nodes that follow it at the same
