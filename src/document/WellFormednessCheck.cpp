@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -153,17 +154,17 @@ bool IsName(std::string_view text) {
     return !text.empty() && NameLength(text) == text.size();
 }
 
-// Only tab, line feed and carriage return among the control characters and,
-// unless allowed, neither U+FFFE nor U+FFFF. A scan of bytes is enough: no
-// other character of XML is forbidden, and invalid UTF-8 counts as U+FFFD.
-bool HasOnlyXmlChars(std::string_view text, bool allowNonCharacters = false) {
+// Only tab, line feed and carriage return among the control characters, and
+// neither U+FFFE nor U+FFFF. A scan of bytes is enough: no other character of
+// XML is forbidden, and invalid UTF-8 counts as U+FFFD.
+bool HasOnlyXmlChars(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (IsForbiddenControl(c)) {
             return false;
         }
-        if (c == 0xEF && !allowNonCharacters && text.substr(i + 1, 1) == "\xBF" &&
-            (text.substr(i + 2, 1) == "\xBE" || text.substr(i + 2, 1) == "\xBF")) {
+        const std::string_view next = text.substr(i + 1, 2);
+        if (c == 0xEF && (next == "\xBF\xBE" || next == "\xBF\xBF")) {
             return false;
         }
     }
