@@ -9,7 +9,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // A cursor over one XML document: it holds the document and a current node,
 // keeps that node's name, text and attributes at hand, builds a document
