@@ -10,8 +10,9 @@ packages=(
   libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
+  libxml2-utils  # xmllint, which the reader's verdict on malformed XML is tested against
   xvfb xauth
-  desktop-file-utils libxml2-utils shared-mime-info
+  desktop-file-utils shared-mime-info  # the desktop integration test validates the launcher and the file type
 )
 # clang with its sanitizer runtime builds the fuzz targets; optional for the
 # ordinary build, so only installed on request.

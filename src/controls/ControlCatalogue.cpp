@@ -245,14 +245,15 @@ const ControlKind* FindControlKindByCommand(int commandId) {
 
 CDiagramEntity* CreateEntityForKind(const EntityRecord& record) {
     const ControlKind* kind = FindControlKind(record.kindName);
-    if (kind == nullptr) {
-        return nullptr;
-    }
-    std::unique_ptr<CDiagramEntity> entity(kind->create());
+    return kind != nullptr ? CreateEntityOfKind(*kind, record) : nullptr;
+}
+
+CDiagramEntity* CreateEntityOfKind(const ControlKind& kind, const EntityRecord& record) {
+    std::unique_ptr<CDiagramEntity> entity(kind.create());
     if (!entity->AssignRecord(record)) {
         return nullptr;
     }
     // A control read from a file keeps its dialog and writes its text again.
-    entity->m_record.hasProperties = kind->HasProperties() ? 1 : 0;
+    entity->m_record.hasProperties = kind.HasProperties() ? 1 : 0;
     return entity.release();
 }

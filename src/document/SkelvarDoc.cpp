@@ -2,11 +2,9 @@
 
 #include "document/ByteText.h"
 #include "document/MockupFormat.h"
-#include "document/WideText.h"
-#include "document/XmlParser.h"
 #include "framework/Archive.h"
 
-#include <cstring>
+#include <utility>
 
 namespace {
 
@@ -44,42 +42,39 @@ void CSkelvarDoc::Store(CArchive& archive) {
 
 void CSkelvarDoc::Load(CArchive& archive) {
     ClearContainer();
-    CByteText bytes;
-    char block[kBlockSize + 2];
+    QByteArray bytes;
     for (;;) {
-        std::memset(block, 0, sizeof block);
-        const qsizetype count = archive.Read(block, kBlockSize);
+        const qsizetype size = bytes.size();
+        bytes.resize(size + kBlockSize);
+        const qsizetype count = archive.Read(bytes.data() + size, kBlockSize);
+        bytes.resize(size + qMax<qsizetype>(count, 0));
         if (count <= 0) {
             break;
         }
-        // A mockup never holds a zero byte; a file with one is of another kind,
-        // and reading on would splice the text around the zeros.
-        if (static_cast<qsizetype>(std::strlen(block)) != count) {
-            archive.Fail(QStringLiteral("the file is not a mockup (it holds binary data)"));
-            return;
-        }
-        bytes += block;
     }
     if (archive.HasFailed()) {
         return;
     }
-    CWideText text;
-    text.FromUtf8(bytes);
-    if (!ReadEntitiesXml(m_entities, text.ToString(), true)) {
+    // A mockup never holds a zero byte; a file with one is of another kind.
+    if (bytes.contains('\0')) {
+        archive.Fail(QStringLiteral("the file is not a mockup (it holds binary data)"));
+        return;
+    }
+    switch (ReadEntitiesXmlUtf8(m_entities, std::move(bytes), true)) {
+    case MockupTextKind::NotXml:
         archive.Fail(QStringLiteral("the file is not a well-formed mockup (it may be damaged, or of another kind)"));
-    } else if (m_entities.GetCount() == 0 && !IsMockupOrBlank(text.ToString())) {
+        break;
+    case MockupTextKind::OtherXml:
         // Opening some other XML file as an empty mockup would let a later
         // save write over it.
-        archive.Fail(QStringLiteral("the file is not a mockup (it is XML of another kind)"));
+        if (m_entities.GetCount() == 0) {
+            archive.Fail(QStringLiteral("the file is not a mockup (it is XML of another kind)"));
+        }
+        break;
+    case MockupTextKind::Blank:
+    case MockupTextKind::Mockup:
+        break;
     }
-}
-
-bool CSkelvarDoc::IsMockupOrBlank(const QString& text) {
-    if (text.trimmed().isEmpty()) {
-        return true;
-    }
-    XML_PARSER parser;
-    return parser.Load_Text(text) && parser.Is_Node_Name(u"skelvar");
 }
 
 bool CSkelvarDoc::OnNewDocument() {
