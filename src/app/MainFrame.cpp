@@ -188,7 +188,7 @@ bool CMainFrame::IsToolBarShown() const {
 
 void CMainFrame::ShowToolBar(bool show) {
     m_mainToolBar->setVisible(show);
-    UpdateCommandStates();
+    ScheduleCommandStateUpdate();
 }
 
 void CMainFrame::ToggleToolBar() {
@@ -201,7 +201,7 @@ bool CMainFrame::IsStatusBarShown() const {
 
 void CMainFrame::ToggleStatusBar() {
     statusBar()->setVisible(!IsStatusBarShown());
-    UpdateCommandStates();
+    ScheduleCommandStateUpdate();
 }
 
 void CMainFrame::RestoreLayout(QSettings& settings) {
@@ -212,7 +212,7 @@ void CMainFrame::RestoreLayout(QSettings& settings) {
     settings.endGroup();
     // Bars stay fixed at the top whatever an older layout said.
     m_paletteBar->setVisible(true);
-    UpdateCommandStates();
+    ScheduleCommandStateUpdate();
 }
 
 void CMainFrame::SaveLayout(QSettings& settings) const {
@@ -263,7 +263,7 @@ void CMainFrame::ActivateFrame(CChildFrame* frame) {
     m_mdiArea->setActiveSubWindow(frame);
     frame->View()->setFocus();
     UpdateCaptions();
-    UpdateCommandStates();
+    ScheduleCommandStateUpdate();
 }
 
 void CMainFrame::ActivateDocument(CSkelvarDoc* document) {
@@ -326,7 +326,7 @@ void CMainFrame::OnDocumentWindowActivated(QMdiSubWindow* window) {
         m_activeChild = frame;
     }
     UpdateCaptions();
-    UpdateCommandStates();
+    ScheduleCommandStateUpdate();
 }
 
 void CMainFrame::ShowWindowManager() {
@@ -366,7 +366,7 @@ void CMainFrame::FillRecentFileItems() {
             action->setVisible(i < files.size());
         }
     }
-    UpdateCommandStates();
+    ScheduleCommandStateUpdate();
 }
 
 void CMainFrame::UpdateCaptions() {

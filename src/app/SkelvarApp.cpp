@@ -43,6 +43,8 @@ bool CSkelvarApp::InitInstance(const QStringList& files) {
     m_mainFrame->show();
     m_mainFrame->ShowToolBar(true);
     m_mainFrame->FocusActiveView();
+    // Every step above asked for the command states; they are asked once.
+    m_mainFrame->FlushCommandStateUpdate();
     return true;
 }
 

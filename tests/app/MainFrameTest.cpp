@@ -290,6 +290,7 @@ TEST_F(ShellFixture, RecentFilesKeepTheLastFourAndDropOneThatIsGone) {
         ASSERT_NE(App().OpenDocumentFile(files.last()), nullptr);
     }
     EXPECT_EQ(App().RecentFiles().Files(), QStringList({files[4], files[3], files[2], files[1]}));
+    QApplication::processEvents();
     EXPECT_EQ(first->text(), "&1 " + files[4]);
     EXPECT_TRUE(first->isEnabled());
 
