@@ -192,9 +192,9 @@ void CEditorWindow::ExportSnapshot() {
             return;
         }
     }
-    const QString target = SnapshotPathFor(path);
-    if (!SaveSnapshot(RenderSnapshot(*m_document->GetData()), target)) {
-        ShowError(QStringLiteral("Cannot write the snapshot \"%1\".").arg(target));
+    QString error;
+    if (!::ExportSnapshot(*m_document->GetData(), SnapshotPathFor(path), SnapshotFormat::Png, 1, &error)) {
+        ShowError(error);
     }
     m_canvas->Redraw();
 }
