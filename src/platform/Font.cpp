@@ -6,7 +6,13 @@
 namespace {
 
 QString FamilyForFace(const QString& face) {
-    if (face.isEmpty() || face == QLatin1String("System") || face == QLatin1String("MS Shell Dlg") ||
+    // The control sizes were made for a narrow bold system font: a font of
+    // ordinary width cuts "Static Text", "Combo Box" and the like at their
+    // default sizes. The narrow face keeps the 16-pixel line.
+    if (face == QLatin1String("System")) {
+        return QStringLiteral("Liberation Sans Narrow");
+    }
+    if (face.isEmpty() || face == QLatin1String("MS Shell Dlg") ||
         face == QLatin1String("MS Shell Dlg 2")) {
         return QStringLiteral("DejaVu Sans");
     }
