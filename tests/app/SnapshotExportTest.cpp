@@ -1,6 +1,7 @@
 #include "app/HeadlessExport.h"
 #include "app/SnapshotExport.h"
 #include "controls/ControlCatalogue.h"
+#include "document/SkelvarDoc.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 
@@ -156,4 +157,23 @@ TEST(SnapshotExportTest, BatchExportWritesTheGoodMockupsAndFailsForTheBadOnes) {
     EXPECT_TRUE(QFile::exists(dir.filePath("b.pdf")));
     EXPECT_EQ(ExportPngFromCommandLine(mockups[0], dir.filePath("x.png"), 2), 0);
     EXPECT_EQ(QImage(dir.filePath("x.png")).size(), QSize(148, 48));
+}
+
+TEST(SnapshotExportTest, ExamplesSaveUnchangedAfterTheyAreDrawn) {
+    QTemporaryDir dir;
+    const QDir examples(QStringLiteral(SKELVAR_SOURCE_DIR "/examples"));
+    const QStringList files = examples.entryList({QStringLiteral("*.skelvar")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QFile original(examples.filePath(file));
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        CSkelvarDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(original.fileName()));
+        EXPECT_FALSE(RenderSnapshot(*doc.GetData()).isNull());
+        ASSERT_TRUE(doc.DoSave(dir.filePath(file)));
+        QFile saved(dir.filePath(file));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), original.readAll());
+    }
 }
