@@ -91,8 +91,8 @@ void CEditorWindow::BuildPalette() {
         palette->addTab(bar, TabName(tab));
     }
     for (const ControlKind& kind : ControlCatalogue()) {
-        QAction* action = bars.value(kind.tab)->addAction(kind.tooltip);
-        action->setToolTip(kind.tooltip);
+        QAction* action = bars.value(kind.tab)->addAction(kind.Tooltip());
+        action->setToolTip(kind.Tooltip());
         const ControlKindId id = kind.id;
         connect(action, &QAction::triggered, this, [this, id] {
             m_canvas->StartDrawingObject(ControlCatalogue()[static_cast<size_t>(id)].create());

@@ -154,7 +154,7 @@ QImage PaintedNote(int width, const QString& text) {
 } // namespace
 
 TEST(ShapeControlsTest, StickyNoteWrapsAtBlanksWhenTooNarrow) {
-    const QString text = QStringLiteral("one two six");
+    const QString text = QStringLiteral("one two three four");
     EXPECT_TRUE(HasInkOnSecondLine(PaintedNote(70, text), 70));
     EXPECT_FALSE(HasInkOnSecondLine(PaintedNote(240, text), 240));
     EXPECT_TRUE(HasInkOnSecondLine(PaintedNote(240, "one\r\ntwo"), 240));
