@@ -1,6 +1,7 @@
 #include "platform/Font.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -32,16 +33,19 @@ QFont CFont::ToQFont(const LOGFONT& desc) {
     font.setItalic(desc.lfItalic);
     font.setUnderline(desc.lfUnderline);
 
-    const int height = std::abs(desc.lfHeight);
+    // Heights come from zoomed descriptions and may be absurd; a letter taller
+    // than this is never seen whole, and rasterising one costs a fortune.
+    constexpr qint64 kLargestPixelSize = 4096;
+    const qint64 height = std::abs(qint64(desc.lfHeight));
     if (height == 0) {
         font.setPixelSize(13);
     } else if (desc.lfHeight < 0) {
         // A character height is the em size.
-        font.setPixelSize(height);
+        font.setPixelSize(int(std::min(height, kLargestPixelSize)));
     } else {
         // A cell height covers ascent and descent, about 1.17 em for these faces,
         // so the system font's 16 gives a 16-pixel line.
-        font.setPixelSize(std::max(1, (height * 100 + 58) / 117));
+        font.setPixelSize(int(std::clamp<qint64>((height * 100 + 58) / 117, 1, kLargestPixelSize)));
     }
     return font;
 }
