@@ -32,18 +32,18 @@ public:
         m_canvas.Print(&dc, CRect(0, 0, 1, 1), 1.0);
     }
 
-    ~CSnapshotCanvas() {
-        m_canvas.Initialize(CRect(0, 0, 1, 1), nullptr);
-        m_container.SetVirtualSize(m_pageSize);
-    }
+    // The canvas keeps the container until it goes: binding it to a private
+    // one instead would empty the entity clipboard when that one is destroyed.
+    ~CSnapshotCanvas() { m_container.SetVirtualSize(m_pageSize); }
 
     CSnapshotCanvas(const CSnapshotCanvas&) = delete;
     CSnapshotCanvas& operator=(const CSnapshotCanvas&) = delete;
 
-    SnapshotSize Size(int scale) const {
-        // The extra two pixels keep the right and bottom border lines inside.
+    // The margin keeps the right and bottom border lines inside.
+    SnapshotSize Size(int scale, int margin = kSnapshotMargin) const {
         const CSize extent = m_canvas.GetObjectsExtent();
-        return {std::max<qint64>(1, qint64(extent.cx) + 2) * scale, std::max<qint64>(1, qint64(extent.cy) + 2) * scale};
+        return {std::max<qint64>(1, qint64(extent.cx) + margin) * scale,
+                std::max<qint64>(1, qint64(extent.cy) + margin) * scale};
     }
 
     void Draw(CDC* dc, const SnapshotSize& size, int scale) {
@@ -148,12 +148,12 @@ QString SnapshotSizeProblem(const SnapshotSize& size) {
         .arg(kLargestSnapshotPixels);
 }
 
-QImage RenderSnapshot(CDiagramEntityList& container, int scale) {
+QImage RenderSnapshot(CDiagramEntityList& container, int margin, int scale) {
     if (!IsValidScale(scale)) {
         return QImage();
     }
     CSnapshotCanvas canvas(container);
-    const SnapshotSize size = canvas.Size(scale);
+    const SnapshotSize size = canvas.Size(scale, margin);
     if (!SnapshotSizeProblem(size).isEmpty()) {
         return QImage();
     }
@@ -172,7 +172,9 @@ QString SnapshotPathFor(const QString& mockupPath, SnapshotFormat format) {
     if (dot >= 0) {
         base.truncate(dot);
     }
-    return folder + QLatin1Char('/') + base + QLatin1Char('.') + SnapshotExtension(format);
+    const QString name = base + QLatin1Char('.') + SnapshotExtension(format);
+    // A bare name stays in the current folder, not at the root.
+    return slash < 0 ? name : folder + QLatin1Char('/') + name;
 }
 
 QString SnapshotExtension(SnapshotFormat format) {

@@ -9,7 +9,9 @@ class CDiagramEntityList;
 // A snapshot is the whole mockup at zoom 1.0 on its background, without grid,
 // margins or selection markers: (w + 2) x (h + 2) pixels, where (w, h) is the
 // largest right and bottom edge of the controls. Every format draws it
-// through the canvas's print path, which deselects every control.
+// through the canvas's print path, which deselects every control. Printing
+// draws the same picture with a wider margin.
+constexpr int kSnapshotMargin = 2;
 
 enum class SnapshotFormat { Png, Pdf, Svg };
 
@@ -37,12 +39,14 @@ SnapshotSize MeasureSnapshot(CDiagramEntityList& container, int scale = 1);
 // says why not, with the size and the largest size allowed.
 QString SnapshotSizeProblem(const SnapshotSize& size);
 
-// The snapshot at `scale` (1 to 3: every length, line and letter drawn that
-// many times larger); a null image when the picture would be too large.
-QImage RenderSnapshot(CDiagramEntityList& container, int scale = 1);
+// The snapshot with `margin` pixels beyond the controls' extent, at `scale`
+// (1 to 3: every length, line and letter drawn that many times larger); a
+// null image when the picture would be too large.
+QImage RenderSnapshot(CDiagramEntityList& container, int margin = kSnapshotMargin, int scale = 1);
 
 // The picture path for a mockup path: the same folder and base name with the
-// format's extension (".png", ".pdf", ".svg").
+// format's extension (".png", ".pdf", ".svg"). A path without a folder gives
+// a name in the current folder.
 QString SnapshotPathFor(const QString& mockupPath, SnapshotFormat format = SnapshotFormat::Png);
 
 // The extension of the format's files, without the dot.

@@ -34,7 +34,13 @@ bool LooksLikeUtf16(const char* bytes, qsizetype count) {
 
 } // namespace
 
-CSkelvarDoc::~CSkelvarDoc() = default;
+CSkelvarDoc::CSkelvarDoc() {
+    m_entities.SetObserver(this);
+}
+
+CSkelvarDoc::~CSkelvarDoc() {
+    m_entities.SetObserver(nullptr);
+}
 
 QString CSkelvarDoc::GetTemplateString() {
     return QStringLiteral("Skelvar\nSkelvar\nSkelvar\nSkelvar Files (*.skelvar)\n.skelvar\n"
@@ -51,7 +57,8 @@ void CSkelvarDoc::Serialize(CArchive& archive) {
 
 void CSkelvarDoc::Store(CArchive& archive) {
     CByteText bytes;
-    bytes.FromUtf16(WriteEntitiesXml(m_entities, true));
+    // The flag is cleared by the save only once the file is safely written.
+    bytes.FromUtf16(WriteEntitiesXml(m_entities, false));
     archive.Write(bytes.GetData(), bytes.GetLength());
 }
 
@@ -104,22 +111,6 @@ bool CSkelvarDoc::OnNewDocument() {
     }
     ClearContainer();
     return true;
-}
-
-bool CSkelvarDoc::OnSaveDocument(const QString& path) {
-    // Storing clears the container's flag before the file is written; when
-    // the write then fails, the changes are still unsaved.
-    const bool containerModified = m_entities.IsModified();
-    if (CDocument::OnSaveDocument(path)) {
-        return true;
-    }
-    m_entities.SetModified(containerModified);
-    return false;
-}
-
-bool CSkelvarDoc::SaveModified() {
-    SetModifiedFlag(m_entities.IsModified());
-    return CDocument::SaveModified();
 }
 
 void CSkelvarDoc::DeleteContents() {

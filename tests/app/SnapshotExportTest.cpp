@@ -60,7 +60,8 @@ TEST(SnapshotExportTest, PathKeepsFolderAndBaseName) {
         {"/m/a.b.skelvar", "/m/a.b.png"},
         {"/m/pic.jpg", "/m/pic.png"},
         {"/m/noext", "/m/noext.png"},
-        {"plain.skelvar", "/plain.png"},
+        {"/m/dir.d/", "/m/dir.png"},
+        {"plain.skelvar", "plain.png"}, // the current folder, never the root
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);
@@ -115,12 +116,12 @@ TEST(SnapshotExportTest, TooLargePicturesAreRefusedWithTheirSizeAndNothingIsWrit
         const bool written = ExportSnapshot(container, path, SnapshotFormat::Png, row.scale, &error);
         if (row.size == nullptr) {
             EXPECT_TRUE(written) << error.toStdString();
-            EXPECT_FALSE(RenderSnapshot(container, row.scale).isNull());
+            EXPECT_FALSE(RenderSnapshot(container, kSnapshotMargin, row.scale).isNull());
             QFile::remove(path);
             continue;
         }
         EXPECT_FALSE(written);
-        EXPECT_TRUE(RenderSnapshot(container, row.scale).isNull());
+        EXPECT_TRUE(RenderSnapshot(container, kSnapshotMargin, row.scale).isNull());
         EXPECT_TRUE(error.contains(QString::fromLatin1(row.size))) << error.toStdString();
         EXPECT_TRUE(error.contains(QStringLiteral("32767"))) << error.toStdString();
         EXPECT_TRUE(error.contains(QStringLiteral("268435456"))) << error.toStdString();

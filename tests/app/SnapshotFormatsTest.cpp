@@ -120,7 +120,7 @@ TEST_P(SnapshotFormatsTest, ScaledPngIsTheScaledSnapshot) {
         ASSERT_TRUE(ExportSnapshot(*doc.GetData(), png, SnapshotFormat::Png, scale));
         const QImage written(png);
         EXPECT_EQ(written.size(), snapshot.size() * scale);
-        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), RenderSnapshot(*doc.GetData(), scale));
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), RenderSnapshot(*doc.GetData(), kSnapshotMargin, scale));
     }
 }
 
