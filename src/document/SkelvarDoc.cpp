@@ -4,11 +4,31 @@
 #include "document/MockupFormat.h"
 #include "framework/Archive.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 constexpr qsizetype kBlockSize = 4096;
+
+// UTF-16 text starts with a byte-order mark, or, for the ASCII of XML
+// markup, has a zero in every other byte.
+bool LooksLikeUtf16(const char* bytes, qsizetype count) {
+    if (count >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
+        return true;
+    }
+    const qsizetype sample = std::min<qsizetype>(count, 64) & ~qsizetype(1);
+    if (sample < 2) {
+        return false;
+    }
+    bool evenZeros = true;
+    bool oddZeros = true;
+    for (qsizetype i = 0; i < sample; i += 2) {
+        evenZeros = evenZeros && bytes[i] == 0 && bytes[i + 1] != 0;
+        oddZeros = oddZeros && bytes[i] != 0 && bytes[i + 1] == 0;
+    }
+    return evenZeros || oddZeros;
+}
 
 } // namespace
 
@@ -57,7 +77,10 @@ void CSkelvarDoc::Load(CArchive& archive) {
     }
     // A mockup never holds a zero byte; a file with one is of another kind.
     if (bytes.contains('\0')) {
-        archive.Fail(QStringLiteral("the file is not a mockup (it holds binary data)"));
+        archive.Fail(LooksLikeUtf16(bytes.constData(), bytes.size())
+                         ? QStringLiteral("the file is UTF-16 text; mockups are UTF-8 (save it as UTF-8 and "
+                                          "open it again)")
+                         : QStringLiteral("the file is not a mockup (it holds binary data)"));
         return;
     }
     switch (ReadEntitiesXmlUtf8(m_entities, std::move(bytes), true)) {
