@@ -31,7 +31,8 @@ CMyTabCtrl::CMyTabCtrl(const std::function<QAction*(int)>& actionFor, QWidget* p
         if (action == nullptr) {
             continue;
         }
-        action->setToolTip(kind.tooltip);
+        action->setToolTip(kind.Tooltip());
+        m_buttons[static_cast<size_t>(kind.tab)].push_back({action, &kind});
         QToolBar* page = Page(kind.tab);
         page->addAction(action);
         page->widgetForAction(action)->setFixedSize(kPaletteButtonSize, kPaletteButtonSize);
@@ -45,11 +46,8 @@ void CMyTabCtrl::DrawPictures(int tabIndex) {
         return;
     }
     m_pictured[static_cast<size_t>(tabIndex)] = true;
-    const QList<QAction*> buttons = m_pages[static_cast<size_t>(tabIndex)]->actions();
-    for (const ControlKind& kind : ControlCatalogue()) {
-        if (kind.tab == kTabs[static_cast<size_t>(tabIndex)] && kind.palettePosition < buttons.size()) {
-            buttons[kind.palettePosition]->setIcon(QIcon(QPixmap::fromImage(RenderPaletteIcon(kind))));
-        }
+    for (const auto& [action, kind] : m_buttons[static_cast<size_t>(tabIndex)]) {
+        action->setIcon(QIcon(QPixmap::fromImage(RenderPaletteIcon(*kind))));
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QTabWidget>
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QToolBar;
@@ -40,4 +42,6 @@ private:
 
     std::array<QToolBar*, 6> m_pages{};
     std::array<bool, 6> m_pictured{};
+    // Each page's buttons with the kinds they insert.
+    std::array<std::vector<std::pair<QAction*, const ControlKind*>>, 6> m_buttons;
 };
