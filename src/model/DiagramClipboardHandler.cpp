@@ -38,12 +38,8 @@ void CDiagramClipboardHandler::CopySelected(const CDiagramEntityList* container)
     if (container == nullptr) {
         return;
     }
-    const int count = container->GetCount();
-    for (int i = 0; i < count; ++i) {
-        const CDiagramEntity* entity = container->GetAt(i);
-        if (entity->IsSelected()) {
-            AppendCopy(entity);
-        }
+    for (const CDiagramEntity* entity : container->SelectedEntities()) {
+        AppendCopy(entity);
     }
 }
 

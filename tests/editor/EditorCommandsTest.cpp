@@ -214,9 +214,11 @@ TEST_F(EditorTest, CanvasMenuGraysByWhatTheCanvasCanDo) {
     b->Select(true);
     EXPECT_FALSE(menu.GetPopupMenu(editor.get())->FindItem(ID_EDIT_UNGROUP)->grayed);
 
+    // A canvas not yet bound shows its own empty container: the clipboard
+    // can be pasted there, and nothing is selected to group.
     CDiagramEditor unbound;
     popup = menu.GetPopupMenu(&unbound);
-    EXPECT_TRUE(popup->FindItem(ID_EDIT_PASTE)->grayed);
+    EXPECT_FALSE(popup->FindItem(ID_EDIT_PASTE)->grayed);
     EXPECT_TRUE(popup->FindItem(ID_EDIT_GROUP)->grayed);
 }
 
