@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -90,13 +91,13 @@ void BM_MixedSnapshot(benchmark::State& state) {
 
 // The very first snapshot of a freshly opened document copies everything.
 void BM_MixedFirstSnapshot(benchmark::State& state) {
+    std::unique_ptr<CDiagramEntityList> list;
     for (auto _ : state) {
         state.PauseTiming();
-        CDiagramEntityList list;
-        FillMixedMockup(list, static_cast<int>(state.range(0)), kMixedPage);
+        list = std::make_unique<CDiagramEntityList>(); // the last one goes untimed
+        FillMixedMockup(*list, static_cast<int>(state.range(0)), kMixedPage);
         state.ResumeTiming();
-        list.Snapshot();
-        state.PauseTiming();
+        list->Snapshot();
     }
 }
 

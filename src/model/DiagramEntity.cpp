@@ -57,7 +57,9 @@ CDiagramEntity::CDiagramEntity() {
     SetGroup(0);
 }
 
-CDiagramEntity::~CDiagramEntity() = default;
+CDiagramEntity::~CDiagramEntity() {
+    UnlinkStoredCopy();
+}
 
 void CDiagramEntity::ResetDefaults() {
     SetRect(0.0, 0.0, 0.0, 0.0, true);
@@ -298,9 +300,24 @@ bool CDiagramEntity::IsStoredCopy(const CDiagramEntity* stored) const {
 
 std::shared_ptr<const CDiagramEntity> CDiagramEntity::StoredCopy() const {
     if (!IsStoredCopy(m_storedCopy.get())) {
-        m_storedCopy.reset(CreateCopy());
+        SetStoredCopy(std::shared_ptr<const CDiagramEntity>(CreateCopy()));
     }
     return m_storedCopy;
+}
+
+void CDiagramEntity::SetStoredCopy(std::shared_ptr<const CDiagramEntity> stored) const {
+    UnlinkStoredCopy();
+    m_storedCopy = std::move(stored);
+    if (m_storedCopy) {
+        m_storedCopy->m_liveEntity = this;
+    }
+}
+
+void CDiagramEntity::UnlinkStoredCopy() const {
+    // A stored copy never points at an entity that is gone.
+    if (m_storedCopy && m_storedCopy->m_liveEntity == this) {
+        m_storedCopy->m_liveEntity = nullptr;
+    }
 }
 
 void CDiagramEntity::Draw(CDC* dc, double zoom) {

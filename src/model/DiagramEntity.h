@@ -124,9 +124,15 @@ public:
     std::shared_ptr<const CDiagramEntity> StoredCopy() const;
     // Whether this entity is still exactly the stored copy it came from.
     bool IsStoredCopy(const CDiagramEntity* stored) const;
-    const CDiagramEntity* StoredCopyPointer() const { return m_storedCopy.get(); }
     // Marks the entity as made from a stored copy (undo restores it so).
-    void SetStoredCopy(std::shared_ptr<const CDiagramEntity> stored) { m_storedCopy = std::move(stored); }
+    void SetStoredCopy(std::shared_ptr<const CDiagramEntity> stored) const;
+    // On a stored copy: the live entity that it was last stored from or
+    // restored to, if that one still exists.
+    const CDiagramEntity* GetLiveEntity() const { return m_liveEntity; }
+
+    // Where the entity lies in its container's list while an undo restore
+    // runs; meaningful only then.
+    size_t m_restoreSlot = 0;
 
     EntityRecord m_record;
     CDiagramEntityList* m_container = nullptr; // not owned
@@ -145,6 +151,10 @@ protected:
 private:
     bool IsMarkerEnabled(int hitCode) const;
 
-    // The last stored copy handed out; not copied by CopyFrom.
+    void UnlinkStoredCopy() const;
+
+    // The last stored copy handed out, and on a stored copy the live entity
+    // it belongs to; neither is copied by CopyFrom.
     mutable std::shared_ptr<const CDiagramEntity> m_storedCopy;
+    mutable const CDiagramEntity* m_liveEntity = nullptr;
 };

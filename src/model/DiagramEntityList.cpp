@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <new>
-#include <unordered_map>
 
 int g_groupCounter = 0;
 
@@ -256,33 +255,21 @@ void CDiagramEntityList::RestoreEntities(const CUndoItem& item) {
     // The stored copies are never handed out: every restore works on fresh
     // entities, so an item can be restored again. A live entity that is still
     // exactly the copy it was stored as is as good as a fresh one, so it is
-    // kept; only the others are made anew. Usually the two lists line up, so
-    // they are matched in step first and through a lookup only after a miss.
+    // kept; only the others are made anew. A stored copy knows its live
+    // entity, and the entity its slot in the old list.
     std::vector<std::unique_ptr<CDiagramEntity>> live = std::move(m_entities);
     m_entities.clear();
     m_entities.reserve(item.m_entities.size());
-    std::unordered_map<const CDiagramEntity*, size_t> liveIndexOf;
-    size_t next = 0;
-    const auto takeLive = [&](const CDiagramEntity* stored) -> std::unique_ptr<CDiagramEntity> {
-        if (next < live.size() && live[next] && live[next]->IsStoredCopy(stored)) {
-            return std::move(live[next++]);
-        }
-        if (liveIndexOf.empty()) {
-            for (size_t i = 0; i < live.size(); ++i) {
-                if (live[i]) {
-                    liveIndexOf.emplace(live[i]->StoredCopyPointer(), i);
-                }
-            }
-        }
-        const auto found = liveIndexOf.find(stored);
-        if (found != liveIndexOf.end() && live[found->second] && live[found->second]->IsStoredCopy(stored)) {
-            return std::move(live[found->second]);
-        }
-        return nullptr;
-    };
+    for (size_t i = 0; i < live.size(); ++i) {
+        live[i]->m_restoreSlot = i;
+    }
     for (const auto& stored : item.m_entities) {
-        std::unique_ptr<CDiagramEntity> entity = takeLive(stored.get());
-        if (entity == nullptr) {
+        std::unique_ptr<CDiagramEntity> entity;
+        const CDiagramEntity* owner = stored->GetLiveEntity();
+        if (owner != nullptr && owner->m_restoreSlot < live.size() &&
+            live[owner->m_restoreSlot].get() == owner && owner->IsStoredCopy(stored.get())) {
+            entity = std::move(live[owner->m_restoreSlot]);
+        } else {
             entity.reset(stored->CreateCopy());
             entity->SetStoredCopy(stored);
         }
