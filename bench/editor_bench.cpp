@@ -17,8 +17,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
 #include <random>
@@ -240,9 +240,12 @@ double FloorMilliseconds(const CDiagramEntityList& container) {
 }
 
 // Runs `prepare` untimed and `act` timed once per iteration, and reports the
-// median of the timed parts with its ratio to the bare repaint.
+// median of the timed parts with its ratio to the bare repaint. With the
+// argument 0 the canvas does not repaint, which shows what the interaction
+// costs besides drawing.
 void RunInteraction(benchmark::State& state, Canvas& canvas, const std::function<void()>& prepare,
                     const std::function<void()>& act) {
+    canvas.editor.SetRedraw(state.range(0) != 0);
     const double floor = FloorMilliseconds(canvas.container);
     std::vector<double> times;
     for (auto _ : state) {
@@ -267,18 +270,21 @@ void BM_MixedDragStep(benchmark::State& state) {
         return;
     }
     int step = 0;
-    RunInteraction(state, canvas, [] {},
-                   [&] { canvas.SendMouse(QEvent::MouseMove, QPoint(950 + (step++ % 2 == 0 ? 7 : 0), 520)); });
+    RunInteraction(
+        state, canvas, [] {},
+        [&] { canvas.SendMouse(QEvent::MouseMove, QPoint(950 + (step++ % 2 == 0 ? 7 : 0), 520)); });
     canvas.SendMouse(QEvent::MouseButtonRelease, QPoint(950, 520));
 }
 
 void BM_MixedClick(benchmark::State& state) {
     Canvas canvas(kMixedCount, Canvas::Mixed);
     const QPoint at = canvas.VisibleControl();
-    RunInteraction(state, canvas, [] {}, [&] {
-        canvas.SendMouse(QEvent::MouseButtonPress, at);
-        canvas.SendMouse(QEvent::MouseButtonRelease, at);
-    });
+    RunInteraction(
+        state, canvas, [] {},
+        [&] {
+            canvas.SendMouse(QEvent::MouseButtonPress, at);
+            canvas.SendMouse(QEvent::MouseButtonRelease, at);
+        });
     if (!canvas.editor.IsAnySelected() || canvas.container.GetUndoCount() != 0) {
         state.SkipWithError("the click did not select, or left an undo step");
     }
@@ -286,8 +292,9 @@ void BM_MixedClick(benchmark::State& state) {
 
 void BM_MixedSelectAll(benchmark::State& state) {
     Canvas canvas(kMixedCount, Canvas::Mixed);
-    RunInteraction(state, canvas, [&] { canvas.editor.UnselectAll(); },
-                   [&] { canvas.SendKey(Qt::Key_A, Qt::ControlModifier); });
+    RunInteraction(
+        state, canvas, [&] { canvas.editor.UnselectAll(); },
+        [&] { canvas.SendKey(Qt::Key_A, Qt::ControlModifier); });
     if (canvas.editor.GetSelectCount() != canvas.container.GetCount()) {
         state.SkipWithError("Select All missed controls");
     }
@@ -299,8 +306,8 @@ void BM_MixedArrowKeyStep(benchmark::State& state) {
     canvas.SendMouse(QEvent::MouseButtonPress, at);
     canvas.SendMouse(QEvent::MouseButtonRelease, at);
     int step = 0;
-    RunInteraction(state, canvas, [] {},
-                   [&] { canvas.SendKey(step++ % 2 == 0 ? Qt::Key_Right : Qt::Key_Left); });
+    RunInteraction(
+        state, canvas, [] {}, [&] { canvas.SendKey(step++ % 2 == 0 ? Qt::Key_Right : Qt::Key_Left); });
 }
 
 // Selects one control, as a click would, without timing it.
@@ -335,6 +342,11 @@ void BM_MixedUndo(benchmark::State& state) {
     }
 }
 
+// With and without the repaint that follows, timed by hand.
+void Interaction(benchmark::internal::Benchmark* b) {
+    b->ArgName("repaint")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 BENCHMARK(BM_CanvasRepaint)
@@ -349,12 +361,12 @@ BENCHMARK(BM_BaselineRepaint)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragMove)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RubberBandMove)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MixedDragStep)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MixedClick)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MixedSelectAll)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MixedArrowKeyStep)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MixedDelete)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MixedUndo)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixedDragStep)->Apply(Interaction)->Iterations(40);
+BENCHMARK(BM_MixedClick)->Apply(Interaction)->Iterations(15);
+BENCHMARK(BM_MixedSelectAll)->Apply(Interaction)->Iterations(9);
+BENCHMARK(BM_MixedArrowKeyStep)->Apply(Interaction)->Iterations(15);
+BENCHMARK(BM_MixedDelete)->Apply(Interaction)->Iterations(9);
+BENCHMARK(BM_MixedUndo)->Apply(Interaction)->Iterations(9);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

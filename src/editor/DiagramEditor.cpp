@@ -65,6 +65,7 @@ bool CDiagramEditor::Initialize(CRect rect, CDiagramEntityList* container) {
     ReleaseContainer();
     m_dragAnchor = nullptr;
     m_gestureStart.reset();
+    m_gestureStartPending = false;
     if (container == nullptr) {
         m_ownContainer = std::make_unique<CDiagramEntityList>();
         container = m_ownContainer.get();
@@ -88,6 +89,7 @@ void CDiagramEditor::Reset() {
     m_dragAnchor = nullptr;
     m_drawingPending = false;
     m_gestureStart.reset();
+    m_gestureStartPending = false;
     StopPanning();
     m_drawPrototype.reset();
     SetupScrollbars();

@@ -337,9 +337,11 @@ private:
     // to the undo history when it ends, only if the document changed; a
     // click that only selects leaves no undo step and no modified mark.
     void BeginGesture();
+    void KeepGestureStart(); // before the gesture's first change
     void EndGesture();
 
     std::unique_ptr<CUndoItem> m_gestureStart;
+    bool m_gestureStartPending = false;
     bool m_gestureMoved = false; // the mouse moved since the button went down
     int m_wheelRemainder = 0;    // wheel delta short of a whole notch
 

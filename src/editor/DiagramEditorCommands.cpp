@@ -308,10 +308,20 @@ void CDiagramEditor::TakeSnapshot() {
 }
 
 void CDiagramEditor::BeginGesture() {
-    m_gestureStart = m_container->MakeSnapshot();
+    // Nothing changes before the first mouse move, so the starting state is
+    // taken then: a click that never moves costs no snapshot at all.
+    m_gestureStartPending = true;
+}
+
+void CDiagramEditor::KeepGestureStart() {
+    if (m_gestureStartPending) {
+        m_gestureStartPending = false;
+        m_gestureStart = m_container->MakeSnapshot();
+    }
 }
 
 void CDiagramEditor::EndGesture() {
+    m_gestureStartPending = false;
     if (m_gestureStart == nullptr) {
         return;
     }

@@ -205,8 +205,7 @@ void CDiagramEditor::SelectAtPoint(Qt::KeyboardModifiers modifiers, CPoint point
             entity->Select(!entity->IsSelected());
             m_interactMode = MODE_NONE;
         } else {
-            UnselectAll();
-            entity->Select(true);
+            entity->Select(true); // everything was unselected above
             if (hit == HIT_BODY) {
                 viewport()->setCursor(ToCursorShape(entity->GetCursor(HIT_BODY)));
                 m_interactMode = MODE_MOVING;
@@ -332,6 +331,7 @@ void CDiagramEditor::OnMouseMove(Qt::MouseButtons buttons, CPoint point) {
     if (m_interactMode != MODE_NONE && m_interactMode != MODE_DRAWING) {
         const CPoint canvas = WindowToCanvas(point);
         m_gestureMoved = true;
+        KeepGestureStart();
         switch (m_interactMode) {
         case MODE_RESIZING: ResizeSelected(canvas); break;
         case MODE_MOVING: MoveSelected(canvas); break;

@@ -33,7 +33,8 @@ public:
         return m_entities | std::views::transform([](const auto& entity) { return entity.get(); });
     }
     auto SelectedEntities() const {
-        return Entities() | std::views::filter([](const CDiagramEntity* entity) { return IsSelected(entity); });
+        return Entities() |
+               std::views::filter([](const CDiagramEntity* entity) { return IsSelected(entity); });
     }
     int Find(const CDiagramEntity* entity) const;
     int CountSelected() const;
