@@ -43,8 +43,10 @@ CDiagramEditor::CDiagramEditor(QWidget* parent)
     horizontalScrollBar()->setSingleStep(1);
     verticalScrollBar()->setSingleStep(1);
     // Until Initialize binds another, the canvas shows a private container,
-    // so it always has one.
+    // so it always has one. That one is no document: replacing it must not
+    // empty the entity clipboard as closing a document does.
     m_ownContainer = std::make_unique<CDiagramEntityList>();
+    m_ownContainer->GetClipboardHandler()->KeepPasteListWhenDestroyed();
     m_container = m_ownContainer.get();
     m_container->SetOwnerWindow(this);
     CDiagramEditor::Reset();

@@ -11,7 +11,9 @@ CDiagramClipboardHandler::EntityCopies& CDiagramClipboardHandler::PasteList() {
 }
 
 CDiagramClipboardHandler::~CDiagramClipboardHandler() {
-    ClearPaste();
+    if (m_clearsPasteListWhenDestroyed) {
+        ClearPaste();
+    }
 }
 
 void CDiagramClipboardHandler::AppendCopy(const CDiagramEntity* entity) {
@@ -57,6 +59,7 @@ void CDiagramClipboardHandler::Paste(CDiagramEntityList* container) {
             newGroupOf.insert(group, ++g_groupCounter);
         }
     }
+    const CDiagramEntityList::ChangeBatch batch(*container);
     for (const auto& copy : PasteList()) {
         CDiagramEntity* entity = copy->CreateCopy();
         entity->SetGroup(newGroupOf.value(copy->GetGroup(), 0));

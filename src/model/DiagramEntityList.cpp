@@ -14,9 +14,45 @@ CDiagramEntityList::CDiagramEntityList() {
 }
 
 CDiagramEntityList::~CDiagramEntityList() {
+    m_observer = nullptr; // the owner is going away with us
     RemoveAll();
     ClearUndo();
     m_modified = 0;
+}
+
+void CDiagramEntityList::SetModified(bool modified) {
+    const int flag = modified ? 1 : 0;
+    const bool flipped = flag != m_modified;
+    m_modified = flag;
+    if (flipped && m_observer != nullptr) {
+        m_observer->OnModifiedChanged(modified);
+    }
+    if (modified) {
+        AnnounceChange();
+    }
+}
+
+void CDiagramEntityList::MarkChanged() {
+    SetModified(true);
+}
+
+void CDiagramEntityList::AnnounceChange() {
+    if (m_batchDepth > 0) {
+        m_changedInBatch = true;
+    } else if (m_observer != nullptr) {
+        m_observer->OnEntitiesChanged();
+    }
+}
+
+CDiagramEntityList::ChangeBatch::ChangeBatch(CDiagramEntityList& list) : m_list(list) {
+    ++m_list.m_batchDepth;
+}
+
+CDiagramEntityList::ChangeBatch::~ChangeBatch() {
+    if (--m_list.m_batchDepth == 0 && m_list.m_changedInBatch) {
+        m_list.m_changedInBatch = false;
+        m_list.AnnounceChange();
+    }
 }
 
 CDiagramEntity* CDiagramEntityList::GetAt(int index) const {
@@ -56,7 +92,7 @@ void CDiagramEntityList::Add(CDiagramEntity* entity) {
     }
     entity->m_container = this;
     m_entities.emplace_back(entity);
-    m_modified = 1;
+    MarkChanged();
 }
 
 void CDiagramEntityList::RemoveAll() {
@@ -64,7 +100,7 @@ void CDiagramEntityList::RemoveAll() {
         return;
     }
     m_entities.clear();
-    m_modified = 1;
+    MarkChanged();
 }
 
 void CDiagramEntityList::Remove(CDiagramEntity* entity) {
@@ -73,7 +109,7 @@ void CDiagramEntityList::Remove(CDiagramEntity* entity) {
         return;
     }
     m_entities.erase(m_entities.begin() + index);
-    m_modified = 1;
+    MarkChanged();
 }
 
 void CDiagramEntityList::DeleteSelected() {
@@ -81,7 +117,7 @@ void CDiagramEntityList::DeleteSelected() {
                                         [](const auto& e) { return e->IsSelected(); });
     if (removed != m_entities.end()) {
         m_entities.erase(removed, m_entities.end());
-        m_modified = 1;
+        MarkChanged();
     }
 }
 
@@ -100,7 +136,7 @@ void CDiagramEntityList::Swap(int first, int second) {
         return;
     }
     std::swap(m_entities[static_cast<size_t>(first)], m_entities[static_cast<size_t>(second)]);
-    m_modified = 1;
+    MarkChanged();
 }
 
 void CDiagramEntityList::MoveForward(CDiagramEntity* entity) {
@@ -124,7 +160,7 @@ void CDiagramEntityList::MoveToFront(CDiagramEntity* entity) {
     }
     auto it = m_entities.begin() + index;
     std::rotate(it, it + 1, m_entities.end());
-    m_modified = 1;
+    MarkChanged();
 }
 
 void CDiagramEntityList::MoveToBack(CDiagramEntity* entity) {
@@ -134,7 +170,7 @@ void CDiagramEntityList::MoveToBack(CDiagramEntity* entity) {
     }
     auto it = m_entities.begin() + index;
     std::rotate(m_entities.begin(), it, it + 1);
-    m_modified = 1;
+    MarkChanged();
 }
 
 void CDiagramEntityList::CopyToClipboard(CDiagramEntity* entity) {
@@ -155,6 +191,7 @@ void CDiagramEntityList::UngroupSelected() {
 }
 
 void CDiagramEntityList::SendCommand(int command, bool selectedOnly, CDiagramEntity* sender, QWidget* window) {
+    const ChangeBatch batch(*this);
     const int count = GetCount();
     for (int i = 0; i < count; ++i) {
         CDiagramEntity* entity = GetAt(i);
@@ -166,7 +203,7 @@ void CDiagramEntityList::SendCommand(int command, bool selectedOnly, CDiagramEnt
         }
         // Selecting a group's members is not a change of the document.
         if (command != CMD_SELECT_GROUP) {
-            m_modified = 1;
+            MarkChanged();
         }
         if (entity->HandleCommand(command, sender, window)) {
             break;
@@ -246,9 +283,11 @@ void CDiagramEntityList::Undo(bool redo) {
     if (m_undoPosition < 0) {
         return;
     }
-    RestoreEntities(*m_undoItems[static_cast<size_t>(m_undoPosition)]);
-    m_modified = 1;
-    m_virtualSize = m_undoItems[static_cast<size_t>(m_undoPosition)]->m_virtualSize;
+    const ChangeBatch batch(*this); // one notice for the whole restore
+    const CUndoItem& item = *m_undoItems[static_cast<size_t>(m_undoPosition)];
+    RestoreEntities(item);
+    m_virtualSize = item.m_virtualSize;
+    MarkChanged();
 }
 
 void CDiagramEntityList::RestoreEntities(const CUndoItem& item) {
