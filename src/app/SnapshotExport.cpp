@@ -2,6 +2,7 @@
 
 #include "controls/DrawingKit.h"
 #include "editor/DiagramEditor.h"
+#include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 #include "platform/PainterDC.h"
 
@@ -13,13 +14,10 @@ QImage RenderSnapshot(CDiagramEntityList& container) {
     const CSize pageSize = container.GetVirtualSize();
     CDiagramEditor canvas;
     canvas.Initialize(CRect(0, 0, 1, 1), &container);
-    // Tables fit their height to their rows while they are drawn; a first
-    // pass on a scratch surface settles them, so that the extent and the
-    // picture show the fitted tables.
-    {
-        QImage scratch(1, 1, QImage::Format_RGB32);
-        CPainterDC dc(&scratch);
-        canvas.Print(&dc, CRect(0, 0, 1, 1), 1.0);
+    // Tables fit their height to their rows; they settle before the extent is
+    // measured, so that the picture holds the fitted tables.
+    for (int i = 0; i < container.GetCount(); ++i) {
+        container.GetAt(i)->FitToDrawing(1.0);
     }
     const CSize extent = canvas.GetObjectsExtent();
     // A mockup whose controls lie absurdly far out would ask for gigabytes;

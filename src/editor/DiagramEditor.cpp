@@ -478,7 +478,9 @@ void CDiagramEditor::DrawObjects(CDC* dc, double zoom) {
     const int count = m_container->GetCount();
     for (int i = 0; i < count; ++i) {
         CDiagramEntity* entity = m_container->GetAt(i);
-        if (m_paintArea && !entity->DrawChangesEntity() && !IsInPaintArea(*entity, zoom)) {
+        // Fitted first, so that an entity is culled by the rectangle it will draw.
+        entity->FitToDrawing(zoom);
+        if (m_paintArea && !IsInPaintArea(*entity, zoom)) {
             continue;
         }
         entity->Draw(dc, zoom);
