@@ -9,8 +9,8 @@
 //   with QPainter and encoding that as PNG.
 // - LongList: one drawing of a list-like control whose text has 20,000 items.
 //
-// The time reported is the work's; the counters give the floor's median and
-// the ratio of the medians within the run. Run with repetitions and read the
+// The time reported is the work's processor time; the counters give the
+// floor's median and the ratio of the medians within the run. Run with repetitions and read the
 // median rows:
 //
 //   build/bench/bench/drawing_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
@@ -27,12 +27,12 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -52,11 +52,18 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The processor time of this thread, which does all the drawing and
+// encoding: the machines are shared, and wall time counts the others' work.
 double SecondsOf(const std::function<void()>& step) {
-    QElapsedTimer timer;
-    timer.start();
+    const double start = ThreadSeconds();
     step();
-    return static_cast<double>(timer.nsecsElapsed()) * 1e-9;
+    return ThreadSeconds() - start;
 }
 
 // Runs the work and its floor once per iteration, reports the work's time
