@@ -114,6 +114,14 @@ void CPainterDC::DrawLine(CPoint from, CPoint to) {
         m_painter->fillRect(line, SolidBrush(pen.lopnColor));
         return;
     }
+    // The 2-pixel outline pen, with its round ends, covers one pixel more on
+    // every side of such a line, end points included: the kit's lines are
+    // mostly of this kind.
+    if (IsTwoPixelSolid(pen) && ((x1 == x2) != (y1 == y2))) {
+        const QRect line(std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::abs(x2 - x1) + 2, std::abs(y2 - y1) + 2);
+        m_painter->fillRect(line, SolidBrush(pen.lopnColor));
+        return;
+    }
     m_painter->setPen(CurrentQPen());
     m_painter->drawLine(x1, y1, x2, y2);
 }
@@ -138,9 +146,20 @@ void CPainterDC::Rectangle(int l, int t, int r, int b) {
     m_painter->drawRect(OutlineRect(rc));
 }
 
+bool CPainterDC::IsTwoPixelSolid(const LOGPEN& pen) const {
+    // Only on whole-pixel translations: a print job's scaling strokes the
+    // pen differently.
+    return pen.lopnStyle == PS_SOLID && pen.lopnWidth == 2 &&
+           m_painter->transform().type() <= QTransform::TxTranslate;
+}
+
 bool CPainterDC::FillFramedRect(const CRect& rc) {
     const LOGPEN& pen = GetPenState();
     const LOGBRUSH& brush = GetBrushState();
+    if (IsTwoPixelSolid(pen)) {
+        FillWideFramedRect(rc, pen.lopnColor, brush);
+        return true;
+    }
     if (pen.lopnStyle != PS_SOLID || pen.lopnWidth > 1 || rc.Width() < 2 || rc.Height() < 2) {
         return false;
     }
@@ -160,6 +179,29 @@ bool CPainterDC::FillFramedRect(const CRect& rc) {
         m_painter->fillRect(QRect(rc.right - 1, rc.top + 1, 1, h - 2), frame);
     }
     return true;
+}
+
+void CPainterDC::FillWideFramedRect(const CRect& rc, COLORREF penColor, const LOGBRUSH& brush) {
+    // The 2-pixel pen strokes the outline of left..right-1 centred on its
+    // pixels, so the frame covers left-1..right-1 and top-1..bottom-1 in
+    // bands two pixels thick; a single pixel shows nothing at all.
+    const int w = rc.Width();
+    const int h = rc.Height();
+    if (w == 1 && h == 1) {
+        return;
+    }
+    const QBrush frame = SolidBrush(penColor);
+    if (w < 4 || h < 4) {
+        m_painter->fillRect(QRect(rc.left - 1, rc.top - 1, w + 1, h + 1), frame);
+        return;
+    }
+    m_painter->fillRect(QRect(rc.left - 1, rc.top - 1, w + 1, 2), frame);
+    m_painter->fillRect(QRect(rc.left - 1, rc.bottom - 2, w + 1, 2), frame);
+    m_painter->fillRect(QRect(rc.left - 1, rc.top + 1, 2, h - 3), frame);
+    m_painter->fillRect(QRect(rc.right - 2, rc.top + 1, 2, h - 3), frame);
+    if (brush.lbStyle != BS_HOLLOW) {
+        m_painter->fillRect(QRect(rc.left + 1, rc.top + 1, w - 3, h - 3), SolidBrush(brush.lbColor));
+    }
 }
 
 void CPainterDC::Ellipse(int l, int t, int r, int b) {

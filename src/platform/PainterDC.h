@@ -50,6 +50,8 @@ private:
     void Init();
     void ApplyPenAndBrush();
     bool FillFramedRect(const CRect& rc);
+    bool IsTwoPixelSolid(const LOGPEN& pen) const;
+    void FillWideFramedRect(const CRect& rc, COLORREF penColor, const LOGBRUSH& brush);
     QPen CurrentQPen() const;
     QBrush CurrentQBrush() const;
     void DrawArcShape(bool pie, int l, int t, int r, int b, int x1, int y1, int x2, int y2);
