@@ -3,6 +3,7 @@
 #include "platform/Icon.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPaintDevice>
 #include <QTextOption>
 #include <QtMath>
@@ -32,6 +33,34 @@ QRect OutlineRect(const CRect& rc) {
 double AngleOf(double cx, double cy, int x, int y) {
     return qRadiansToDegrees(std::atan2(cy - y, x - cx));
 }
+
+// What decides where a text lands in its box: laying it out costs as much as
+// drawing it, and a repaint draws the same texts in the same boxes again.
+struct TextBoundsKey {
+    QString text;
+    QSize box;
+    int alignment;
+    int wrapMode;
+    LOGFONT font;
+    int dpiX;
+    int dpiY;
+    friend bool operator==(const TextBoundsKey&, const TextBoundsKey&) = default;
+};
+
+size_t qHash(const TextBoundsKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.box.width(), key.box.height(), key.alignment, key.wrapMode,
+                      key.font.lfHeight, key.font.lfWeight, key.font.lfFaceName);
+}
+
+// The bounds of laid-out texts relative to their boxes, for every surface on
+// the user-interface thread. Emptied when full: a mockup shows far fewer
+// distinct texts, so it keeps what a repaint needs.
+QHash<TextBoundsKey, QRectF>& TextBoundsCache() {
+    static QHash<TextBoundsKey, QRectF> cache;
+    return cache;
+}
+
+constexpr qsizetype kTextBoundsCacheLimit = 20000;
 
 } // namespace
 
@@ -86,6 +115,12 @@ void CPainterDC::ApplyPenAndBrush() {
 }
 
 void CPainterDC::OnFontChanged() {
+    // Every control selects the system font again; making a QFont for it
+    // each time costs more than most of the picture.
+    if (m_qfontDescription && *m_qfontDescription == GetFontState()) {
+        return;
+    }
+    m_qfontDescription = GetFontState();
     m_qfont = CFont::ToQFont(GetFontState());
     m_painter->setFont(m_qfont);
 }
@@ -316,14 +351,35 @@ int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
     m_painter->save();
     m_painter->setClipRect(box, Qt::IntersectClip);
     m_painter->setPen(ToQColor(GetTextColor()));
-    m_painter->setFont(m_qfont);
-    const QRectF used = m_painter->boundingRect(QRectF(box), shown, option);
+    const QRectF used = TextBounds(shown, box, option);
     if (GetBkMode() == OPAQUE) {
         m_painter->fillRect(used, ToQColor(GetBkColor()));
     }
     m_painter->drawText(QRectF(box), shown, option);
     m_painter->restore();
     return qCeil(used.height());
+}
+
+QRectF CPainterDC::TextBounds(const QString& text, const QRect& box, const QTextOption& option) {
+    const QPaintDevice* device = m_painter->device();
+    TextBoundsKey key{text,
+                      box.size(),
+                      static_cast<int>(option.alignment()),
+                      static_cast<int>(option.wrapMode()),
+                      GetFontState(),
+                      device->logicalDpiX(),
+                      device->logicalDpiY()};
+    QHash<TextBoundsKey, QRectF>& cache = TextBoundsCache();
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd()) {
+        return found.value().translated(box.topLeft());
+    }
+    const QRectF bounds = m_painter->boundingRect(QRectF(box), text, option);
+    if (cache.size() >= kTextBoundsCacheLimit) {
+        cache.clear();
+    }
+    cache.insert(std::move(key), bounds.translated(-box.topLeft()));
+    return bounds;
 }
 
 CSize CPainterDC::GetTextExtent(const QString& text) const {

@@ -5,8 +5,10 @@
 #include <QFont>
 #include <QPainter>
 #include <memory>
+#include <optional>
 
 class QPaintDevice;
+class QTextOption;
 
 // The real drawing surface: QPainter on an image, a widget or a printer, with
 // the device-context conventions the pictures were designed for: no
@@ -59,7 +61,10 @@ private:
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
+    QRectF TextBounds(const QString& text, const QRect& box, const QTextOption& option);
+
     QFont m_qfont;
+    std::optional<LOGFONT> m_qfontDescription; // what m_qfont was made from
     // Fills in one colour run back to back (grid lines, frames); building a
     // brush for each of them costs more than the pixels of a thin line.
     QBrush m_solidBrush;
