@@ -183,30 +183,41 @@ void TakeSystemFont(CDC* dc) {
 
 QStringList SplitText(const QString& text, const QString& separator) {
     QStringList items;
+    VisitItems(text, separator, [&items](const QString& item) {
+        items << item;
+        return true;
+    });
+    return items;
+}
+
+void VisitItems(const QString& text, const QString& separator, const std::function<bool(const QString&)>& visit) {
     if (text.isEmpty()) {
-        return items;
+        return;
     }
     if (separator.isEmpty() || !text.contains(separator)) {
-        items << text;
-        return items;
+        visit(text);
+        return;
     }
     qsizetype itemStart = 0;
     qsizetype from = 0;
     qsizetype position;
     while ((position = text.indexOf(separator, from)) != -1) {
+        bool more = true;
         if (position > 0) {
             const QString item = text.mid(itemStart, std::max<qsizetype>(0, position - itemStart));
-            items << (item.isEmpty() ? QStringLiteral(" ") : item);
+            more = visit(item.isEmpty() ? QStringLiteral(" ") : item);
         } else {
-            items << QString();
+            more = visit(QString());
+        }
+        if (!more) {
+            return;
         }
         itemStart = position + separator.size();
         from = position + 1;
     }
     if (itemStart < text.size()) {
-        items << text.mid(itemStart);
+        visit(text.mid(itemStart));
     }
-    return items;
 }
 
 int CountText(const QString& text, const QString& separator) {

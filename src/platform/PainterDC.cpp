@@ -348,6 +348,9 @@ int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
     }
 
     const QRect box(n.left, n.top, n.Width(), n.Height());
+    if (!(flags & DT_SINGLELINE)) {
+        shown = LinesThatCanShow(shown, box.height());
+    }
     m_painter->save();
     m_painter->setClipRect(box, Qt::IntersectClip);
     m_painter->setPen(ToQColor(GetTextColor()));
@@ -358,6 +361,24 @@ int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
     m_painter->drawText(QRectF(box), shown, option);
     m_painter->restore();
     return qCeil(used.height());
+}
+
+QString CPainterDC::LinesThatCanShow(const QString& text, int boxHeight) const {
+    // Multi-line text starts at the top, and every line starts at least a
+    // line pitch below the one before, wrapped or not: lines past the box
+    // are clipped away, and laying them out would cost as much as a list of
+    // thousands of items.
+    const QFontMetrics metrics(m_qfont, m_painter->device());
+    const int pitch = std::max(1, std::min(metrics.height(), metrics.lineSpacing()));
+    const qsizetype keep = static_cast<qsizetype>(boxHeight / pitch) + 2;
+    qsizetype end = -1;
+    for (qsizetype line = 0; line < keep; ++line) {
+        end = text.indexOf(QLatin1Char('\n'), end + 1);
+        if (end < 0) {
+            return text;
+        }
+    }
+    return text.left(end);
 }
 
 QRectF CPainterDC::TextBounds(const QString& text, const QRect& box, const QTextOption& option) {

@@ -61,6 +61,7 @@ private:
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
+    QString LinesThatCanShow(const QString& text, int boxHeight) const;
     QRectF TextBounds(const QString& text, const QRect& box, const QTextOption& option);
 
     QFont m_qfont;
