@@ -247,18 +247,3 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     return 0;
 }
-namespace {
-void BM_KindTmp(benchmark::State& state) {
-    const ControlKind& row = ControlCatalogue()[static_cast<size_t>(state.range(0))];
-    std::unique_ptr<CDiagramEntity> control(row.create());
-    control->SetRect(10, 10, 10 + row.defaultSize.cx, 10 + row.defaultSize.cy);
-    state.SetLabel(row.kindName.toStdString());
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    CPainterDC dc(&image);
-    for (auto _ : state) {
-        control->Draw(&dc, 1.0);
-    }
-}
-}
-BENCHMARK(BM_KindTmp)->DenseRange(0, 45)->Unit(benchmark::kMicrosecond);

@@ -183,14 +183,14 @@ void TakeSystemFont(CDC* dc) {
 
 QStringList SplitText(const QString& text, const QString& separator) {
     QStringList items;
-    VisitItems(text, separator, [&items](const QString& item) {
-        items << item;
+    VisitItems(text, separator, [&items](QStringView item) {
+        items << item.toString();
         return true;
     });
     return items;
 }
 
-void VisitItems(const QString& text, const QString& separator, const std::function<bool(const QString&)>& visit) {
+void VisitItems(const QString& text, const QString& separator, const std::function<bool(QStringView)>& visit) {
     if (text.isEmpty()) {
         return;
     }
@@ -204,10 +204,10 @@ void VisitItems(const QString& text, const QString& separator, const std::functi
     while ((position = text.indexOf(separator, from)) != -1) {
         bool more = true;
         if (position > 0) {
-            const QString item = text.mid(itemStart, std::max<qsizetype>(0, position - itemStart));
-            more = visit(item.isEmpty() ? QStringLiteral(" ") : item);
+            const QStringView item = QStringView(text).mid(itemStart, std::max<qsizetype>(0, position - itemStart));
+            more = visit(item.isEmpty() ? QStringView(u" ") : item);
         } else {
-            more = visit(QString());
+            more = visit(QStringView());
         }
         if (!more) {
             return;
@@ -216,7 +216,7 @@ void VisitItems(const QString& text, const QString& separator, const std::functi
         from = position + 1;
     }
     if (itemStart < text.size()) {
-        visit(text.mid(itemStart));
+        visit(QStringView(text).mid(itemStart));
     }
 }
 

@@ -51,6 +51,6 @@ QStringList SplitText(const QString& text, const QString& separator);
 // Hands the items SplitText gives, in order, to `visit` until it returns
 // false, without building the list: a picture stops where its items no
 // longer show, however long the text.
-void VisitItems(const QString& text, const QString& separator, const std::function<bool(const QString&)>& visit);
+void VisitItems(const QString& text, const QString& separator, const std::function<bool(QStringView)>& visit);
 int CountText(const QString& text, const QString& separator);
 int CountLeadingSpaces(const QString& text);

@@ -29,11 +29,11 @@ void CDiagramMenuBar::DrawContent(CDC* dc, CRect rect) {
     itemRect.DeflateRect(margin, margin);
     // The captions keep their size, but their spacing follows the zoom. The
     // room only narrows, so nothing after an empty one would show.
-    VisitItems(GetText(), kComma, [&](const QString& item) {
+    VisitItems(GetText(), kComma, [&](QStringView item) {
         if (NothingMoreShows(dc, itemRect)) {
             return false;
         }
-        const QString caption = TrimItem(item);
+        const QString caption = TrimItem(item.toString());
         dc->DrawText(caption, itemRect, DT_SINGLELINE | DT_VCENTER);
         const int width = dc->GetTextExtent(caption).cx;
         itemRect.left = SaturatedAdd(itemRect.left, ZoomLength(width + 12.0, m_zoom));
@@ -102,12 +102,12 @@ void CDiagramTabs::DrawContent(CDC* dc, CRect rect) {
     const int captionInsetX = ZoomLength(4, m_zoom);
     const int captionInsetY = ZoomLength(2, m_zoom);
     int x = SaturatedAdd(rect.left, ZoomLength(6, m_zoom));
-    VisitItems(GetText(), kComma, [&](const QString& item) {
+    VisitItems(GetText(), kComma, [&](QStringView item) {
         // Once the tabs reach the right edge, the rest have no width.
         if (x == rect.right && NothingMoreShows(dc, CRect(x, rect.top, x, stripBottom))) {
             return false;
         }
-        const QString caption = TrimItem(item);
+        const QString caption = TrimItem(item.toString());
         const int width = dc->GetTextExtent(caption).cx;
         const CRect tab(x, rect.top, std::min(SaturatedAdd(x, ZoomLength(width + 17.0, m_zoom)), rect.right),
                         stripBottom);
@@ -131,11 +131,11 @@ void CDiagramAccordion::DrawContent(CDC* dc, CRect rect) {
     // section.
     const QString text = GetText();
     std::int64_t count = 0;
-    VisitItems(text, kLineBreak, [&count](const QString&) { return ++count > 0; });
+    VisitItems(text, kLineBreak, [&count](QStringView) { return ++count > 0; });
     const std::int64_t height = LineHeight(dc);
     int firstBottom = rect.bottom;
     std::int64_t i = 0;
-    VisitItems(text, kLineBreak, [&](const QString& item) {
+    VisitItems(text, kLineBreak, [&](QStringView item) {
         CRect header = rect;
         if (i == 0) {
             header.bottom = ClampToInt(std::min<std::int64_t>(rect.top + height + 6, rect.bottom));
@@ -153,7 +153,7 @@ void CDiagramAccordion::DrawContent(CDC* dc, CRect rect) {
         dc->Rectangle(header);
         CRect textRect = header;
         textRect.DeflateRect(2, 2);
-        dc->DrawText(item, textRect, DT_SINGLELINE);
+        dc->DrawText(item.toString(), textRect, DT_SINGLELINE);
         ++i;
         return true;
     });

@@ -32,14 +32,14 @@ void CDiagramTree::DrawContent(CDC* dc, CRect rect) {
     const int left = SaturatedAdd(rect.left, ZoomLength(2, m_zoom));
     int y = SaturatedAdd(rect.top, ZoomLength(2, m_zoom));
     bool first = true;
-    VisitItems(GetText(), QStringLiteral("\r\n"), [&](const QString& line) {
+    VisitItems(GetText(), QStringLiteral("\r\n"), [&](QStringView line) {
         // Rows keep their pitch and only move down: once one has no height
         // left above the bottom, none after it shows.
         const int bottom = std::min(SaturatedAdd(y, rowHeight), rect.bottom);
         if (NothingMoreShows(dc, CRect(rect.left, y, rect.right, bottom))) {
             return false;
         }
-        const QString item = first ? WithoutLeadingWhiteSpace(line) : line;
+        const QString item = first ? WithoutLeadingWhiteSpace(line.toString()) : line.toString();
         first = false;
         const int x = SaturatedAdd(left, ZoomLength(12.0 * CountLeadingSpaces(item), m_zoom));
         dc->DrawText(item, CRect(x, y, rect.right, bottom), DT_SINGLELINE);
