@@ -52,15 +52,31 @@ size_t qHash(const TextBoundsKey& key, size_t seed = 0) {
                       key.font.lfHeight, key.font.lfWeight, key.font.lfFaceName);
 }
 
-// The bounds of laid-out texts relative to their boxes, for every surface on
-// the user-interface thread. Emptied when full: a mockup shows far fewer
-// distinct texts, so it keeps what a repaint needs.
+// Text measures for every surface on the user-interface thread: the bounds
+// of laid-out texts relative to their boxes, and the extents of single lines
+// (kept as bounds of an empty box). Emptied when full: a mockup shows far
+// fewer distinct texts, so it keeps what a repaint needs.
 QHash<TextBoundsKey, QRectF>& TextBoundsCache() {
     static QHash<TextBoundsKey, QRectF> cache;
     return cache;
 }
 
 constexpr qsizetype kTextBoundsCacheLimit = 20000;
+
+template <class Measure>
+QRectF CachedBounds(TextBoundsKey&& key, const Measure& measure) {
+    QHash<TextBoundsKey, QRectF>& cache = TextBoundsCache();
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd()) {
+        return found.value();
+    }
+    const QRectF bounds = measure();
+    if (cache.size() >= kTextBoundsCacheLimit) {
+        cache.clear();
+    }
+    cache.insert(std::move(key), bounds);
+    return bounds;
+}
 
 } // namespace
 
@@ -390,22 +406,20 @@ QRectF CPainterDC::TextBounds(const QString& text, const QRect& box, const QText
                       GetFontState(),
                       device->logicalDpiX(),
                       device->logicalDpiY()};
-    QHash<TextBoundsKey, QRectF>& cache = TextBoundsCache();
-    const auto found = cache.constFind(key);
-    if (found != cache.constEnd()) {
-        return found.value().translated(box.topLeft());
-    }
-    const QRectF bounds = m_painter->boundingRect(QRectF(box), text, option);
-    if (cache.size() >= kTextBoundsCacheLimit) {
-        cache.clear();
-    }
-    cache.insert(std::move(key), bounds.translated(-box.topLeft()));
-    return bounds;
+    const QRectF atOrigin(QPointF(0, 0), QSizeF(box.size()));
+    return CachedBounds(std::move(key), [&] {
+               return m_painter->boundingRect(atOrigin, text, option);
+           }).translated(box.topLeft());
 }
 
 CSize CPainterDC::GetTextExtent(const QString& text) const {
-    const QFontMetrics metrics(m_qfont, m_painter->device());
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    const QPaintDevice* device = m_painter->device();
+    TextBoundsKey key{text, QSize(), -1, -1, GetFontState(), device->logicalDpiX(), device->logicalDpiY()};
+    const QRectF extent = CachedBounds(std::move(key), [&] {
+        const QFontMetrics metrics(m_qfont, device);
+        return QRectF(0, 0, metrics.horizontalAdvance(text), metrics.height());
+    });
+    return {static_cast<int>(extent.width()), static_cast<int>(extent.height())};
 }
 
 void CPainterDC::DrawIcon(int x, int y, const CIcon& icon, int cx, int cy) {
