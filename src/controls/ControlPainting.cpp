@@ -10,8 +10,7 @@ int ZoomLength(double length, double zoom) {
 }
 
 CRect WithinDrawingRange(const CRect& rect) {
-    static constexpr int kLimit = 1 << 24;
-    const auto clamp = [](int v) { return std::clamp(v, -kLimit, kLimit); };
+    const auto clamp = [](int v) { return ClampCoordinate(v, kSurfaceCoordinateLimit); };
     return CRect(clamp(rect.left), clamp(rect.top), clamp(rect.right), clamp(rect.bottom));
 }
 
@@ -19,6 +18,14 @@ void SelectTextStyle(CDC* dc) {
     TakeSystemFont(dc);
     dc->SetTextColor(0x000000);
     dc->SetBkMode(TRANSPARENT);
+}
+
+bool NothingMoreShows(const CDC* dc, const CRect& room) {
+    return room.IsRectEmpty() && !dc->KeepsHiddenDrawing();
+}
+
+int LineHeight(CDC* dc) {
+    return dc->GetTextExtent(QStringLiteral("X")).cy;
 }
 
 const LOGFONT& SystemFontDescription() {

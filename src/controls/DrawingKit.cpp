@@ -27,13 +27,9 @@ ArrowOffsets Arrow() {
     return {a, a + q, a + q + (q - 2 * a + 16) / 2};
 }
 
-// The pictures add offsets to the coordinates and double lengths; a coordinate
-// this far out can never show, and clamping it keeps that arithmetic in range.
-constexpr int kCoordinateLimit = 1 << 28;
-
 void ClampCoordinates(int& l, int& t, int& r, int& b) {
     for (int* v : {&l, &t, &r, &b}) {
-        *v = std::clamp(*v, -kCoordinateLimit, kCoordinateLimit);
+        *v = ClampCoordinate(*v, kPictureCoordinateLimit);
     }
 }
 
@@ -183,30 +179,41 @@ void TakeSystemFont(CDC* dc) {
 
 QStringList SplitText(const QString& text, const QString& separator) {
     QStringList items;
+    VisitItems(text, separator, [&items](QStringView item) {
+        items << item.toString();
+        return true;
+    });
+    return items;
+}
+
+void VisitItems(const QString& text, const QString& separator, const std::function<bool(QStringView)>& visit) {
     if (text.isEmpty()) {
-        return items;
+        return;
     }
     if (separator.isEmpty() || !text.contains(separator)) {
-        items << text;
-        return items;
+        visit(text);
+        return;
     }
     qsizetype itemStart = 0;
     qsizetype from = 0;
     qsizetype position;
     while ((position = text.indexOf(separator, from)) != -1) {
+        bool more = true;
         if (position > 0) {
-            const QString item = text.mid(itemStart, std::max<qsizetype>(0, position - itemStart));
-            items << (item.isEmpty() ? QStringLiteral(" ") : item);
+            const QStringView item = QStringView(text).mid(itemStart, std::max<qsizetype>(0, position - itemStart));
+            more = visit(item.isEmpty() ? QStringView(u" ") : item);
         } else {
-            items << QString();
+            more = visit(QStringView());
+        }
+        if (!more) {
+            return;
         }
         itemStart = position + separator.size();
         from = position + 1;
     }
     if (itemStart < text.size()) {
-        items << text.mid(itemStart);
+        visit(QStringView(text).mid(itemStart));
     }
-    return items;
 }
 
 int CountText(const QString& text, const QString& separator) {
