@@ -3,16 +3,29 @@
 #include "document/ByteText.h"
 #include "document/MockupFormat.h"
 #include "model/DiagramEntity.h"
+#include "model/DiagramEntityList.h"
 
-CDocumentSnapshot::CDocumentSnapshot(const CDiagramEntityList& entities) {
-    m_entities.SetVirtualSize(entities.GetVirtualSize());
+CDocumentSnapshot::CDocumentSnapshot(const CDiagramEntityList& entities) : m_virtualSize(entities.GetVirtualSize()) {
+    m_records.reserve(static_cast<size_t>(entities.GetCount()));
     for (int i = 0; i < entities.GetCount(); ++i) {
-        m_entities.Add(entities.GetAt(i)->CreateCopy());
+        const CDiagramEntity& entity = *entities.GetAt(i);
+        m_records.push_back(entity.m_record);
+        // The writer stores what GetText answers, which a kind may derive.
+        m_records.back().text = entity.GetText();
     }
 }
 
-QByteArray CDocumentSnapshot::ToMockupBytes() {
+// The writer reads only the record and the text of each entity, so plain
+// entities carrying the records give the same bytes as the originals.
+QByteArray CDocumentSnapshot::ToMockupBytes() const {
+    CDiagramEntityList entities;
+    entities.SetVirtualSize(m_virtualSize);
+    for (const EntityRecord& record : m_records) {
+        auto* entity = new CDiagramEntity;
+        entity->m_record = record;
+        entities.Add(entity);
+    }
     CByteText bytes;
-    bytes.FromUtf16(WriteEntitiesXml(m_entities, false));
+    bytes.FromUtf16(WriteEntitiesXml(entities, false));
     return bytes.ToByteArray();
 }

@@ -1,27 +1,33 @@
 #pragma once
 
-#include "model/DiagramEntityList.h"
+#include "model/EntityRecord.h"
+#include "platform/Geometry.h"
 
 #include <QByteArray>
 
-// A frozen copy of a mockup's entities, taken on the UI thread so that the
-// mockup text can be made on another one while the user goes on editing.
+#include <vector>
+
+class CDiagramEntityList;
+
+// A frozen copy of what a mockup file keeps of each entity, taken on the UI
+// thread so that the mockup text can be made on another one while the user
+// goes on editing.
 //
-// Taking it costs what one undo snapshot costs: one copy of every entity,
-// whose strings are shared, not copied. Everything after that (writing the
-// XML and the UTF-8) only reads the copies, which no other thread can reach.
+// Taking it costs less than one undo snapshot: one block of plain records
+// whose strings are shared, not copied, instead of one entity object each.
+// Everything after that happens on the thread that makes the text, which
+// owns every object it builds, so that no entity ever crosses threads.
 class CDocumentSnapshot {
 public:
     explicit CDocumentSnapshot(const CDiagramEntityList& entities);
-    CDocumentSnapshot(const CDocumentSnapshot&) = delete;
-    CDocumentSnapshot& operator=(const CDocumentSnapshot&) = delete;
 
-    int GetCount() const { return m_entities.GetCount(); }
+    int GetCount() const { return static_cast<int>(m_records.size()); }
 
     // The bytes a mockup file holds for these entities, exactly as saving the
     // document writes them. Safe on any thread.
-    QByteArray ToMockupBytes();
+    QByteArray ToMockupBytes() const;
 
 private:
-    CDiagramEntityList m_entities;
+    std::vector<EntityRecord> m_records;
+    CSize m_virtualSize;
 };
