@@ -5,6 +5,7 @@
 #include "document/SkelvarDoc.h"
 #include "editor/DiagramEditor.h"
 #include "editor/EditorCommandIds.h"
+#include "editor/EditorCommands.h"
 #include "framework/CmdUI.h"
 
 #include <QAction>
@@ -61,11 +62,17 @@ CEditorWindow::~CEditorWindow() {
 
 void CEditorWindow::AttachDocument(std::unique_ptr<CSkelvarDoc> document) {
     document->SetHost(this);
+    connect(document.get(), &CDocument::modifiedChanged, this, [this] { UpdateTitle(); });
+    connect(document.get(), &CDocument::contentsChanged, this, [this] {
+        m_canvas->viewport()->update();
+        UpdateEditActions();
+    });
     m_canvas->Initialize(CRect(0, 0, 1600, 1200), document->GetData());
     m_canvas->SetupScrollbars();
     m_document = std::move(document);
     m_canvas->Redraw();
     UpdateTitle();
+    UpdateEditActions();
 }
 
 bool CEditorWindow::OpenFile(const QString& path) {
@@ -108,7 +115,7 @@ void CEditorWindow::BuildFileMenu() {
     menu->addAction(QStringLiteral("&Open..."), QKeySequence::Open, this, [this] { OpenDocument(); });
     menu->addAction(QStringLiteral("&Save"), QKeySequence::Save, this, [this] {
         m_document->DoFileSave();
-        UpdateTitle();
+        UpdateTitle(); // the name may have changed
     });
     menu->addAction(QStringLiteral("Save &As..."), QKeySequence::SaveAs, this, [this] {
         m_document->DoSave(QString());
@@ -120,36 +127,35 @@ void CEditorWindow::BuildFileMenu() {
     menu->addAction(QStringLiteral("E&xit"), QKeySequence::Quit, this, [this] { close(); });
 }
 
-void CEditorWindow::AddEditAction(QMenu* menu, const QString& text, int commandId, const QKeySequence& shortcut) {
-    QAction* action = menu->addAction(text, shortcut, this, [this, commandId] {
-        m_canvas->OnCommand(commandId);
-        UpdateTitle();
-    });
+void CEditorWindow::AddCommandAction(QMenu* menu, int commandId) {
+    const CommandRow* row = EditorCommands().Find(commandId);
+    QAction* action = menu->addAction(row->text);
+    action->setShortcuts(row->shortcuts);
+    action->setStatusTip(row->prompt);
+    action->setToolTip(row->tooltip);
     action->setData(commandId);
     // The canvas takes its own keys while it has the focus.
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, [this, commandId] { m_canvas->OnCommand(commandId); });
     m_editActions << action;
 }
 
 void CEditorWindow::BuildEditMenu() {
+    // 0 marks a separator.
+    static constexpr int kEditMenu[] = {
+        ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_DELETE, 0,
+        ID_EDIT_SELECT_ALL, 0, ID_EDIT_GROUP, ID_EDIT_UNGROUP, ID_EDIT_BRING_TO_FRONT, ID_EDIT_BRING_FORWARD,
+        ID_EDIT_SEND_BACKWARD, ID_EDIT_SEND_TO_BACK, 0, ID_EDIT_DUPLICATE, ID_EDIT_MULTIDRAW, ID_EDIT_PROPERTIES,
+    };
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Edit"));
-    AddEditAction(menu, QStringLiteral("&Undo"), ID_EDIT_UNDO, QKeySequence::Undo);
-    AddEditAction(menu, QStringLiteral("&Redo"), ID_EDIT_REDO, QKeySequence::Redo);
-    menu->addSeparator();
-    AddEditAction(menu, QStringLiteral("Cu&t"), ID_EDIT_CUT, QKeySequence::Cut);
-    AddEditAction(menu, QStringLiteral("&Copy"), ID_EDIT_COPY, QKeySequence::Copy);
-    AddEditAction(menu, QStringLiteral("&Paste"), ID_EDIT_PASTE, QKeySequence::Paste);
-    AddEditAction(menu, QStringLiteral("&Delete"), ID_EDIT_DELETE, QKeySequence());
-    AddEditAction(menu, QStringLiteral("Select &All"), ID_EDIT_SELECT_ALL, QKeySequence::SelectAll);
-    menu->addSeparator();
-    AddEditAction(menu, QStringLiteral("&Group"), ID_EDIT_GROUP, QKeySequence());
-    AddEditAction(menu, QStringLiteral("U&ngroup"), ID_EDIT_UNGROUP, QKeySequence());
-    AddEditAction(menu, QStringLiteral("D&uplicate"), ID_EDIT_DUPLICATE, QKeySequence());
-    AddEditAction(menu, QStringLiteral("Bring to &Front"), ID_EDIT_BRING_TO_FRONT, QKeySequence());
-    AddEditAction(menu, QStringLiteral("Send to &Back"), ID_EDIT_SEND_TO_BACK, QKeySequence());
-    menu->addSeparator();
-    AddEditAction(menu, QStringLiteral("P&roperties"), ID_EDIT_PROPERTIES, QKeySequence());
-    connect(menu, &QMenu::aboutToShow, this, [this] { UpdateEditActions(); });
+    for (const int id : kEditMenu) {
+        if (id == 0) {
+            menu->addSeparator();
+        } else {
+            AddCommandAction(menu, id);
+        }
+    }
+    connect(m_canvas, &CDiagramEditor::commandStateChanged, this, [this] { UpdateEditActions(); });
 }
 
 void CEditorWindow::UpdateEditActions() {
@@ -157,12 +163,14 @@ void CEditorWindow::UpdateEditActions() {
         CCmdUI state(action->data().toInt());
         m_canvas->OnUpdateCommand(state.GetId(), state);
         action->setEnabled(state.IsEnabled());
+        action->setCheckable(state.IsChecked() || action->isCheckable());
+        action->setChecked(state.IsChecked());
     }
 }
 
 void CEditorWindow::UpdateTitle() {
-    const bool modified = m_document->IsModified() || m_document->GetData()->IsModified();
-    setWindowTitle(QStringLiteral("%1%2 - Skelvar").arg(m_document->GetTitle(), modified ? "*" : ""));
+    setWindowTitle(
+        QStringLiteral("%1%2 - Skelvar").arg(m_document->GetTitle(), m_document->IsModified() ? "*" : ""));
 }
 
 void CEditorWindow::NewDocument() {

@@ -36,7 +36,7 @@ private:
     void BuildFileMenu();
     void BuildEditMenu();
     void BuildPalette();
-    void AddEditAction(QMenu* menu, const QString& text, int commandId, const QKeySequence& shortcut);
+    void AddCommandAction(QMenu* menu, int commandId);
     void UpdateEditActions();
     void UpdateTitle();
     void AttachDocument(std::unique_ptr<CSkelvarDoc> document);

@@ -176,6 +176,7 @@ QString WriteEntitiesXml(CDiagramEntityList& container, bool markSaved) {
 }
 
 bool ReadEntitiesXml(CDiagramEntityList& container, const QString& text, bool isFileLoad) {
+    const CDiagramEntityList::ChangeBatch batch(container);
     XML_PARSER& xml = CSkelvarXML::Of(container);
     const bool wellFormed = xml.Load_Text(text);
     // Only the first "control" found and the nodes that follow it at the same

@@ -14,7 +14,13 @@ constexpr qsizetype kBlockSize = 4096;
 
 } // namespace
 
-CSkelvarDoc::~CSkelvarDoc() = default;
+CSkelvarDoc::CSkelvarDoc() {
+    m_entities.SetObserver(this);
+}
+
+CSkelvarDoc::~CSkelvarDoc() {
+    m_entities.SetObserver(nullptr);
+}
 
 QString CSkelvarDoc::GetTemplateString() {
     return QStringLiteral("Skelvar\nSkelvar\nSkelvar\nSkelvar Files (*.skelvar)\n.skelvar\n"
@@ -31,7 +37,8 @@ void CSkelvarDoc::Serialize(CArchive& archive) {
 
 void CSkelvarDoc::Store(CArchive& archive) {
     CByteText bytes;
-    bytes.FromUtf16(WriteEntitiesXml(m_entities, true));
+    // The flag is cleared by the save only once the file is safely written.
+    bytes.FromUtf16(WriteEntitiesXml(m_entities, false));
     archive.Write(bytes.GetData(), bytes.GetLength());
 }
 
@@ -81,22 +88,6 @@ bool CSkelvarDoc::OnNewDocument() {
     }
     ClearContainer();
     return true;
-}
-
-bool CSkelvarDoc::OnSaveDocument(const QString& path) {
-    // Storing clears the container's flag before the file is written; when
-    // the write then fails, the changes are still unsaved.
-    const bool containerModified = m_entities.IsModified();
-    if (CDocument::OnSaveDocument(path)) {
-        return true;
-    }
-    m_entities.SetModified(containerModified);
-    return false;
-}
-
-bool CSkelvarDoc::SaveModified() {
-    SetModifiedFlag(m_entities.IsModified());
-    return CDocument::SaveModified();
 }
 
 void CSkelvarDoc::DeleteContents() {

@@ -6,11 +6,14 @@
 // One open mockup: owns its entity container for its whole life and keeps it
 // in a mockup file (the mockup XML in UTF-8).
 //
-// The container's modified flag is set by every edit; the document's own flag
-// is brought up to date from it only when the user is asked about saving.
-class CSkelvarDoc : public CDocument {
+// The document's modified flag is the container's, which every edit sets; the
+// document observes its container and turns its notices into the signals
+// contentsChanged and modifiedChanged.
+class CSkelvarDoc : public CDocument, private IEntityListObserver {
+    Q_OBJECT
+
 public:
-    CSkelvarDoc() = default;
+    CSkelvarDoc();
     ~CSkelvarDoc() override;
 
     // The document template string: window title, document name, name of a
@@ -19,13 +22,17 @@ public:
 
     CDiagramEntityList* GetData() { return &m_entities; }
 
+    bool IsModified() const override { return m_entities.IsModified(); }
+    void SetModifiedFlag(bool modified = true) override { m_entities.SetModified(modified); }
+
     void Serialize(CArchive& archive) override;
     bool OnNewDocument() override;
-    bool OnSaveDocument(const QString& path) override;
-    bool SaveModified() override;
     void DeleteContents() override;
 
 private:
+    void OnEntitiesChanged() override { emit contentsChanged(); }
+    void OnModifiedChanged(bool modified) override { emit modifiedChanged(modified); }
+
     void Store(CArchive& archive);
     void Load(CArchive& archive);
     void ClearContainer();

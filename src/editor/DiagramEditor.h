@@ -150,6 +150,8 @@ public:
     // ownership; null disarms.
     virtual void StartDrawingObject(CDiagramEntity* prototype);
     virtual CDiagramEntity* GetDrawPrototype() const { return m_drawPrototype.get(); }
+    // Turns multidraw on or off and disarms the canvas.
+    virtual void ToggleMultiDraw();
     virtual void SetInteractMode(int mode, int subMode = 0);
     int GetInteractMode() const { return m_interactMode; }
     int GetSubMode() const { return m_subMode; }
@@ -204,10 +206,19 @@ public:
     bool CanChangeZOrder() const;
     bool CanDuplicate() const;
 
-    // Command routing: the edit command ids and the entity commands 100..200.
+    // Command routing: the rows of EditorCommands() and the entity commands
+    // 100..200. Keys the canvas handles itself go through the same rows.
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CCmdUI& state) override;
 
+signals:
+    // Emitted after a command ran and after mouse or key input on the canvas:
+    // the selection, the undo history or the armed prototype may have
+    // changed, so whoever shows command states asks OnUpdateCommand again.
+    // Edits of the document itself are announced by the document.
+    void commandStateChanged();
+
+public:
     // --- Settings (the owning view adjusts them freely) ---------------------
     double m_zoomStep = 0.01;
     double m_zoomMax = 10.0;

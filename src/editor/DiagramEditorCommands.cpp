@@ -3,85 +3,26 @@
 #include "editor/DiagramEditor.h"
 
 #include "editor/EditorCommandIds.h"
+#include "editor/EditorCommands.h"
 #include "model/DiagramClipboardHandler.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 #include "framework/CmdUI.h"
-
-namespace {
-
-// One row per command: what it does and when it is enabled. Menus, keys and
-// tests all go through the same row.
-struct EditCommand {
-    int id;
-    void (*run)(CDiagramEditor&);
-    bool (*enabled)(const CDiagramEditor&);
-};
-
-constexpr EditCommand kEditCommands[] = {
-    {ID_EDIT_CUT, [](CDiagramEditor& e) { e.Cut(); },
-     [](const CDiagramEditor& e) { return e.CanCutOrCopy(); }},
-    {ID_EDIT_COPY, [](CDiagramEditor& e) { e.Copy(); },
-     [](const CDiagramEditor& e) { return e.CanCutOrCopy(); }},
-    {ID_EDIT_PASTE, [](CDiagramEditor& e) { e.Paste(); },
-     [](const CDiagramEditor& e) { return e.CanPaste(); }},
-    {ID_EDIT_DELETE, [](CDiagramEditor& e) { e.DeleteAllSelected(); },
-     [](const CDiagramEditor& e) { return e.CanDelete(); }},
-    {ID_EDIT_GROUP, [](CDiagramEditor& e) { e.Group(); },
-     [](const CDiagramEditor& e) { return e.CanGroup(); }},
-    {ID_EDIT_UNGROUP, [](CDiagramEditor& e) { e.Ungroup(); },
-     [](const CDiagramEditor& e) { return e.CanUngroup(); }},
-    {ID_EDIT_SELECT_ALL, [](CDiagramEditor& e) { e.SelectAll(); },
-     [](const CDiagramEditor& e) { return e.CanSelectAll(); }},
-    {ID_EDIT_UNDO, [](CDiagramEditor& e) { e.Undo(false); },
-     [](const CDiagramEditor& e) { return e.CanUndo(); }},
-    {ID_EDIT_REDO, [](CDiagramEditor& e) { e.Undo(true); },
-     [](const CDiagramEditor& e) { return e.CanRedo(); }},
-    {ID_EDIT_PROPERTIES, [](CDiagramEditor& e) { e.ShowSelectedProperties(); },
-     [](const CDiagramEditor& e) { return e.CanShowProperties(); }},
-    {ID_EDIT_DUPLICATE, [](CDiagramEditor& e) { e.DuplicateSelected(); },
-     [](const CDiagramEditor& e) { return e.CanDuplicate(); }},
-    {ID_EDIT_BRING_TO_FRONT, [](CDiagramEditor& e) { e.BringToFront(); },
-     [](const CDiagramEditor& e) { return e.CanChangeZOrder(); }},
-    {ID_EDIT_BRING_FORWARD, [](CDiagramEditor& e) { e.BringForward(); },
-     [](const CDiagramEditor& e) { return e.CanChangeZOrder(); }},
-    {ID_EDIT_SEND_BACKWARD, [](CDiagramEditor& e) { e.SendBackward(); },
-     [](const CDiagramEditor& e) { return e.CanChangeZOrder(); }},
-    {ID_EDIT_SEND_TO_BACK, [](CDiagramEditor& e) { e.SendToBack(); },
-     [](const CDiagramEditor& e) { return e.CanChangeZOrder(); }},
-};
-
-const EditCommand* FindEditCommand(int id) {
-    for (const EditCommand& command : kEditCommands) {
-        if (command.id == id) {
-            return &command;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 // --- Routing ---------------------------------------------------------------------------
 
 bool CDiagramEditor::OnCommand(int id) {
     if (id >= kFirstObjectCommand && id <= kLastObjectCommand) {
         OnObjectCommand(id);
-        return true;
+    } else if (!EditorCommands().Run(id, *this)) {
+        return false;
     }
-    if (const EditCommand* command = FindEditCommand(id)) {
-        command->run(*this);
-        return true;
-    }
-    return false;
+    emit commandStateChanged();
+    return true;
 }
 
 bool CDiagramEditor::OnUpdateCommand(int id, CCmdUI& state) {
-    if (const EditCommand* command = FindEditCommand(id)) {
-        state.Enable(command->enabled(*this));
-        return true;
-    }
-    return false;
+    return EditorCommands().Update(id, *this, state);
 }
 
 // --- Selection queries -------------------------------------------------------------------
@@ -174,6 +115,14 @@ void CDiagramEditor::StartDrawingObject(CDiagramEntity* prototype) {
     m_drawingPending = prototype != nullptr;
     m_interactMode = prototype != nullptr ? MODE_DRAWING : MODE_NONE;
     viewport()->setCursor(prototype != nullptr ? Qt::CrossCursor : Qt::ArrowCursor);
+}
+
+void CDiagramEditor::ToggleMultiDraw() {
+    m_multiDraw = !m_multiDraw;
+    m_drawingPending = false;
+    m_interactMode = MODE_NONE;
+    m_drawPrototype.reset();
+    viewport()->setCursor(Qt::ArrowCursor);
 }
 
 void CDiagramEditor::SetInteractMode(int mode, int subMode) {
@@ -273,6 +222,7 @@ void CDiagramEditor::Group() {
     SetRedraw(false);
     TakeSnapshot();
     m_container->GroupSelected();
+    MarkModified(); // group numbers are saved with the mockup
     SetRedraw(true);
     Redraw();
 }
@@ -284,6 +234,7 @@ void CDiagramEditor::Ungroup() {
     SetRedraw(false);
     TakeSnapshot();
     m_container->UngroupSelected();
+    MarkModified();
     SetRedraw(true);
     Redraw();
 }

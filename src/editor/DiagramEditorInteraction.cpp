@@ -4,6 +4,7 @@
 #include "editor/DiagramEditor.h"
 
 #include "editor/DiagramMenu.h"
+#include "editor/EditorCommands.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 #include "platform/PopupMenu.h"
@@ -92,8 +93,9 @@ void CDiagramEditor::mousePressEvent(QMouseEvent* event) {
     case Qt::LeftButton: OnLButtonDown(event->modifiers(), point); break;
     case Qt::RightButton: OnRButtonDown(event->modifiers(), point); break;
     case Qt::MiddleButton: OnMButtonDown(event->modifiers(), point); break;
-    default: event->ignore(); break;
+    default: event->ignore(); return;
     }
+    emit commandStateChanged();
 }
 
 void CDiagramEditor::mouseReleaseEvent(QMouseEvent* event) {
@@ -101,13 +103,15 @@ void CDiagramEditor::mouseReleaseEvent(QMouseEvent* event) {
     switch (event->button()) {
     case Qt::LeftButton: OnLButtonUp(event->modifiers(), point); break;
     case Qt::RightButton: OnRButtonUp(event->modifiers(), point); break;
-    default: break;
+    default: return;
     }
+    emit commandStateChanged();
 }
 
 void CDiagramEditor::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         OnLButtonDblClk(event->modifiers(), PointOf(event));
+        emit commandStateChanged();
     } else {
         mousePressEvent(event);
     }
@@ -122,6 +126,7 @@ void CDiagramEditor::keyPressEvent(QKeyEvent* event) {
     // scroll area's own arrow and page scrolling must not run.
     OnKeyDown(event->key(), event->modifiers());
     event->accept();
+    emit commandStateChanged();
 }
 
 bool CDiagramEditor::focusNextPrevChild(bool) {
@@ -760,7 +765,6 @@ void CDiagramEditor::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void CDiagramEditor::HandleEditKey(int key, Qt::KeyboardModifiers modifiers) {
-    const bool ctrl = modifiers & Qt::ControlModifier;
     const bool shift = modifiers & Qt::ShiftModifier;
     const unsigned flags = m_keyboardFlags;
 
@@ -780,35 +784,10 @@ void CDiagramEditor::HandleEditKey(int key, Qt::KeyboardModifiers modifiers) {
         }
         return;
     }
-    if ((flags & KEY_DELETE) && key == Qt::Key_Delete) {
-        shift ? Cut() : DeleteAllSelected();
-        return;
-    }
-    if ((flags & KEY_INSERT) && key == Qt::Key_Insert) {
-        shift ? Paste() : DuplicateSelected();
-        return;
-    }
-    if ((flags & KEY_CTRL) && ctrl) {
-        switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: ShowSelectedProperties(); return;
-        case Qt::Key_A: SelectAll(); return;
-        case Qt::Key_X: Cut(); return;
-        case Qt::Key_V: Paste(); return;
-        case Qt::Key_C: Copy(); return;
-        case Qt::Key_Z: Undo(false); return;
-        default: break;
-        }
-    }
-    if (flags & KEY_PGUPDOWN) {
-        if (key == Qt::Key_PageDown) {
-            ctrl ? SendToBack() : SendBackward();
-            return;
-        }
-        if (key == Qt::Key_PageUp) {
-            ctrl ? BringToFront() : BringForward();
-            return;
-        }
+    // Every other key the canvas knows is a command; its row says which.
+    const QKeyCombination pressed(modifiers, static_cast<Qt::Key>(key));
+    if (const int command = EditorCommands().FindFocusKey(pressed, flags)) {
+        OnCommand(command);
     }
 }
 

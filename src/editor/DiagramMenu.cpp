@@ -1,24 +1,35 @@
 #include "editor/DiagramMenu.h"
 
-#include "editor/DiagramEditor.h"
 #include "editor/EditorCommandIds.h"
+#include "editor/EditorCommands.h"
+#include "framework/CmdTarget.h"
 
-CPopupMenu* CDiagramMenu::GetPopupMenu(const CDiagramEditor* editor) {
+#include <array>
+
+namespace {
+
+// The items in menu order; 0 is a separator.
+constexpr std::array kCanvasMenuItems = {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, EditorCommandId{},
+                                         ID_EDIT_GROUP, ID_EDIT_UNGROUP};
+
+} // namespace
+
+CPopupMenu* CDiagramMenu::GetPopupMenu(CCmdTarget* target) {
     if (m_menu.IsEmpty()) {
-        m_menu.AppendItem(ID_EDIT_CUT, QStringLiteral("Cut"));
-        m_menu.AppendItem(ID_EDIT_COPY, QStringLiteral("Copy"));
-        m_menu.AppendItem(ID_EDIT_PASTE, QStringLiteral("Paste"));
-        m_menu.AppendSeparator();
-        m_menu.AppendItem(ID_EDIT_GROUP, QStringLiteral("Group"));
-        m_menu.AppendItem(ID_EDIT_UNGROUP, QStringLiteral("Ungroup"));
+        for (const int id : kCanvasMenuItems) {
+            if (id == 0) {
+                m_menu.AppendSeparator();
+            } else {
+                m_menu.AppendItem(id, EditorCommands().Find(id)->PlainText());
+            }
+        }
     }
-    const bool anySelected = editor != nullptr && editor->CanCutOrCopy();
-    const bool canPaste = editor != nullptr && editor->CanPaste();
-    const bool canGroup = editor != nullptr && editor->CanGroup();
-    m_menu.EnableItem(ID_EDIT_CUT, anySelected);
-    m_menu.EnableItem(ID_EDIT_COPY, anySelected);
-    m_menu.EnableItem(ID_EDIT_PASTE, canPaste);
-    m_menu.EnableItem(ID_EDIT_GROUP, canGroup);
-    m_menu.EnableItem(ID_EDIT_UNGROUP, canGroup);
+    for (const int id : kCanvasMenuItems) {
+        if (id != 0) {
+            CCmdUI state(id);
+            const bool answered = target != nullptr && target->OnUpdateCommand(id, state);
+            m_menu.EnableItem(id, answered && state.IsEnabled());
+        }
+    }
     return &m_menu;
 }

@@ -2,10 +2,11 @@
 
 #include "platform/PopupMenu.h"
 
-class CDiagramEditor;
+class CCmdTarget;
 
 // The popup menu of the empty canvas (and of a multi-selection): the
-// clipboard and grouping commands, grayed by what the canvas can do now.
+// clipboard and grouping commands, with the texts of their command rows,
+// grayed by what the target answers for each.
 class CDiagramMenu {
 public:
     CDiagramMenu() = default;
@@ -13,8 +14,9 @@ public:
     CDiagramMenu(const CDiagramMenu&) = delete;
     CDiagramMenu& operator=(const CDiagramMenu&) = delete;
 
-    // The menu, built on first use and grayed afresh on every call.
-    virtual CPopupMenu* GetPopupMenu(const CDiagramEditor* editor);
+    // The menu, built on first use and grayed afresh on every call from the
+    // target's OnUpdateCommand; without a target every item is grayed.
+    virtual CPopupMenu* GetPopupMenu(CCmdTarget* target);
 
 private:
     CPopupMenu m_menu;

@@ -23,6 +23,13 @@ void CDocument::SetPathName(const QString& path) {
     SetTitle(info.fileName());
 }
 
+void CDocument::SetModifiedFlag(bool modified) {
+    if (m_modified != modified) {
+        m_modified = modified;
+        emit modifiedChanged(modified);
+    }
+}
+
 bool CDocument::OnNewDocument() {
     DeleteContents();
     m_pathName.clear();

@@ -2,6 +2,7 @@
 
 #include "framework/CmdTarget.h"
 
+#include <QObject>
 #include <QString>
 
 class CArchive;
@@ -15,7 +16,13 @@ class IDocumentHost;
 //
 // Saving never destroys the old file: the contents go to a temporary file
 // beside it, which replaces the original only when the whole write worked.
-class CDocument : public CCmdTarget {
+//
+// Views, captions and command states follow the document through its two
+// signals instead of asking it: contentsChanged after every edit, and
+// modifiedChanged whenever the modified flag flips.
+class CDocument : public QObject, public CCmdTarget {
+    Q_OBJECT
+
 public:
     static constexpr int ID_FILE_SAVE = 57603;
     static constexpr int ID_FILE_SAVE_AS = 57604;
@@ -36,8 +43,10 @@ public:
     const QString& GetTitle() const { return m_title; }
     virtual void SetTitle(const QString& title) { m_title = title; }
 
+    // A derived document that keeps its flag elsewhere overrides both and
+    // emits modifiedChanged itself.
     virtual bool IsModified() const { return m_modified; }
-    virtual void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    virtual void SetModifiedFlag(bool modified = true);
 
     virtual bool OnNewDocument();
     // Loads the file; on failure tells the host why and leaves the document empty.
@@ -58,6 +67,12 @@ public:
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CCmdUI& state) override;
+
+signals:
+    // Emitted after every edit of the document's contents.
+    void contentsChanged();
+    // Emitted when the modified flag changes its value.
+    void modifiedChanged(bool modified);
 
 protected:
     void ReportError(const QString& message);

@@ -61,6 +61,7 @@ void CDiagramClipboardHandler::Paste(CDiagramEntityList* container) {
             newGroupOf.insert(group, ++g_groupCounter);
         }
     }
+    const CDiagramEntityList::ChangeBatch batch(*container);
     for (const auto& copy : PasteList()) {
         CDiagramEntity* entity = copy->CreateCopy();
         entity->SetGroup(newGroupOf.value(copy->GetGroup(), 0));

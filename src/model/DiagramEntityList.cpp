@@ -14,9 +14,45 @@ CDiagramEntityList::CDiagramEntityList() {
 }
 
 CDiagramEntityList::~CDiagramEntityList() {
+    m_observer = nullptr; // the owner is going away with us
     RemoveAll();
     ClearUndo();
     m_modified = 0;
+}
+
+void CDiagramEntityList::SetModified(bool modified) {
+    const int flag = modified ? 1 : 0;
+    const bool flipped = flag != m_modified;
+    m_modified = flag;
+    if (flipped && m_observer != nullptr) {
+        m_observer->OnModifiedChanged(modified);
+    }
+    if (modified) {
+        AnnounceChange();
+    }
+}
+
+void CDiagramEntityList::MarkChanged() {
+    SetModified(true);
+}
+
+void CDiagramEntityList::AnnounceChange() {
+    if (m_batchDepth > 0) {
+        m_changedInBatch = true;
+    } else if (m_observer != nullptr) {
+        m_observer->OnEntitiesChanged();
+    }
+}
+
+CDiagramEntityList::ChangeBatch::ChangeBatch(CDiagramEntityList& list) : m_list(list) {
+    ++m_list.m_batchDepth;
+}
+
+CDiagramEntityList::ChangeBatch::~ChangeBatch() {
+    if (--m_list.m_batchDepth == 0 && m_list.m_changedInBatch) {
+        m_list.m_changedInBatch = false;
+        m_list.AnnounceChange();
+    }
 }
 
 CDiagramEntity* CDiagramEntityList::GetAt(int index) const {
@@ -53,7 +89,7 @@ void CDiagramEntityList::Add(CDiagramEntity* entity) {
     }
     entity->m_container = this;
     m_entities.emplace_back(entity);
-    m_modified = 1;
+    MarkChanged();
 }
 
 void CDiagramEntityList::RemoveAll() {
@@ -61,7 +97,7 @@ void CDiagramEntityList::RemoveAll() {
         return;
     }
     m_entities.clear();
-    m_modified = 1;
+    MarkChanged();
 }
 
 void CDiagramEntityList::Remove(CDiagramEntity* entity) {
@@ -70,7 +106,7 @@ void CDiagramEntityList::Remove(CDiagramEntity* entity) {
         return;
     }
     m_entities.erase(m_entities.begin() + index);
-    m_modified = 1;
+    MarkChanged();
 }
 
 void CDiagramEntityList::DeleteSelected() {
@@ -78,7 +114,7 @@ void CDiagramEntityList::DeleteSelected() {
                                         [](const auto& e) { return e->IsSelected(); });
     if (removed != m_entities.end()) {
         m_entities.erase(removed, m_entities.end());
-        m_modified = 1;
+        MarkChanged();
     }
 }
 
@@ -97,7 +133,7 @@ void CDiagramEntityList::Swap(int first, int second) {
         return;
     }
     std::swap(m_entities[static_cast<size_t>(first)], m_entities[static_cast<size_t>(second)]);
-    m_modified = 1;
+    MarkChanged();
 }
 
 void CDiagramEntityList::MoveForward(CDiagramEntity* entity) {
@@ -121,7 +157,7 @@ void CDiagramEntityList::MoveToFront(CDiagramEntity* entity) {
     }
     auto it = m_entities.begin() + index;
     std::rotate(it, it + 1, m_entities.end());
-    m_modified = 1;
+    MarkChanged();
 }
 
 void CDiagramEntityList::MoveToBack(CDiagramEntity* entity) {
@@ -131,7 +167,7 @@ void CDiagramEntityList::MoveToBack(CDiagramEntity* entity) {
     }
     auto it = m_entities.begin() + index;
     std::rotate(m_entities.begin(), it, it + 1);
-    m_modified = 1;
+    MarkChanged();
 }
 
 void CDiagramEntityList::CopyToClipboard(CDiagramEntity* entity) {
@@ -156,6 +192,7 @@ void CDiagramEntityList::UngroupSelected() {
 }
 
 void CDiagramEntityList::SendCommand(int command, bool selectedOnly, CDiagramEntity* sender, QWidget* window) {
+    const ChangeBatch batch(*this);
     const int count = GetCount();
     for (int i = 0; i < count; ++i) {
         CDiagramEntity* entity = GetAt(i);
@@ -165,7 +202,7 @@ void CDiagramEntityList::SendCommand(int command, bool selectedOnly, CDiagramEnt
         if (selectedOnly && !entity->IsSelected()) {
             continue;
         }
-        m_modified = 1;
+        MarkChanged();
         if (entity->HandleCommand(command, sender, window)) {
             break;
         }
@@ -218,6 +255,7 @@ void CDiagramEntityList::Undo(bool redo) {
     if (m_undoPosition < 0) {
         return;
     }
+    const ChangeBatch batch(*this); // one notice for the whole restore
     RemoveAll();
     // Restores always work on fresh copies, so an item can be restored again.
     const CUndoItem& item = *m_undoItems[static_cast<size_t>(m_undoPosition)];
@@ -227,8 +265,8 @@ void CDiagramEntityList::Undo(bool redo) {
         entity->m_container = this;
         m_entities.emplace_back(entity);
     }
-    m_modified = 1;
     m_virtualSize = item.m_virtualSize;
+    MarkChanged();
 }
 
 void CDiagramEntityList::ClearUndo() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/DiagramClipboardHandler.h"
+#include "model/EntityListObserver.h"
 #include "model/EntityListXml.h"
 #include "platform/Geometry.h"
 
@@ -17,6 +18,10 @@ extern int g_groupCounter;
 
 // The entities of one document in z-order (index 0 at the back), with the
 // modified flag, the virtual page size and the whole-document undo history.
+//
+// Every edit reaches the observer: the list changes below announce
+// themselves, and an editor that changes an entity in place calls
+// SetModified(true), which counts as an edit too.
 class CDiagramEntityList {
 public:
     CDiagramEntityList();
@@ -32,7 +37,8 @@ public:
     CSize GetVirtualSize() const { return m_virtualSize; }
     void SetVirtualSize(CSize size) { m_virtualSize = size; }
     bool IsModified() const { return m_modified != 0; }
-    void SetModified(bool modified) { m_modified = modified ? 1 : 0; }
+    // true also announces an edit; false only clears the flag (saved, loaded).
+    void SetModified(bool modified);
     CDiagramClipboardHandler* GetClipboardHandler();
     void SetClipboardHandler(CDiagramClipboardHandler* handler) { m_clipboardHandler = handler; }
 
@@ -71,11 +77,32 @@ public:
     IEntityListXml* GetXml() const { return m_xml.get(); }
     void SetXml(std::unique_ptr<IEntityListXml> xml) { m_xml = std::move(xml); }
 
+    // The one listener to edits; not owned. Null stops the notices.
+    void SetObserver(IEntityListObserver* observer) { m_observer = observer; }
+    IEntityListObserver* GetObserver() const { return m_observer; }
+
+    // Holds back edit notices while it lives and sends one at its end if
+    // anything changed, so that reading or pasting thousands of entities
+    // does not repaint thousands of times. Batches nest.
+    class ChangeBatch {
+    public:
+        explicit ChangeBatch(CDiagramEntityList& list);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+    private:
+        CDiagramEntityList& m_list;
+    };
+
     CDiagramEditor* GetOwnerWindow() const { return m_ownerWindow; }
     void SetOwnerWindow(CDiagramEditor* window) { m_ownerWindow = window; }
 
 private:
     std::unique_ptr<CUndoItem> MakeUndoItem() const;
+    // Sets the flag and announces the edit.
+    void MarkChanged();
+    void AnnounceChange();
 
     std::vector<std::unique_ptr<CDiagramEntity>> m_entities;
     std::vector<std::unique_ptr<CUndoItem>> m_undoItems;
@@ -88,4 +115,7 @@ private:
     int m_modified = 0;
     std::unique_ptr<IEntityListXml> m_xml; // destroyed before the clipboard handler
     CDiagramEditor* m_ownerWindow = nullptr; // not owned
+    IEntityListObserver* m_observer = nullptr; // not owned
+    int m_batchDepth = 0;
+    bool m_changedInBatch = false;
 };

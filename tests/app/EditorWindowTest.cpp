@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -63,4 +64,26 @@ TEST(EditorWindowTest, PaletteArmsTheCanvasWithTheChosenKind) {
     checkBox->trigger();
     ASSERT_NE(window.Canvas()->GetDrawPrototype(), nullptr);
     EXPECT_EQ(window.Canvas()->GetDrawPrototype()->GetKindName(), "CheckBox");
+}
+
+TEST(EditorWindowTest, CaptionAndEditCommandsFollowKeyboardEdits) {
+    QuietEditorWindow window;
+    ASSERT_TRUE(window.OpenFile(QStringLiteral(SKELVAR_SOURCE_DIR "/examples/login-dialog.skelvar")));
+    window.show();
+    QAction* undo = nullptr;
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == "&Undo") {
+            undo = action;
+        }
+    }
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(window.windowTitle().contains('*'));
+    EXPECT_FALSE(undo->isEnabled());
+
+    QWidget* canvas = window.Canvas()->viewport();
+    QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(canvas, Qt::Key_Delete);
+    EXPECT_EQ(window.Document()->GetData()->GetCount(), 0);
+    EXPECT_TRUE(window.windowTitle().startsWith("login-dialog.skelvar*")) << window.windowTitle().toStdString();
+    EXPECT_TRUE(undo->isEnabled());
 }

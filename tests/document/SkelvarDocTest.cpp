@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -287,3 +288,46 @@ TEST_F(SkelvarDocTest, SaveAsCommandAsksAndCancelSavesNothing) {
 }
 
 } // namespace
+
+TEST_F(SkelvarDocTest, OneModifiedFlagAndSignalsForEveryEdit) {
+    QSignalSpy changed(&doc, &CDocument::contentsChanged);
+    QSignalSpy modified(&doc, &CDocument::modifiedChanged);
+
+    AddControl(Entities(), {"Button", 0, 0, 10, 10, "x"});
+    AddControl(Entities(), {"Button", 20, 0, 30, 10, "y"});
+    EXPECT_TRUE(doc.IsModified()) << "the document's flag is the container's";
+    EXPECT_EQ(changed.size(), 2);
+    ASSERT_EQ(modified.size(), 1) << "only the flip is announced";
+    EXPECT_TRUE(modified[0][0].toBool());
+
+    // An entity changed in place by an editor, which then marks the container.
+    Entities().GetAt(0)->SetText(QStringLiteral("z"));
+    Entities().SetModified(true);
+    EXPECT_EQ(changed.size(), 3);
+
+    ASSERT_TRUE(doc.DoSave(PathOf("signals.skelvar")));
+    EXPECT_FALSE(Entities().IsModified());
+    ASSERT_EQ(modified.size(), 2);
+    EXPECT_FALSE(modified[1][0].toBool());
+    EXPECT_EQ(changed.size(), 3) << "saving is no edit";
+
+    doc.SetModifiedFlag(true);
+    EXPECT_TRUE(Entities().IsModified());
+    EXPECT_EQ(modified.size(), 3);
+}
+
+TEST_F(SkelvarDocTest, ReadingManyControlsIsOneChangeNotice) {
+    QSignalSpy changed(&doc, &CDocument::contentsChanged);
+    CDiagramEntityList source;
+    FillExampleMockup(source);
+    ASSERT_GT(source.GetCount(), 1);
+    ASSERT_TRUE(ReadEntitiesXml(Entities(), WriteEntitiesXml(source, false), false));
+    EXPECT_EQ(Entities().GetCount(), source.GetCount());
+    EXPECT_EQ(changed.size(), 1);
+
+    Entities().Snapshot();
+    Entities().RemoveAll();
+    changed.clear();
+    Entities().Undo();
+    EXPECT_EQ(changed.size(), 1) << "a restore is one edit";
+}

@@ -5,6 +5,8 @@
 #include "model/DiagramClipboardHandler.h"
 #include "framework/CmdUI.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 bool IsEnabled(CDiagramEditor& editor, int id) {
@@ -229,4 +231,61 @@ TEST_F(EditorTest, DeletingDuringADragForgetsTheGrabbedEntity) {
     EXPECT_EQ(container.GetCount(), 0);
     Move({40, 40}); // the grabbed entity is gone: nothing to move, no crash
     Release({40, 40});
+}
+
+TEST_F(EditorTest, GroupingMarksTheDocumentModified) {
+    CDiagramEntity* a = Add(CRect(10, 10, 50, 30));
+    CDiagramEntity* b = Add(CRect(60, 10, 90, 30));
+    a->Select(true);
+    b->Select(true);
+    for (const int command : {ID_EDIT_GROUP, ID_EDIT_UNGROUP}) {
+        container.SetModified(false);
+        editor->OnCommand(command);
+        EXPECT_TRUE(container.IsModified()) << command;
+    }
+}
+
+TEST_F(EditorTest, MultidrawCommandTogglesDisarmsAndShowsItsCheck) {
+    editor->StartDrawingObject(new CTestControl);
+    QSignalSpy stateChanged(editor.get(), &CDiagramEditor::commandStateChanged);
+    ASSERT_TRUE(editor->OnCommand(ID_EDIT_MULTIDRAW));
+    EXPECT_TRUE(editor->m_multiDraw);
+    EXPECT_EQ(editor->GetDrawPrototype(), nullptr);
+    EXPECT_FALSE(editor->IsDrawingPending());
+    EXPECT_EQ(editor->GetInteractMode(), MODE_NONE);
+    EXPECT_EQ(stateChanged.size(), 1);
+
+    CCmdUI state(ID_EDIT_MULTIDRAW);
+    ASSERT_TRUE(editor->OnUpdateCommand(ID_EDIT_MULTIDRAW, state));
+    EXPECT_TRUE(state.IsChecked());
+    EXPECT_TRUE(state.IsEnabled());
+    editor->OnCommand(ID_EDIT_MULTIDRAW);
+    editor->OnUpdateCommand(ID_EDIT_MULTIDRAW, state);
+    EXPECT_FALSE(state.IsChecked());
+}
+
+TEST_F(EditorTest, CanvasMenuAsksItsTargetsUpdateHandler) {
+    // A window that disables Paste although the clipboard holds something:
+    // the menu must follow the handler, not re-derive the rule.
+    class NoPasteEditor : public CDiagramEditor {
+    public:
+        bool OnUpdateCommand(int id, CCmdUI& state) override {
+            const bool known = CDiagramEditor::OnUpdateCommand(id, state);
+            if (id == ID_EDIT_PASTE) {
+                state.Enable(false);
+            }
+            return known;
+        }
+    };
+    CDiagramEntity* a = Add(CRect(10, 10, 50, 30));
+    a->Select(true);
+    editor->Copy();
+    NoPasteEditor other;
+    other.Initialize(CRect(0, 0, 100, 100), &container);
+    CDiagramMenu menu;
+    const CPopupMenu* popup = menu.GetPopupMenu(&other);
+    EXPECT_TRUE(popup->FindItem(ID_EDIT_PASTE)->grayed);
+    EXPECT_FALSE(popup->FindItem(ID_EDIT_COPY)->grayed);
+    EXPECT_TRUE(menu.GetPopupMenu(nullptr)->FindItem(ID_EDIT_COPY)->grayed);
+    other.Initialize(CRect(0, 0, 1, 1), nullptr);
 }

@@ -1,0 +1,112 @@
+#include "editor/EditorCommands.h"
+
+#include "editor/DiagramEditor.h"
+#include "editor/EditorCommandIds.h"
+
+namespace {
+
+using Editor = CDiagramEditor;
+
+QKeySequence Keys(QKeyCombination combination) {
+    return QKeySequence(combination);
+}
+
+CCommandRegistry BuildEditorCommands() {
+    const Qt::KeyboardModifier ctrl = Qt::ControlModifier;
+    const Qt::KeyboardModifier shift = Qt::ShiftModifier;
+    // clang-format off
+    return {
+        {.id = ID_EDIT_UNDO, .text = QStringLiteral("&Undo"),
+         .shortcuts = {Keys(ctrl | Qt::Key_Z), Keys(Qt::AltModifier | Qt::Key_Backspace)},
+         .focusKeys = {{Keys(ctrl | Qt::Key_Z), KEY_CTRL}},
+         .prompt = QStringLiteral("Undo the last action"), .tooltip = QStringLiteral("Undo"),
+         .icon = QStringLiteral("edit-undo"),
+         .action = ActOn<Editor>([](Editor& e) { e.Undo(false); }, [](const Editor& e) { return e.CanUndo(); })},
+        {.id = ID_EDIT_REDO, .text = QStringLiteral("&Redo"),
+         .shortcuts = {Keys(ctrl | Qt::Key_Y)},
+         .prompt = QStringLiteral("Redo the previously undone action"), .tooltip = QStringLiteral("Redo"),
+         .icon = QStringLiteral("edit-redo"),
+         .action = ActOn<Editor>([](Editor& e) { e.Undo(true); }, [](const Editor& e) { return e.CanRedo(); })},
+        {.id = ID_EDIT_CUT, .text = QStringLiteral("Cu&t"),
+         .shortcuts = {Keys(ctrl | Qt::Key_X), Keys(shift | Qt::Key_Delete)},
+         .focusKeys = {{Keys(ctrl | Qt::Key_X), KEY_CTRL}, {Keys(shift | Qt::Key_Delete), KEY_DELETE}},
+         .prompt = QStringLiteral("Cut the selection and put it on the Clipboard"), .tooltip = QStringLiteral("Cut"),
+         .icon = QStringLiteral("edit-cut"),
+         .action = ActOn<Editor>([](Editor& e) { e.Cut(); }, [](const Editor& e) { return e.CanCutOrCopy(); })},
+        {.id = ID_EDIT_COPY, .text = QStringLiteral("&Copy"),
+         .shortcuts = {Keys(ctrl | Qt::Key_C), Keys(ctrl | Qt::Key_Insert)},
+         .focusKeys = {{Keys(ctrl | Qt::Key_C), KEY_CTRL}},
+         .prompt = QStringLiteral("Copy the selection and put it on the Clipboard"), .tooltip = QStringLiteral("Copy"),
+         .icon = QStringLiteral("edit-copy"),
+         .action = ActOn<Editor>([](Editor& e) { e.Copy(); }, [](const Editor& e) { return e.CanCutOrCopy(); })},
+        {.id = ID_EDIT_PASTE, .text = QStringLiteral("&Paste"),
+         .shortcuts = {Keys(ctrl | Qt::Key_V), Keys(shift | Qt::Key_Insert)},
+         .focusKeys = {{Keys(ctrl | Qt::Key_V), KEY_CTRL}, {Keys(shift | Qt::Key_Insert), KEY_INSERT}},
+         .prompt = QStringLiteral("Insert Clipboard contents"), .tooltip = QStringLiteral("Paste"),
+         .icon = QStringLiteral("edit-paste"),
+         .action = ActOn<Editor>([](Editor& e) { e.Paste(); }, [](const Editor& e) { return e.CanPaste(); })},
+        {.id = ID_EDIT_DELETE, .text = QStringLiteral("Delete"),
+         .focusKeys = {{Keys(Qt::Key_Delete), KEY_DELETE}},
+         .prompt = QStringLiteral("Delete the selection"), .tooltip = QStringLiteral("Delete"),
+         .icon = QStringLiteral("edit-delete"),
+         .action = ActOn<Editor>([](Editor& e) { e.DeleteAllSelected(); }, [](const Editor& e) { return e.CanDelete(); })},
+        {.id = ID_EDIT_SELECT_ALL, .text = QStringLiteral("Select All"),
+         .shortcuts = {Keys(ctrl | Qt::Key_A)},
+         .focusKeys = {{Keys(ctrl | Qt::Key_A), KEY_CTRL}},
+         .prompt = QStringLiteral("Select every control of the mockup"), .tooltip = QStringLiteral("Select All"),
+         .icon = QStringLiteral("edit-select-all"),
+         .action = ActOn<Editor>([](Editor& e) { e.SelectAll(); }, [](const Editor& e) { return e.CanSelectAll(); })},
+        {.id = ID_EDIT_GROUP, .text = QStringLiteral("Group"),
+         .prompt = QStringLiteral("Group the selected controls"), .tooltip = QStringLiteral("Group"),
+         .icon = QStringLiteral("object-group"),
+         .action = ActOn<Editor>([](Editor& e) { e.Group(); }, [](const Editor& e) { return e.CanGroup(); })},
+        {.id = ID_EDIT_UNGROUP, .text = QStringLiteral("Ungroup"),
+         .prompt = QStringLiteral("Ungroup the selected controls"), .tooltip = QStringLiteral("Ungroup"),
+         .icon = QStringLiteral("object-ungroup"),
+         .action = ActOn<Editor>([](Editor& e) { e.Ungroup(); }, [](const Editor& e) { return e.CanUngroup(); })},
+        {.id = ID_EDIT_BRING_TO_FRONT, .text = QStringLiteral("Bring to Front"),
+         .focusKeys = {{Keys(ctrl | Qt::Key_PageUp), KEY_PGUPDOWN}},
+         .prompt = QStringLiteral("Bring the selected control in front of all others"),
+         .tooltip = QStringLiteral("Bring to Front"), .icon = QStringLiteral("go-top"),
+         .action = ActOn<Editor>([](Editor& e) { e.BringToFront(); }, [](const Editor& e) { return e.CanChangeZOrder(); })},
+        {.id = ID_EDIT_BRING_FORWARD, .text = QStringLiteral("Bring Forward"),
+         .focusKeys = {{Keys(Qt::Key_PageUp), KEY_PGUPDOWN}},
+         .prompt = QStringLiteral("Bring the selected control one step forward"),
+         .tooltip = QStringLiteral("Bring Forward"), .icon = QStringLiteral("go-up"),
+         .action = ActOn<Editor>([](Editor& e) { e.BringForward(); }, [](const Editor& e) { return e.CanChangeZOrder(); })},
+        {.id = ID_EDIT_SEND_BACKWARD, .text = QStringLiteral("Send Backward"),
+         .focusKeys = {{Keys(Qt::Key_PageDown), KEY_PGUPDOWN}},
+         .prompt = QStringLiteral("Send the selected control one step backward"),
+         .tooltip = QStringLiteral("Send Backward"), .icon = QStringLiteral("go-down"),
+         .action = ActOn<Editor>([](Editor& e) { e.SendBackward(); }, [](const Editor& e) { return e.CanChangeZOrder(); })},
+        {.id = ID_EDIT_SEND_TO_BACK, .text = QStringLiteral("Send to Back"),
+         .focusKeys = {{Keys(ctrl | Qt::Key_PageDown), KEY_PGUPDOWN}},
+         .prompt = QStringLiteral("Send the selected control behind all others"),
+         .tooltip = QStringLiteral("Send to Back"), .icon = QStringLiteral("go-bottom"),
+         .action = ActOn<Editor>([](Editor& e) { e.SendToBack(); }, [](const Editor& e) { return e.CanChangeZOrder(); })},
+        {.id = ID_EDIT_DUPLICATE, .text = QStringLiteral("Duplicate"),
+         .focusKeys = {{Keys(Qt::Key_Insert), KEY_INSERT}},
+         .prompt = QStringLiteral("Duplicate the selected control"), .tooltip = QStringLiteral("Duplicate"),
+         .icon = QStringLiteral("edit-copy"),
+         .action = ActOn<Editor>([](Editor& e) { e.DuplicateSelected(); }, [](const Editor& e) { return e.CanDuplicate(); })},
+        {.id = ID_EDIT_MULTIDRAW, .text = QStringLiteral("Multidraw"),
+         .prompt = QStringLiteral("Keep placing the chosen control with every click"),
+         .tooltip = QStringLiteral("Multidraw"), .icon = QStringLiteral("edit-select"),
+         .action = ActOn<Editor>([](Editor& e) { e.ToggleMultiDraw(); }, nullptr,
+                                 [](const Editor& e) { return e.m_multiDraw; })},
+        {.id = ID_EDIT_PROPERTIES, .text = QStringLiteral("Properties"),
+         .focusKeys = {{Keys(ctrl | Qt::Key_Return), KEY_CTRL}, {Keys(ctrl | Qt::Key_Enter), KEY_CTRL}},
+         .prompt = QStringLiteral("Edit the text of the selected control"), .tooltip = QStringLiteral("Properties"),
+         .icon = QStringLiteral("document-properties"),
+         .action = ActOn<Editor>([](Editor& e) { e.ShowSelectedProperties(); },
+                                 [](const Editor& e) { return e.CanShowProperties(); })},
+    };
+    // clang-format on
+}
+
+} // namespace
+
+const CCommandRegistry& EditorCommands() {
+    static const CCommandRegistry rows = BuildEditorCommands();
+    return rows;
+}
