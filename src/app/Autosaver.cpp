@@ -12,6 +12,12 @@ CAutosaver::CAutosaver(CSkelvarDoc& document, CRecoveryStore& store, QObject* pa
     m_timer.setInterval(m_interval);
     connect(&m_timer, &QTimer::timeout, this, &CAutosaver::AutosaveNow);
     connect(&m_write, &QFutureWatcherBase::finished, this, &CAutosaver::OnWriteFinished);
+    connect(&m_document, &CDocument::contentsChanged, this, &CAutosaver::NoteChange);
+    connect(&m_document, &CDocument::modifiedChanged, this, [this](bool modified) {
+        if (!modified) {
+            DiscardRecovery(); // saved, or read again from its file
+        }
+    });
 }
 
 CAutosaver::~CAutosaver() {

@@ -15,8 +15,10 @@ class CSkelvarDoc;
 // written to the recovery folder on the store's writer thread. The user's own
 // file is never touched.
 //
-// The recovery file goes when the document is saved, when autosave is turned
-// off and when the autosaver goes with its document (a clean close).
+// It follows the document's signals: every edit starts the wait, and the
+// recovery file goes when the document is no longer modified (saved or
+// reloaded), when autosave is turned off and when the autosaver goes with its
+// document (a clean close).
 class CAutosaver : public QObject {
     Q_OBJECT
 
@@ -36,12 +38,12 @@ public:
     // True while a change waits for its autosave.
     bool IsDue() const { return m_timer.isActive(); }
 
-    // Call after every change of the document.
+    // After every edit of the document.
     void NoteChange();
     // Writes the document now when it has unsaved changes and forgets the
     // recovery file when it has none.
     void AutosaveNow();
-    // After a save: the document's own file holds its changes.
+    // The document's own file holds its changes.
     void DiscardRecovery();
     // Blocks until every queued write and removal of the store is done.
     void WaitForWriter();

@@ -205,7 +205,6 @@ bool CRecoveryStore::Restore(const RecoveryEntry& entry, CSkelvarDoc& document, 
     } else {
         document.SetPathName(entry.originalPath);
     }
-    document.GetData()->SetModified(true);
     document.SetModifiedFlag(true);
     return true;
 }

@@ -59,12 +59,10 @@ TEST_F(AutosaverTest, RecoveryFileGoesWhenTheChangesAreSafeOrUnwanted) {
         std::function<void(CSkelvarDoc&, std::unique_ptr<CAutosaver>&)> action;
     };
     const Case cases[] = {
-        {"saved, then the timer runs",
-         [](CSkelvarDoc& document, std::unique_ptr<CAutosaver>& autosaver) {
-             document.GetData()->SetModified(false);
-             autosaver->AutosaveNow();
+        {"saved",
+         [this](CSkelvarDoc& document, std::unique_ptr<CAutosaver>&) {
+             ASSERT_TRUE(document.OnSaveDocument(TempPath("saved.skelvar")));
          }},
-        {"saved, and told so", [](CSkelvarDoc&, std::unique_ptr<CAutosaver>& autosaver) { autosaver->DiscardRecovery(); }},
         {"autosave turned off", [](CSkelvarDoc&, std::unique_ptr<CAutosaver>& autosaver) { autosaver->SetInterval(0ms); }},
         {"document closed", [](CSkelvarDoc&, std::unique_ptr<CAutosaver>& autosaver) { autosaver.reset(); }},
     };
@@ -80,21 +78,22 @@ TEST_F(AutosaverTest, RecoveryFileGoesWhenTheChangesAreSafeOrUnwanted) {
     }
 }
 
-TEST_F(AutosaverTest, WritesOnlyAfterAChangeOnceTheIntervalHasPassed) {
+TEST_F(AutosaverTest, WritesOnlyAfterAnEditOnceTheIntervalHasPassed) {
     CAutosaver autosaver(m_document, *m_store);
     autosaver.SetInterval(20ms);
     QSignalSpy autosaved(&autosaver, &CAutosaver::Autosaved);
     EXPECT_FALSE(autosaver.IsDue());
     EXPECT_FALSE(autosaved.wait(100));
 
-    autosaver.NoteChange();
+    m_document.GetData()->GetAt(0)->SetText("edited");
+    m_document.GetData()->SetModified(true); // as the canvas does after an edit in place
     EXPECT_TRUE(autosaver.IsDue());
     ASSERT_TRUE(autosaved.wait(5000));
-    EXPECT_EQ(ReadBytes(autosaver.GetRecoveryFile()), QByteArray(ExampleMockupText()));
+    EXPECT_TRUE(ReadBytes(autosaver.GetRecoveryFile()).contains("<text>edited</text>"));
     EXPECT_FALSE(autosaver.IsDue());
 
     autosaver.SetInterval(0ms);
-    autosaver.NoteChange();
+    AddControl(*m_document.GetData(), {"Button", 1, 1, 80, 24, "added"});
     EXPECT_FALSE(autosaver.IsDue());
 }
 

@@ -16,10 +16,10 @@
 
 namespace {
 
-void Edit(CSkelvarDoc& document, CAutosaver& autosaver, const char* text) {
+// An edit in place, announced as the canvas announces it.
+void Edit(CSkelvarDoc& document, const char* text) {
     document.GetData()->GetAt(0)->SetText(QString::fromUtf8(text));
     document.GetData()->SetModified(true);
-    autosaver.NoteChange();
 }
 
 } // namespace
@@ -39,11 +39,14 @@ int main(int argc, char** argv) {
     }
     CAutosaver autosaver(document, store);
     for (const char* text : {"first autosave", "second autosave"}) {
-        Edit(document, autosaver, text);
+        Edit(document, text);
         autosaver.AutosaveNow();
         autosaver.WaitForWriter();
     }
-    Edit(document, autosaver, "edit after the last autosave");
+    Edit(document, "edit after the last autosave");
+    if (!autosaver.IsDue()) {
+        return 4;
+    }
     std::printf("autosaved\n");
     std::fflush(stdout);
     if (std::strcmp(argv[1], "crash") == 0) {
