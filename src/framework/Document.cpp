@@ -74,6 +74,7 @@ bool CDocument::OnSaveDocument(const QString& path) {
         return false;
     }
     SetModifiedFlag(false);
+    emit saved(path);
     return true;
 }
 

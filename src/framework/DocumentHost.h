@@ -16,4 +16,12 @@ public:
     virtual QString AskSavePath(const QString& suggestedPath, const QString& filter) = 0;
     // A failure the user must hear about; the message names the file.
     virtual void ShowError(const QString& message) = 0;
+    // A Yes/No question; a host that cannot ask answers No, which must
+    // always be the answer that changes nothing.
+    virtual bool AskYesNo(const QString& question) {
+        (void)question;
+        return false;
+    }
+    // Something the user must know that is not a failure.
+    virtual void ShowWarning(const QString& message) { ShowError(message); }
 };
