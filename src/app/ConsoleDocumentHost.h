@@ -14,4 +14,5 @@ public:
     void ShowError(const QString& message) override {
         std::fprintf(stderr, "skelvar: %s\n", message.toLocal8Bit().constData());
     }
+    int ExecDialog(QDialog&) override { return 0; } // nobody to answer: rejected
 };

@@ -1,11 +1,10 @@
 #include "app/EditorWindow.h"
 
-#include "app/SnapshotExport.h"
+#include "app/SkelvarView.h"
+#include "app/ViewCommands.h"
 #include "controls/ControlCatalogue.h"
 #include "document/SkelvarDoc.h"
-#include "editor/DiagramEditor.h"
 #include "editor/EditorCommandIds.h"
-#include "editor/EditorCommands.h"
 #include "framework/CmdUI.h"
 
 #include <QAction>
@@ -14,6 +13,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -21,6 +21,9 @@
 namespace {
 
 const QString kFileFilter = QStringLiteral("Skelvar Mockup (*.skelvar)");
+
+// A separator in a list of command ids.
+constexpr int kSeparator = 0;
 
 QString TabName(PaletteTab tab) {
     switch (tab) {
@@ -34,6 +37,12 @@ QString TabName(PaletteTab tab) {
     return QString();
 }
 
+// "Name (*.png)" gives "png".
+QString ExtensionOf(const QString& filter) {
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 } // namespace
 
 CEditorWindow::CEditorWindow() {
@@ -44,35 +53,35 @@ CEditorWindow::CEditorWindow() {
     setCentralWidget(central);
 
     BuildPalette();
-    m_canvas = new CDiagramEditor(central);
-    layout->addWidget(m_canvas, 1);
     BuildFileMenu();
     BuildEditMenu();
 
     auto document = std::make_unique<CSkelvarDoc>();
     document->OnNewDocument();
+    document->SetTitle(QStringLiteral("Skelvar1"));
     AttachDocument(std::move(document));
     resize(1100, 760);
 }
 
 CEditorWindow::~CEditorWindow() {
-    // The canvas must let go of the container before the document dies.
-    m_canvas->Initialize(CRect(0, 0, 1, 1), nullptr);
+    delete m_view; // the view borrows the document's container
 }
 
 void CEditorWindow::AttachDocument(std::unique_ptr<CSkelvarDoc> document) {
     document->SetHost(this);
-    connect(document.get(), &CDocument::modifiedChanged, this, [this] { UpdateTitle(); });
-    connect(document.get(), &CDocument::contentsChanged, this, [this] {
-        m_canvas->viewport()->update();
-        UpdateEditActions();
-    });
-    m_canvas->Initialize(CRect(0, 0, 1600, 1200), document->GetData());
-    m_canvas->SetupScrollbars();
+    auto* view = new CSkelvarView(document.get(), centralWidget());
+    centralWidget()->layout()->addWidget(view);
+    view->resize(1600, 1200);
+    delete m_view;
+    m_view = view;
     m_document = std::move(document);
-    m_canvas->Redraw();
+    m_view->OnInitialUpdate();
+
+    connect(m_document.get(), &CDocument::modifiedChanged, this, [this] { UpdateTitle(); });
+    connect(m_document.get(), &CDocument::contentsChanged, this, [this] { UpdateCommandActions(); });
+    connect(m_view, &CDiagramEditor::commandStateChanged, this, [this] { UpdateCommandActions(); });
     UpdateTitle();
-    UpdateEditActions();
+    UpdateCommandActions();
 }
 
 bool CEditorWindow::OpenFile(const QString& path) {
@@ -81,9 +90,32 @@ bool CEditorWindow::OpenFile(const QString& path) {
     if (!document->OnOpenDocument(path)) {
         return false;
     }
-    document->SetPathName(QFileInfo(path).absoluteFilePath());
     AttachDocument(std::move(document));
     return true;
+}
+
+QAction* CEditorWindow::MakeCommandAction(int commandId) {
+    const CommandRow* row = ViewCommands().Find(commandId);
+    auto* action = new QAction(row->text, this);
+    action->setShortcuts(row->shortcuts);
+    action->setStatusTip(row->prompt);
+    action->setToolTip(row->tooltip);
+    action->setCheckable(row->action.checkable);
+    // The canvas takes its own keys while it has the focus.
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(action, &QAction::triggered, this, [this, commandId] { m_view->OnCommand(commandId); });
+    m_commandActions.insert(commandId, action);
+    return action;
+}
+
+void CEditorWindow::AddCommands(QMenu* menu, std::initializer_list<int> ids) {
+    for (const int id : ids) {
+        if (id == kSeparator) {
+            menu->addSeparator();
+        } else {
+            menu->addAction(MakeCommandAction(id));
+        }
+    }
 }
 
 void CEditorWindow::BuildPalette() {
@@ -98,13 +130,7 @@ void CEditorWindow::BuildPalette() {
         palette->addTab(bar, TabName(tab));
     }
     for (const ControlKind& kind : ControlCatalogue()) {
-        QAction* action = bars.value(kind.tab)->addAction(kind.tooltip);
-        action->setToolTip(kind.tooltip);
-        const ControlKindId id = kind.id;
-        connect(action, &QAction::triggered, this, [this, id] {
-            m_canvas->StartDrawingObject(ControlCatalogue()[static_cast<size_t>(id)].create());
-            m_canvas->setFocus();
-        });
+        bars.value(kind.tab)->addAction(MakeCommandAction(kind.commandId));
     }
     centralWidget()->layout()->addWidget(palette);
 }
@@ -122,49 +148,29 @@ void CEditorWindow::BuildFileMenu() {
         UpdateTitle();
     });
     menu->addSeparator();
-    menu->addAction(QStringLiteral("Export Snapshot to PNG file"), this, [this] { ExportSnapshot(); });
+    AddCommands(menu, {ID_EXPORT_SNAPSHOT_PNG, ID_EXPORT_SNAPSHOT_CLIPBOARD, ID_EXPORT_MOCKUP, ID_IMPORT_MOCKUP,
+                       kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW});
     menu->addSeparator();
     menu->addAction(QStringLiteral("E&xit"), QKeySequence::Quit, this, [this] { close(); });
 }
 
-void CEditorWindow::AddCommandAction(QMenu* menu, int commandId) {
-    const CommandRow* row = EditorCommands().Find(commandId);
-    QAction* action = menu->addAction(row->text);
-    action->setShortcuts(row->shortcuts);
-    action->setStatusTip(row->prompt);
-    action->setToolTip(row->tooltip);
-    action->setData(commandId);
-    // The canvas takes its own keys while it has the focus.
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(action, &QAction::triggered, this, [this, commandId] { m_canvas->OnCommand(commandId); });
-    m_editActions << action;
-}
-
 void CEditorWindow::BuildEditMenu() {
-    // 0 marks a separator.
-    static constexpr int kEditMenu[] = {
-        ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_DELETE, 0,
-        ID_EDIT_SELECT_ALL, 0, ID_EDIT_GROUP, ID_EDIT_UNGROUP, ID_EDIT_BRING_TO_FRONT, ID_EDIT_BRING_FORWARD,
-        ID_EDIT_SEND_BACKWARD, ID_EDIT_SEND_TO_BACK, 0, ID_EDIT_DUPLICATE, ID_EDIT_MULTIDRAW, ID_EDIT_PROPERTIES,
-    };
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Edit"));
-    for (const int id : kEditMenu) {
-        if (id == 0) {
-            menu->addSeparator();
-        } else {
-            AddCommandAction(menu, id);
-        }
-    }
-    connect(m_canvas, &CDiagramEditor::commandStateChanged, this, [this] { UpdateEditActions(); });
+    AddCommands(menu, {ID_EDIT_UNDO, ID_EDIT_REDO, kSeparator, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
+                       ID_EDIT_DELETE, kSeparator, ID_EDIT_SELECT_ALL, kSeparator, ID_EDIT_GROUP, ID_EDIT_UNGROUP,
+                       ID_EDIT_BRING_TO_FRONT, ID_EDIT_BRING_FORWARD, ID_EDIT_SEND_BACKWARD, ID_EDIT_SEND_TO_BACK,
+                       kSeparator, ID_EDIT_DUPLICATE, ID_EDIT_MULTIDRAW, ID_EDIT_PROPERTIES});
 }
 
-void CEditorWindow::UpdateEditActions() {
-    for (QAction* action : m_editActions) {
-        CCmdUI state(action->data().toInt());
-        m_canvas->OnUpdateCommand(state.GetId(), state);
-        action->setEnabled(state.IsEnabled());
-        action->setCheckable(state.IsChecked() || action->isCheckable());
-        action->setChecked(state.IsChecked());
+void CEditorWindow::UpdateCommandActions() {
+    if (m_view == nullptr) {
+        return;
+    }
+    for (auto it = m_commandActions.cbegin(); it != m_commandActions.cend(); ++it) {
+        CCmdUI state(it.key());
+        m_view->OnUpdateCommand(state.GetId(), state);
+        it.value()->setEnabled(state.IsEnabled());
+        it.value()->setChecked(state.IsChecked());
     }
 }
 
@@ -179,6 +185,7 @@ void CEditorWindow::NewDocument() {
     }
     auto document = std::make_unique<CSkelvarDoc>();
     document->OnNewDocument();
+    document->SetTitle(QStringLiteral("Skelvar1"));
     AttachDocument(std::move(document));
 }
 
@@ -190,23 +197,6 @@ void CEditorWindow::OpenDocument() {
     OpenFile(path);
 }
 
-void CEditorWindow::ExportSnapshot() {
-    QString path = m_document->GetPathName().trimmed();
-    if (path.isEmpty()) {
-        path = QFileDialog::getSaveFileName(this, QStringLiteral("Export Snapshot"), m_document->GetTitle(),
-                                            QStringLiteral("Skelvar Snapshot (*.png)"))
-                   .trimmed();
-        if (path.isEmpty()) {
-            return;
-        }
-    }
-    const QString target = SnapshotPathFor(path);
-    if (!SaveSnapshot(RenderSnapshot(*m_document->GetData()), target)) {
-        ShowError(QStringLiteral("Cannot write the snapshot \"%1\".").arg(target));
-    }
-    m_canvas->Redraw();
-}
-
 IDocumentHost::SaveChangesAnswer CEditorWindow::AskSaveChanges(const QString& question) {
     switch (QMessageBox::question(this, QStringLiteral("Skelvar"), question,
                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
@@ -216,12 +206,23 @@ IDocumentHost::SaveChangesAnswer CEditorWindow::AskSaveChanges(const QString& qu
     }
 }
 
-QString CEditorWindow::AskSavePath(const QString& suggestedPath, const QString&) {
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Save As"), suggestedPath, kFileFilter);
+QString CEditorWindow::AskSavePath(const QString& suggestedPath, const QString& filter) {
+    const QString shownFilter = filter.isEmpty() ? kFileFilter : filter;
+    QFileDialog dialog(this, QStringLiteral("Save As"), suggestedPath, shownFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(ExtensionOf(shownFilter));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return QString();
+    }
+    return dialog.selectedFiles().constFirst();
 }
 
 void CEditorWindow::ShowError(const QString& message) {
     QMessageBox::warning(this, QStringLiteral("Skelvar"), message);
+}
+
+int CEditorWindow::ExecDialog(QDialog& dialog) {
+    return dialog.exec();
 }
 
 void CEditorWindow::closeEvent(QCloseEvent* event) {

@@ -2,16 +2,18 @@
 
 #include "framework/DocumentHost.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <memory>
 
-class CDiagramEditor;
 class CSkelvarDoc;
+class CSkelvarView;
 class QAction;
 class QMenu;
+class QToolBar;
 
-// A window that edits one mockup: the canvas, the palette of control kinds,
-// and the file and edit commands.
+// A window that edits one mockup: a mockup view, the palette of control
+// kinds, and the file and edit menus, all built from the view's command rows.
 class CEditorWindow : public QMainWindow, public IDocumentHost {
     Q_OBJECT
 
@@ -22,12 +24,15 @@ public:
     // Opens a mockup file; false (after telling the user) when it cannot be read.
     bool OpenFile(const QString& path);
     CSkelvarDoc* Document() const { return m_document.get(); }
-    CDiagramEditor* Canvas() const { return m_canvas; }
+    CSkelvarView* Canvas() const { return m_view; }
+    // The action of a command row; null for an id the window does not show.
+    QAction* CommandAction(int id) const { return m_commandActions.value(id); }
 
     // IDocumentHost
     SaveChangesAnswer AskSaveChanges(const QString& question) override;
     QString AskSavePath(const QString& suggestedPath, const QString& filter) override;
     void ShowError(const QString& message) override;
+    int ExecDialog(QDialog& dialog) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -36,15 +41,15 @@ private:
     void BuildFileMenu();
     void BuildEditMenu();
     void BuildPalette();
-    void AddCommandAction(QMenu* menu, int commandId);
-    void UpdateEditActions();
+    void AddCommands(QMenu* menu, std::initializer_list<int> ids);
+    QAction* MakeCommandAction(int commandId);
+    void UpdateCommandActions();
     void UpdateTitle();
     void AttachDocument(std::unique_ptr<CSkelvarDoc> document);
     void NewDocument();
     void OpenDocument();
-    void ExportSnapshot();
 
     std::unique_ptr<CSkelvarDoc> m_document;
-    CDiagramEditor* m_canvas = nullptr; // owned by the window
-    QList<QAction*> m_editActions;
+    CSkelvarView* m_view = nullptr; // owned by the window
+    QHash<int, QAction*> m_commandActions;
 };

@@ -7,7 +7,7 @@
 
 #include <QSaveFile>
 
-QImage RenderSnapshot(CDiagramEntityList& container) {
+QImage RenderSnapshot(CDiagramEntityList& container, int margin) {
     // The canvas's print path draws exactly what the snapshot shows; it
     // borrows the container and must leave its page size as it was.
     const CSize pageSize = container.GetVirtualSize();
@@ -25,8 +25,8 @@ QImage RenderSnapshot(CDiagramEntityList& container) {
     // A mockup whose controls lie absurdly far out would ask for gigabytes;
     // the picture keeps a size an image can have.
     constexpr int kLargestSide = 32767;
-    const int width = std::clamp(SaturatedAdd(extent.cx, 2), 1, kLargestSide);
-    const int height = std::clamp(SaturatedAdd(extent.cy, 2), 1, kLargestSide);
+    const int width = std::clamp(SaturatedAdd(extent.cx, margin), 1, kLargestSide);
+    const int height = std::clamp(SaturatedAdd(extent.cy, margin), 1, kLargestSide);
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) {
         container.SetVirtualSize(pageSize);
@@ -54,6 +54,9 @@ QString SnapshotPathFor(const QString& mockupPath) {
     const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0) {
         base.truncate(dot);
+    }
+    if (slash < 0) {
+        return base + QStringLiteral(".png"); // a bare name stays in the current folder, not at the root
     }
     return folder + QLatin1Char('/') + base + QStringLiteral(".png");
 }

@@ -7,7 +7,9 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <cstddef>
 #include <initializer_list>
+#include <type_traits>
 #include <vector>
 
 // Where a command is handled. A command travels the chain active view -> its
@@ -33,17 +35,19 @@ struct FocusKey {
 struct CommandAction {
     std::function<bool(CCmdTarget&)> run;
     std::function<bool(CCmdTarget&, CCmdUI&)> update;
+    bool checkable = false; // the row has a check rule: menus show a check mark
 
     explicit operator bool() const { return static_cast<bool>(run); }
 };
 
-// Binds a row to targets of class Target (or derived from it). Without an
-// enabling rule the command is always enabled; without a check rule it is
-// never checked.
-template <class Target>
-CommandAction ActOn(void (*run)(Target&), bool (*enabled)(const Target&) = nullptr,
-                    bool (*checked)(const Target&) = nullptr) {
-    CommandAction action{};
+// Binds a row to targets of class Target (or derived from it). run, enabled
+// and checked are callables taking the target (const for the two rules);
+// without an enabling rule the command is always enabled, without a check
+// rule never checked.
+template <class Target, class Run, class Enabled = std::nullptr_t, class Checked = std::nullptr_t>
+CommandAction ActOn(Run run, Enabled enabled = nullptr, Checked checked = nullptr) {
+    CommandAction action;
+    action.checkable = !std::is_null_pointer_v<Checked>;
     action.run = [run](CCmdTarget& target) {
         auto* typed = dynamic_cast<Target*>(&target);
         if (typed == nullptr) {
@@ -57,8 +61,16 @@ CommandAction ActOn(void (*run)(Target&), bool (*enabled)(const Target&) = nullp
         if (typed == nullptr) {
             return false;
         }
-        state.Enable(enabled == nullptr || enabled(*typed));
-        state.SetCheck(checked != nullptr && checked(*typed));
+        if constexpr (std::is_null_pointer_v<Enabled>) {
+            state.Enable(true);
+        } else {
+            state.Enable(enabled(*typed));
+        }
+        if constexpr (std::is_null_pointer_v<Checked>) {
+            state.SetCheck(false);
+        } else {
+            state.SetCheck(checked(*typed));
+        }
         return true;
     };
     return action;

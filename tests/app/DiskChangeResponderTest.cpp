@@ -21,6 +21,7 @@ public:
     SaveChangesAnswer AskSaveChanges(const QString&) override { return SaveChangesAnswer::Cancel; }
     QString AskSavePath(const QString&, const QString&) override { return QString(); }
     void ShowError(const QString& message) override { errors << message; }
+    int ExecDialog(QDialog&) override { return 0; }
     bool AskYesNo(const QString& question) override {
         questions << question;
         return answer;

@@ -1,4 +1,5 @@
 #include "app/EditorWindow.h"
+#include "app/SkelvarView.h"
 #include "document/SkelvarDoc.h"
 #include "editor/DiagramEditor.h"
 #include "model/DiagramEntity.h"

@@ -58,7 +58,8 @@ TEST(SnapshotExportTest, PathKeepsFolderAndBaseName) {
         {"/m/a.b.skelvar", "/m/a.b.png"},
         {"/m/pic.jpg", "/m/pic.png"},
         {"/m/noext", "/m/noext.png"},
-        {"plain.skelvar", "/plain.png"},
+        {"/m/dir.d/", "/m/dir.png"},
+        {"plain.skelvar", "plain.png"}, // the current folder, never the root
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.path);

@@ -34,6 +34,7 @@ public:
         return savePath;
     }
     void ShowError(const QString& message) override { errors << message; }
+    int ExecDialog(QDialog&) override { return 0; }
 };
 
 class SkelvarDocTest : public ::testing::Test {

@@ -1,0 +1,274 @@
+#include "app/SkelvarView.h"
+
+#include "app/ExportMockupDlg.h"
+#include "app/ImportMockupDlg.h"
+#include "app/PrintLayout.h"
+#include "app/SnapshotExport.h"
+#include "app/ViewCommands.h"
+#include "controls/ControlCatalogue.h"
+#include "document/MockupFormat.h"
+#include "document/SkelvarDoc.h"
+#include "framework/DocumentHost.h"
+#include "model/DiagramEntity.h"
+#include "model/DiagramEntityList.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+namespace {
+
+constexpr COLORREF kGridColor = 0xFFEEEE;
+
+int KindNumber(ControlKindId kind) {
+    return static_cast<int>(kind) + 1;
+}
+
+} // namespace
+
+CSkelvarView::CSkelvarView(CSkelvarDoc* document, QWidget* parent) : CDiagramEditor(parent), m_document(document) {
+    if (document != nullptr) {
+        connect(document, &CDocument::contentsChanged, this, &CSkelvarView::OnDocumentChanged);
+    }
+}
+
+CSkelvarView::~CSkelvarView() {
+    // Let go of the document's container while it still exists.
+    Initialize(CRect(0, 0, 1, 1), nullptr);
+}
+
+void CSkelvarView::OnInitialUpdate() {
+    if (m_document == nullptr) {
+        return;
+    }
+    Initialize(GetClientRect(), m_document->GetData());
+    m_gridVisible = true;
+    m_gridColor = kGridColor;
+    SetVirtualSize(GetClientRect().Size());
+    m_pageResizeAllowed = true;
+    // Setting the view up is no edit of the mockup.
+    m_document->SetModifiedFlag(false);
+    m_screenDpi = logicalDpiX();
+    Reset();
+    SetupScrollbars();
+    Redraw();
+    emit commandStateChanged();
+}
+
+void CSkelvarView::OnDocumentChanged() {
+    viewport()->update();
+    emit commandStateChanged();
+}
+
+IDocumentHost* CSkelvarView::Host() const {
+    return m_document != nullptr ? m_document->GetHost() : nullptr;
+}
+
+// --- Insert commands ----------------------------------------------------------------------
+
+void CSkelvarView::InsertControl(ControlKindId kind) {
+    StartDrawingObject(ControlCatalogue()[static_cast<size_t>(kind)].create());
+    m_armedKind = KindNumber(kind);
+    setFocus(); // so that Escape reaches the armed canvas
+}
+
+bool CSkelvarView::IsArmedWith(ControlKindId kind) const {
+    return m_drawPrototype != nullptr && m_drawingPending && m_armedKind == KindNumber(kind);
+}
+
+void CSkelvarView::ToggleMultiDraw() {
+    CDiagramEditor::ToggleMultiDraw();
+    m_armedKind = 0;
+}
+
+bool CSkelvarView::HasEntities() const {
+    return m_container != nullptr && m_container->GetCount() > 0;
+}
+
+// --- Command routing ----------------------------------------------------------------------
+
+bool CSkelvarView::OnCommand(int id) {
+    if (ViewCommands().Run(id, *this)) {
+        emit commandStateChanged();
+        return true;
+    }
+    return CDiagramEditor::OnCommand(id);
+}
+
+bool CSkelvarView::OnUpdateCommand(int id, CCmdUI& state) {
+    return ViewCommands().Update(id, *this, state) || CDiagramEditor::OnUpdateCommand(id, state);
+}
+
+// --- Snapshots ------------------------------------------------------------------------------
+
+QImage CSkelvarView::RenderSnapshot() {
+    if (m_document == nullptr) {
+        return QImage();
+    }
+    QImage image = ::RenderSnapshot(*m_document->GetData());
+    SelectionDropped();
+    return image;
+}
+
+bool CSkelvarView::ExportSnapshotToPng() {
+    const QImage image = RenderSnapshot();
+    if (m_document == nullptr) {
+        return false;
+    }
+    QString path = m_document->GetPathName().trimmed();
+    if (path.isEmpty()) {
+        IDocumentHost* host = Host();
+        if (host == nullptr) {
+            return false;
+        }
+        path = host->AskSavePath(m_document->GetTitle(), QStringLiteral("Skelvar Snapshot (*.png)")).trimmed();
+        if (path.isEmpty()) {
+            return false;
+        }
+    }
+    const QString target = SnapshotPathFor(path);
+    if (!SaveSnapshot(image, target)) {
+        // Saying nothing would let the user believe the picture exists.
+        if (IDocumentHost* host = Host()) {
+            host->ShowError(QStringLiteral("Cannot write the snapshot \"%1\".").arg(target));
+        }
+        return false;
+    }
+    return true;
+}
+
+void CSkelvarView::CopySnapshotToClipboard() {
+    const QImage image = RenderSnapshot();
+    if (!image.isNull()) {
+        QGuiApplication::clipboard()->setImage(image);
+    }
+}
+
+void CSkelvarView::SelectionDropped() {
+    Redraw();
+    emit commandStateChanged();
+}
+
+// --- Exchange through the clipboard ------------------------------------------------------
+
+void CSkelvarView::ExportMockupToClipboard() {
+    if (m_document == nullptr) {
+        return;
+    }
+    const QString text = WriteEntitiesXml(*m_document->GetData(), false);
+    if (text.isEmpty()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    if (IDocumentHost* host = Host()) {
+        CExportMockupDlg dialog(this);
+        host->ExecDialog(dialog);
+    }
+}
+
+void CSkelvarView::ImportMockup() {
+    IDocumentHost* host = Host();
+    if (host == nullptr) {
+        return;
+    }
+    CImportMockupDlg dialog(this);
+    host->ExecDialog(dialog);
+}
+
+bool CSkelvarView::ImportMockupText(const QString& text, QString* reason) {
+    if (m_document == nullptr) {
+        return false;
+    }
+    auto refuse = [reason](const QString& why) {
+        if (reason != nullptr) {
+            *reason = why;
+        }
+        return false;
+    };
+    if (text.trimmed().isEmpty()) {
+        return refuse(QStringLiteral("Paste the XML text of a mockup first."));
+    }
+    // Read aside first, so that text without controls leaves the document
+    // untouched and unmodified.
+    CDiagramEntityList imported;
+    const bool wellFormed = ReadEntitiesXml(imported, text, false);
+    if (imported.GetCount() == 0) {
+        return refuse(wellFormed ? QStringLiteral("The text holds no controls of a mockup.")
+                                 : QStringLiteral("The text is not well-formed XML."));
+    }
+    CDiagramEntityList& entities = *m_document->GetData();
+    // One undo step that takes exactly the imported controls away again.
+    entities.Snapshot();
+    {
+        const CDiagramEntityList::ChangeBatch batch(entities);
+        for (int i = 0; i < imported.GetCount(); ++i) {
+            entities.Add(imported.GetAt(i)->CreateCopy());
+        }
+    }
+    Redraw();
+    emit commandStateChanged();
+    return true;
+}
+
+// --- Printing ------------------------------------------------------------------------------
+
+void CSkelvarView::FilePrint() {
+    IDocumentHost* host = Host();
+    if (host == nullptr) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (host->ExecDialog(dialog) == QDialog::Accepted) {
+        PrintTo(printer);
+    }
+}
+
+void CSkelvarView::FilePrintDirect() {
+    QPrinter printer(QPrinter::HighResolution);
+    PrintTo(printer);
+}
+
+void CSkelvarView::FilePrintPreview() {
+    IDocumentHost* host = Host();
+    if (host == nullptr) {
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { PrintTo(*target); });
+    host->ExecDialog(preview);
+}
+
+void CSkelvarView::PrintTo(QPrinter& printer) {
+    if (m_document == nullptr) {
+        return;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (IDocumentHost* host = Host()) {
+            host->ShowError(QStringLiteral("Cannot print \"%1\": the printer cannot be started.")
+                                .arg(m_document->GetTitle()));
+        }
+        return;
+    }
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    DrawPrintPage(painter, printer.resolution(), CSize(page.width(), page.height()));
+    painter.end();
+}
+
+void CSkelvarView::DrawPrintPage(QPainter& painter, int deviceDpi, CSize printable) {
+    if (m_document == nullptr) {
+        return;
+    }
+    const QImage image = ::RenderSnapshot(*m_document->GetData(), kPrintMargin);
+    SelectionDropped();
+    const CSize extent(image.width() - kPrintMargin, image.height() - kPrintMargin);
+    const PrintLayout layout = PrintLayoutFor(extent, deviceDpi, m_screenDpi, printable);
+    // The whole image with its margin, so that border lines at the right and
+    // bottom edges stay on the page.
+    painter.drawImage(QRect(0, 0, layout.onPage.cx, layout.onPage.cy), image);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "controls/ControlKind.h"
+#include "document/SkelvarDoc.h"
+#include "editor/DiagramEditor.h"
+
+#include <QImage>
+#include <QPointer>
+
+class IDocumentHost;
+class QPainter;
+class QPrinter;
+
+// The view of one mockup document: a canvas bound to the document's
+// container, with the insert commands of the 46 control kinds, the enabling
+// and check rules of the menu, toolbar and palette, printing, snapshots and
+// the XML exchange through the clipboard.
+//
+// For a frame:
+// - Commands: ViewCommands() lists every row the view answers; route an id
+//   with OnCommand and ask its state with OnUpdateCommand (CCmdUI).
+// - Changes: the document's contentsChanged and modifiedChanged signals say
+//   the mockup changed; the view's commandStateChanged says its selection,
+//   undo history or armed kind may have changed. Either one means: ask the
+//   command states again. A view repaints by itself when its document
+//   changes, whichever view made the change.
+// - Questions, file choosers and dialogs go to the document's host
+//   (IDocumentHost); without a host the view asks nothing and skips them.
+// - Lifetime: the view borrows the document's container; destroy every view
+//   of a document before the document.
+class CSkelvarView : public CDiagramEditor {
+    Q_OBJECT
+
+public:
+    explicit CSkelvarView(CSkelvarDoc* document, QWidget* parent = nullptr);
+    ~CSkelvarView() override;
+
+    CSkelvarDoc* GetDocument() const { return m_document.data(); }
+
+    // Binds the canvas to the document: grid on in 0xFFEEEE, the virtual page
+    // the size of the window, page resizing allowed, the document not
+    // modified by any of it. Call it once the frame has given the view its size.
+    virtual void OnInitialUpdate();
+
+    // Insert commands: arm the canvas with a new control of the kind. The
+    // kind's command shows as checked while the canvas is armed with it.
+    void InsertControl(ControlKindId kind);
+    bool IsArmedWith(ControlKindId kind) const;
+    // The armed kind's number (its catalogue index + 1), 0 for none. It counts
+    // only while a prototype is armed; nothing but multidraw clears it.
+    int GetArmedKind() const { return m_armedKind; }
+    void ToggleMultiDraw() override;
+
+    bool HasEntities() const;
+
+    // Snapshots: the whole mockup at zoom 1 with a 2-pixel margin; rendering
+    // deselects every control.
+    QImage RenderSnapshot();
+    // Next to a saved document without asking; otherwise asks the host for a
+    // file. The picture always gets the extension ".png". False when nothing
+    // was written (cancelled, or a failure the host was told of).
+    bool ExportSnapshotToPng();
+    void CopySnapshotToClipboard();
+
+    // The mockup as XML text on the clipboard, then the confirmation dialog.
+    void ExportMockupToClipboard();
+    // Shows the import dialog; its Import button calls ImportMockupText.
+    void ImportMockup();
+    // Adds the controls of a mockup XML text in front of the others, in one
+    // undo step. Text that holds no control leaves the document untouched and
+    // gives false with the reason for the user.
+    bool ImportMockupText(const QString& text, QString* reason = nullptr);
+
+    // Printing: one page with the whole mockup.
+    void FilePrint();
+    void FilePrintDirect();
+    void FilePrintPreview();
+    void PrintTo(QPrinter& printer);
+    // Draws the page onto a device of the given resolution whose printable
+    // area (in its pixels) starts at the painter's origin. Deselects every
+    // control, as printing always has.
+    void DrawPrintPage(QPainter& painter, int deviceDpi, CSize printable);
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CCmdUI& state) override;
+
+private:
+    IDocumentHost* Host() const;
+    // The selection went with a snapshot or a print: show it.
+    void SelectionDropped();
+    void OnDocumentChanged();
+
+    int m_screenDpi = 0;
+    int m_armedKind = 0;
+    QPointer<CSkelvarDoc> m_document;
+};

@@ -1,0 +1,72 @@
+#include "app/ViewCommands.h"
+
+#include "app/SkelvarView.h"
+#include "controls/ControlCatalogue.h"
+#include "editor/EditorCommands.h"
+
+namespace {
+
+using View = CSkelvarView;
+
+bool HasControls(const View& view) {
+    return view.HasEntities();
+}
+
+// One insert command per catalogue row: arms the canvas with the kind, and
+// shows as checked while that kind is armed.
+CommandRow InsertRow(const ControlKind& kind) {
+    const ControlKindId id = kind.id;
+    return {
+        .id = kind.commandId,
+        .text = kind.tooltip,
+        .tooltip = kind.tooltip,
+        .action = ActOn<View>([id](View& view) { view.InsertControl(id); }, nullptr,
+                              [id](const View& view) { return view.IsArmedWith(id); }),
+    };
+}
+
+CCommandRegistry BuildViewCommands() {
+    CCommandRegistry rows = EditorCommands();
+    for (const ControlKind& kind : ControlCatalogue()) {
+        rows.Add(InsertRow(kind));
+    }
+    // clang-format off
+    rows.Add({.id = ID_FILE_PRINT, .text = QStringLiteral("&Print..."),
+              .shortcuts = {QKeySequence(Qt::ControlModifier | Qt::Key_P)},
+              .prompt = QStringLiteral("Print the active mockup"), .tooltip = QStringLiteral("Print"),
+              .icon = QStringLiteral("document-print"),
+              .action = ActOn<View>([](View& view) { view.FilePrint(); })});
+    rows.Add({.id = ID_FILE_PRINT_DIRECT, .text = QStringLiteral("&Print"),
+              .prompt = QStringLiteral("Print the active mockup on the default printer"),
+              .tooltip = QStringLiteral("Print"), .icon = QStringLiteral("document-print"),
+              .action = ActOn<View>([](View& view) { view.FilePrintDirect(); })});
+    rows.Add({.id = ID_FILE_PRINT_PREVIEW, .text = QStringLiteral("Print Pre&view"),
+              .prompt = QStringLiteral("Show the page as it will be printed"),
+              .tooltip = QStringLiteral("Print Preview"), .icon = QStringLiteral("document-print-preview"),
+              .action = ActOn<View>([](View& view) { view.FilePrintPreview(); })});
+    rows.Add({.id = ID_EXPORT_SNAPSHOT_PNG, .text = QStringLiteral("Export Snapshot to PNG file"),
+              .prompt = QStringLiteral("Save a picture of the mockup as a PNG file"),
+              .tooltip = QStringLiteral("Export Snapshot to PNG file"), .icon = QStringLiteral("image-x-generic"),
+              .action = ActOn<View>([](View& view) { view.ExportSnapshotToPng(); }, &HasControls)});
+    rows.Add({.id = ID_EXPORT_SNAPSHOT_CLIPBOARD, .text = QStringLiteral("Export Snapshot to Clipboard"),
+              .prompt = QStringLiteral("Put a picture of the mockup on the clipboard"),
+              .tooltip = QStringLiteral("Export Snapshot to Clipboard"),
+              .action = ActOn<View>([](View& view) { view.CopySnapshotToClipboard(); }, &HasControls)});
+    rows.Add({.id = ID_EXPORT_MOCKUP, .text = QStringLiteral("Export Mockup"),
+              .prompt = QStringLiteral("Put the mockup's XML text on the clipboard"),
+              .tooltip = QStringLiteral("Export Mockup"),
+              .action = ActOn<View>([](View& view) { view.ExportMockupToClipboard(); }, &HasControls)});
+    rows.Add({.id = ID_IMPORT_MOCKUP, .text = QStringLiteral("Import Mockup"),
+              .prompt = QStringLiteral("Add the controls of a mockup's XML text to this mockup"),
+              .tooltip = QStringLiteral("Import Mockup"),
+              .action = ActOn<View>([](View& view) { view.ImportMockup(); })});
+    // clang-format on
+    return rows;
+}
+
+} // namespace
+
+const CCommandRegistry& ViewCommands() {
+    static const CCommandRegistry rows = BuildViewCommands();
+    return rows;
+}

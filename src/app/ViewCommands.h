@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/CommandRegistry.h"
+
+// Command ids the mockup view handles beyond the canvas's edit commands (the
+// 46 insert commands are the catalogue's command ids).
+enum ViewCommandId {
+    ID_FILE_PRINT = 57607,
+    ID_FILE_PRINT_DIRECT = 57608,
+    ID_FILE_PRINT_PREVIEW = 57609,
+    ID_EXPORT_SNAPSHOT_PNG = 32801,
+    ID_EXPORT_SNAPSHOT_CLIPBOARD = 32804,
+    ID_EXPORT_MOCKUP = 32805,
+    ID_IMPORT_MOCKUP = 32806,
+};
+
+// Every command a mockup view answers, in this order: the canvas's edit
+// commands (EditorCommands), the 46 insert commands in palette order, then
+// printing and the exports. All rows have the target View and run on a
+// CSkelvarView; a frame adds them to its registry and routes their ids to
+// the active view's OnCommand and OnUpdateCommand.
+const CCommandRegistry& ViewCommands();
