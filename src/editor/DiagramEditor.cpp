@@ -72,6 +72,7 @@ bool CDiagramEditor::Initialize(CRect rect, CDiagramEntityList* container) {
 
 void CDiagramEditor::Reset() {
     m_rubberBand.SetRectEmpty();
+    const bool zoomed = m_zoom != 1.0;
     m_zoom = 1.0;
     m_interactMode = MODE_NONE;
     m_pageSelected = false;
@@ -84,6 +85,9 @@ void CDiagramEditor::Reset() {
     SetHScroll(0);
     SetVScroll(0);
     Redraw();
+    if (zoomed) {
+        emit zoomChanged(m_zoom);
+    }
 }
 
 // --- Zoom ---------------------------------------------------------------------
@@ -92,9 +96,13 @@ void CDiagramEditor::SetZoom(double zoom) {
     if (std::isnan(zoom)) {
         return;
     }
+    const double previous = m_zoom;
     m_zoom = zoom < m_zoomMin ? m_zoomMin : std::min(zoom, m_zoomMax);
     SetupScrollbars();
     Redraw();
+    if (m_zoom != previous) {
+        emit zoomChanged(m_zoom);
+    }
 }
 
 double CDiagramEditor::GetDrawingZoom() const {
