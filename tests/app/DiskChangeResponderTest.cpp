@@ -1,7 +1,7 @@
 #include "RecoveryFixture.h"
 
 #include "app/DiskChangeResponder.h"
-#include "framework/DocumentHost.h"
+#include "ScriptedPrompts.h"
 #include "model/DiagramEntity.h"
 
 #include <QSaveFile>
@@ -9,25 +9,6 @@
 #include <QTest>
 
 namespace {
-
-// Answers every Yes/No question with a fixed answer and keeps what was said.
-class ScriptedPrompts : public IDocumentHost {
-public:
-    bool answer = false;
-    QStringList questions;
-    QStringList warnings;
-    QStringList errors;
-
-    SaveChangesAnswer AskSaveChanges(const QString&) override { return SaveChangesAnswer::Cancel; }
-    QString AskSavePath(const QString&, const QString&) override { return QString(); }
-    void ShowError(const QString& message) override { errors << message; }
-    int ExecDialog(QDialog&) override { return 0; }
-    bool AskYesNo(const QString& question) override {
-        questions << question;
-        return answer;
-    }
-    void ShowWarning(const QString& message) override { warnings << message; }
-};
 
 const char* kOtherProgramsMockup = "<skelvar version=\"1.0\" encoding=\"UTF-8\"><controls>"
                                    "<control type=\"Button\" left=\"1\" top=\"2\" width=\"75\" height=\"23\" group=\"0\">"
@@ -73,7 +54,7 @@ TEST_F(DiskChangeResponderTest, AsksOrWarnsOnceAndNeverReloadsOrDropsChangesSile
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(m_document.OnOpenDocument(m_path));
         m_prompts = ScriptedPrompts();
-        m_prompts.answer = c.answer;
+        m_prompts.yes = c.answer;
         m_document.SetModifiedFlag(c.modified);
         if (c.deleted) {
             ASSERT_TRUE(QFile::remove(m_path));
@@ -108,7 +89,7 @@ TEST_F(DiskChangeResponderTest, OwnSavesAreQuietAndAnotherProgramIsHeardThroughT
     EXPECT_TRUE(reports.isEmpty());
     EXPECT_FALSE(m_responder.Watcher().IsWatching(m_path));
 
-    m_prompts.answer = true;
+    m_prompts.yes = true;
     QSaveFile other(savedAs);
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.write(kOtherProgramsMockup);
