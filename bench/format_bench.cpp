@@ -16,6 +16,7 @@
 // The speed of these machines also drifts from minute to minute; add
 // --benchmark_enable_random_interleaving=true so that each run and its
 // baseline are measured under the same conditions before comparing them.
+#include "BenchMockups.h"
 #include "controls/ControlCatalogue.h"
 #include "document/ByteText.h"
 #include "document/MockupFormat.h"
@@ -32,25 +33,6 @@
 #include <string>
 
 namespace {
-
-// Mixed kinds in palette order, with texts that need escaping (line breaks,
-// tabs, per-cent signs) and markup characters.
-void FillMockup(CDiagramEntityList& container, int controls) {
-    const std::vector<ControlKind>& kinds = ControlCatalogue();
-    for (int i = 0; i < controls; ++i) {
-        const ControlKind& kind = kinds[static_cast<size_t>(i) % kinds.size()];
-        EntityRecord record;
-        record.kindName = kind.kindName;
-        record.text = QStringLiteral("%1\r\n#%2: 50% <done>\tok").arg(kind.text).arg(i);
-        record.left = (i % 40) * 25.5;
-        record.top = (i / 40) * 30.25;
-        record.right = record.left + kind.defaultSize.cx;
-        record.bottom = record.top + kind.defaultSize.cy;
-        record.group = i % 7 == 0 ? i / 7 : 0;
-        record.verticalScrollBar = i % 3 == 0 ? 1 : 0;
-        container.Add(CreateEntityForKind(record));
-    }
-}
 
 // One saved mockup per size, made once and shared by the benchmarks.
 struct Fixture {

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
   xvfb xauth
+  desktop-file-utils libxml2-utils shared-mime-info
 )
 # clang with its sanitizer runtime builds the fuzz targets; optional for the
 # ordinary build, so only installed on request.

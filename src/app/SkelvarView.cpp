@@ -36,21 +36,24 @@ CSkelvarView::CSkelvarView(CSkelvarDoc* document, QWidget* parent) : CDiagramEdi
 }
 
 CSkelvarView::~CSkelvarView() {
-    // Let go of the document's container while it still exists.
-    Initialize(CRect(0, 0, 1, 1), nullptr);
+    if (m_document == nullptr) {
+        m_container = nullptr; // it went with its document; nothing left to let go of
+    }
 }
 
 void CSkelvarView::OnInitialUpdate() {
     if (m_document == nullptr) {
         return;
     }
+    // Setting the view up is no edit of the mockup; but a second window on a
+    // document with unsaved changes must not make them look saved.
+    const bool modified = m_document->IsModified();
     Initialize(GetClientRect(), m_document->GetData());
     m_gridVisible = true;
     m_gridColor = kGridColor;
     SetVirtualSize(GetClientRect().Size());
     m_pageResizeAllowed = true;
-    // Setting the view up is no edit of the mockup.
-    m_document->SetModifiedFlag(false);
+    m_document->SetModifiedFlag(modified);
     m_screenDpi = logicalDpiX();
     Reset();
     SetupScrollbars();
@@ -65,6 +68,11 @@ void CSkelvarView::OnDocumentChanged() {
 
 IDocumentHost* CSkelvarView::Host() const {
     return m_document != nullptr ? m_document->GetHost() : nullptr;
+}
+
+int CSkelvarView::ExecDialog(QDialog& dialog) {
+    IDocumentHost* host = Host();
+    return host != nullptr ? host->ExecDialog(dialog) : QDialog::Rejected;
 }
 
 // --- Insert commands ----------------------------------------------------------------------
@@ -163,19 +171,13 @@ void CSkelvarView::ExportMockupToClipboard() {
         return;
     }
     QGuiApplication::clipboard()->setText(text);
-    if (IDocumentHost* host = Host()) {
-        CExportMockupDlg dialog(this);
-        host->ExecDialog(dialog);
-    }
+    CExportMockupDlg dialog(this);
+    ExecDialog(dialog);
 }
 
 void CSkelvarView::ImportMockup() {
-    IDocumentHost* host = Host();
-    if (host == nullptr) {
-        return;
-    }
     CImportMockupDlg dialog(this);
-    host->ExecDialog(dialog);
+    ExecDialog(dialog);
 }
 
 bool CSkelvarView::ImportMockupText(const QString& text, QString* reason) {
@@ -192,8 +194,10 @@ bool CSkelvarView::ImportMockupText(const QString& text, QString* reason) {
         return refuse(QStringLiteral("Paste the XML text of a mockup first."));
     }
     // Read aside first, so that text without controls leaves the document
-    // untouched and unmodified.
-    CDiagramEntityList imported;
+    // untouched and unmodified. The scratch list lives for the whole run:
+    // the end of any container empties the entity clipboard.
+    static CDiagramEntityList imported;
+    imported.RemoveAll();
     const bool wellFormed = ReadEntitiesXml(imported, text, false);
     if (imported.GetCount() == 0) {
         return refuse(wellFormed ? QStringLiteral("The text holds no controls of a mockup.")
@@ -208,6 +212,7 @@ bool CSkelvarView::ImportMockupText(const QString& text, QString* reason) {
             entities.Add(imported.GetAt(i)->CreateCopy());
         }
     }
+    imported.RemoveAll();
     Redraw();
     emit commandStateChanged();
     return true;
@@ -216,13 +221,9 @@ bool CSkelvarView::ImportMockupText(const QString& text, QString* reason) {
 // --- Printing ------------------------------------------------------------------------------
 
 void CSkelvarView::FilePrint() {
-    IDocumentHost* host = Host();
-    if (host == nullptr) {
-        return;
-    }
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    if (host->ExecDialog(dialog) == QDialog::Accepted) {
+    if (ExecDialog(dialog) == QDialog::Accepted) {
         PrintTo(printer);
     }
 }
@@ -233,14 +234,10 @@ void CSkelvarView::FilePrintDirect() {
 }
 
 void CSkelvarView::FilePrintPreview() {
-    IDocumentHost* host = Host();
-    if (host == nullptr) {
-        return;
-    }
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { PrintTo(*target); });
-    host->ExecDialog(preview);
+    ExecDialog(preview);
 }
 
 void CSkelvarView::PrintTo(QPrinter& printer) {

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class IDocumentHost;
+class QDialog;
 class QPainter;
 class QPrinter;
 
@@ -38,8 +39,8 @@ public:
     CSkelvarDoc* GetDocument() const { return m_document.data(); }
 
     // Binds the canvas to the document: grid on in 0xFFEEEE, the virtual page
-    // the size of the window, page resizing allowed, the document not
-    // modified by any of it. Call it once the frame has given the view its size.
+    // the size of the window, page resizing allowed; the document's modified
+    // flag is as it was before. Call it once the frame has given the view its size.
     virtual void OnInitialUpdate();
 
     // Insert commands: arm the canvas with a new control of the kind. The
@@ -86,6 +87,8 @@ public:
 
 private:
     IDocumentHost* Host() const;
+    // Through the host; rejected when there is none to show it.
+    int ExecDialog(QDialog& dialog);
     // The selection went with a snapshot or a print: show it.
     void SelectionDropped();
     void OnDocumentChanged();

@@ -38,7 +38,8 @@ QImage RenderSnapshot(CDiagramEntityList& container, int margin) {
         canvas.Print(&dc, CRect(0, 0, width, height), 1.0);
     }
     g_kitZoom = 1.0;
-    canvas.Initialize(CRect(0, 0, 1, 1), nullptr);
+    // The canvas keeps the container until it goes: binding it to a private
+    // one instead would empty the entity clipboard when that one is destroyed.
     container.SetVirtualSize(pageSize);
     return image;
 }
