@@ -14,6 +14,8 @@
 #include "document/SkelvarDoc.h"
 #include "app/SkelvarView.h"
 #include "app/ViewCommands.h"
+#include "app/ViewPreferences.h"
+#include "app/ViewZoom.h"
 #include "framework/CmdUI.h"
 
 #include <QAction>
@@ -21,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
@@ -169,6 +172,9 @@ void CMainFrame::CreatePalette() {
 
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
+    m_zoomIndicator = new QLabel(bar);
+    m_zoomIndicator->setToolTip(QStringLiteral("Zoom"));
+    bar->addPermanentWidget(m_zoomIndicator);
     m_indicators = new CKeyboardIndicators(bar, QGuiApplication::platformName() == QLatin1String("xcb"));
     connect(bar, &QStatusBar::messageChanged, this, &CMainFrame::ShowReadyWhenIdle);
     bar->showMessage(kReady);
@@ -232,8 +238,10 @@ CChildFrame* CMainFrame::CreateChildFrame(CSkelvarDoc* document) {
     connect(document, &CDocument::modifiedChanged, frame, [this] { UpdateCaptions(); });
     connect(document, &CDocument::contentsChanged, frame, [this] { ScheduleCommandStateUpdate(); });
     connect(frame->View(), &CDiagramEditor::commandStateChanged, frame, [this] { UpdateCommandStates(); });
+    connect(frame->View(), &CDiagramEditor::zoomChanged, frame, [this] { UpdateZoomIndicator(); });
     frame->showMaximized();
     frame->OnInitialUpdate();
+    m_app.ViewPreferences().Attach(*frame->View());
     ActivateFrame(frame);
     UpdateCaptions();
     return frame;
@@ -258,6 +266,7 @@ void CMainFrame::ActivateFrame(CChildFrame* frame) {
     m_mdiArea->setActiveSubWindow(frame);
     frame->View()->setFocus();
     UpdateCaptions();
+    UpdateZoomIndicator();
     UpdateCommandStates();
 }
 
@@ -313,6 +322,7 @@ void CMainFrame::ForgetChildFrame(CChildFrame* frame) {
         m_app.RemoveDocument(document);
     }
     UpdateCaptions();
+    UpdateZoomIndicator();
     ScheduleCommandStateUpdate();
 }
 
@@ -321,6 +331,7 @@ void CMainFrame::OnDocumentWindowActivated(QMdiSubWindow* window) {
         m_activeChild = frame;
     }
     UpdateCaptions();
+    UpdateZoomIndicator();
     UpdateCommandStates();
 }
 
@@ -381,6 +392,12 @@ void CMainFrame::UpdateCaptions() {
         setWindowTitle(QStringLiteral("Skelvar"));
         setWindowModified(false);
     }
+}
+
+void CMainFrame::UpdateZoomIndicator() {
+    const CChildFrame* active = ActiveChildFrame();
+    const CSkelvarView* view = active != nullptr ? active->View() : nullptr;
+    m_zoomIndicator->setText(view != nullptr ? CViewZoom::PercentText(view->GetZoom()) : QString());
 }
 
 // --- Commands -------------------------------------------------------------------------------
@@ -477,6 +494,14 @@ void CMainFrame::ShowError(const QString& message) {
 
 int CMainFrame::ExecDialog(QDialog& dialog) {
     return m_prompts->ExecDialog(dialog);
+}
+
+bool CMainFrame::AskYesNo(const QString& question) {
+    return m_prompts->AskYesNo(question);
+}
+
+void CMainFrame::ShowWarning(const QString& message) {
+    m_prompts->ShowWarning(message);
 }
 
 // --- Closing and dropped files ----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "app/ViewCommands.h"
 
 #include "app/SkelvarView.h"
+#include "app/ViewZoom.h"
 #include "controls/ControlCatalogue.h"
 #include "editor/EditorCommands.h"
 
@@ -60,6 +61,27 @@ CCommandRegistry BuildViewCommands() {
               .prompt = QStringLiteral("Add the controls of a mockup's XML text to this mockup"),
               .tooltip = QStringLiteral("Import Mockup"),
               .action = ActOn<View>([](View& view) { view.ImportMockup(); })});
+    // The View menu's zoom; the canvas keeps its own fine keypad and wheel steps.
+    rows.Add({.id = ID_VIEW_ZOOM_IN, .text = QStringLiteral("Zoom &In"),
+              .shortcuts = {QKeySequence(Qt::ControlModifier | Qt::Key_Plus),
+                            QKeySequence(Qt::ControlModifier | Qt::Key_Equal)},
+              .prompt = QStringLiteral("Show the mockup larger"), .tooltip = QStringLiteral("Zoom In"),
+              .icon = QStringLiteral("zoom-in"),
+              .action = ActOn<View>(&CViewZoom::ZoomIn, &CViewZoom::CanZoomIn)});
+    rows.Add({.id = ID_VIEW_ZOOM_OUT, .text = QStringLiteral("Zoom &Out"),
+              .shortcuts = {QKeySequence(Qt::ControlModifier | Qt::Key_Minus)},
+              .prompt = QStringLiteral("Show the mockup smaller"), .tooltip = QStringLiteral("Zoom Out"),
+              .icon = QStringLiteral("zoom-out"),
+              .action = ActOn<View>(&CViewZoom::ZoomOut, &CViewZoom::CanZoomOut)});
+    rows.Add({.id = ID_VIEW_ACTUAL_SIZE, .text = QStringLiteral("&Actual Size"),
+              .shortcuts = {QKeySequence(Qt::ControlModifier | Qt::Key_0)},
+              .prompt = QStringLiteral("Show the mockup at 100%"), .tooltip = QStringLiteral("Actual Size"),
+              .icon = QStringLiteral("zoom-original"),
+              .action = ActOn<View>(&CViewZoom::ActualSize)});
+    rows.Add({.id = ID_VIEW_ZOOM_TO_FIT, .text = QStringLiteral("Zoom to &Fit"),
+              .prompt = QStringLiteral("Show the whole mockup in the window"), .tooltip = QStringLiteral("Zoom to Fit"),
+              .icon = QStringLiteral("zoom-fit-best"),
+              .action = ActOn<View>(&CViewZoom::ZoomToFit)});
     // clang-format on
     return rows;
 }
