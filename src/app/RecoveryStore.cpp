@@ -50,7 +50,8 @@ std::unique_ptr<QLockFile> TryLock(const QString& path) {
 } // namespace
 
 QString CRecoveryStore::DefaultRoot() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/recovery");
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    return data.isEmpty() ? QString() : data + QStringLiteral("/recovery");
 }
 
 CRecoveryStore::CRecoveryStore(const QString& root) : m_root(QDir::cleanPath(root)) {
@@ -70,7 +71,8 @@ CRecoveryStore::~CRecoveryStore() {
 // The lock comes before the folder, so no other instance ever sees this
 // folder without its lock and takes it for a leftover.
 bool CRecoveryStore::CreateInstanceFolder() {
-    if (!QDir().mkpath(m_root)) {
+    // Everything below the root may be removed, so it must be a real folder.
+    if (m_root.isEmpty() || QDir::isRelativePath(m_root) || !QDir().mkpath(m_root)) {
         m_error = QStringLiteral("Cannot create the recovery folder \"%1\".").arg(QDir::toNativeSeparators(m_root));
         return false;
     }

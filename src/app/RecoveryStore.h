@@ -29,7 +29,8 @@ class CSkelvarDoc;
 // queued after a write always wins.
 class CRecoveryStore {
 public:
-    // The recovery folder under the per-user data folder.
+    // The recovery folder under the per-user data folder; empty when there
+    // is no such folder, which leaves the store unusable.
     static QString DefaultRoot();
 
     explicit CRecoveryStore(const QString& root = DefaultRoot());

@@ -1,7 +1,7 @@
 #include "RecoveryFixture.h"
 
 #include "app/DiskChangeResponder.h"
-#include "ScriptedPrompts.h"
+#include "ShellFixture.h"
 #include "model/DiagramEntity.h"
 
 #include <QSaveFile>
@@ -25,7 +25,7 @@ protected:
     }
 
     QString m_path;
-    ScriptedPrompts m_prompts;
+    CFakePrompts m_prompts;
     CSkelvarDoc m_document;
     CDiskChangeResponder m_responder{m_prompts};
 };
@@ -53,8 +53,8 @@ TEST_F(DiskChangeResponderTest, AsksOrWarnsOnceAndNeverReloadsOrDropsChangesSile
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(m_document.OnOpenDocument(m_path));
-        m_prompts = ScriptedPrompts();
-        m_prompts.yes = c.answer;
+        m_prompts = CFakePrompts();
+        m_prompts.yesNoAnswers = {c.answer};
         m_document.SetModifiedFlag(c.modified);
         if (c.deleted) {
             ASSERT_TRUE(QFile::remove(m_path));
@@ -89,7 +89,7 @@ TEST_F(DiskChangeResponderTest, OwnSavesAreQuietAndAnotherProgramIsHeardThroughT
     EXPECT_TRUE(reports.isEmpty());
     EXPECT_FALSE(m_responder.Watcher().IsWatching(m_path));
 
-    m_prompts.yes = true;
+    m_prompts.yesNoAnswers = {true, true};
     QSaveFile other(savedAs);
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
     other.write(kOtherProgramsMockup);

@@ -1,5 +1,5 @@
 #include "RecoveryFixture.h"
-#include "ScriptedPrompts.h"
+#include "ShellFixture.h"
 
 #include "app/Autosaver.h"
 #include "app/DocumentGuard.h"
@@ -37,7 +37,7 @@ protected:
         };
     }
 
-    ScriptedPrompts m_prompts;
+    CFakePrompts m_prompts;
     QSettings m_settings{TempPath("settings.ini"), QSettings::IniFormat};
     std::vector<std::unique_ptr<CSkelvarDoc>> m_recovered;
 };
@@ -48,7 +48,7 @@ TEST_F(DocumentGuardTest, RecoversTheCheckedDocumentsWhichKeepTheirRecoveryFile)
     LeaveOrphan("5-dead", "1", ExampleMockupText(), TempPath("kept.skelvar"), "kept.skelvar");
     LeaveOrphan("5-dead", "2", ExampleMockupText(), "", "Skelvar4");
     LeaveOrphan("5-dead", "3", "<skelvar><controls", "", "Skelvar5");
-    m_prompts.dialogs = [](QDialog& dialog) {
+    m_prompts.answerDialog = [](QDialog& dialog) {
         CRecoveryDialogModel& model = dynamic_cast<CRecoveryDlg&>(dialog).Model();
         for (int row = 0; row < model.rowCount(); ++row) {
             if (model.GetEntry(row).title == "Skelvar4") {
@@ -80,14 +80,14 @@ TEST_F(DocumentGuardTest, DecidingLaterKeepsEverythingAndNothingLeftAsksNothing)
     LeaveOrphan("6-dead", "1", ExampleMockupText(), "", "Skelvar1");
     auto guard = MakeGuard();
     EXPECT_EQ(guard->OfferRecovery(OpenWith(*guard)), 0);
-    EXPECT_EQ(m_prompts.dialogsShown, 1);
+    EXPECT_EQ(m_prompts.dialogs, QStringList{"CRecoveryDlg"});
     guard.reset();
     EXPECT_EQ(RecoveryFiles(), QStringList({"6-dead/1.json", "6-dead/1.skelvar"}));
 
     QDir(Root() + "/6-dead").removeRecursively();
     guard = MakeGuard();
     EXPECT_EQ(guard->OfferRecovery(OpenWith(*guard)), 0);
-    EXPECT_EQ(m_prompts.dialogsShown, 1);
+    EXPECT_EQ(m_prompts.dialogs, QStringList{"CRecoveryDlg"});
 }
 
 TEST_F(DocumentGuardTest, IntervalComesFromTheSettingsAndAFailingAutosaveIsToldOnce) {
