@@ -144,6 +144,9 @@ void CRecoveryStore::WaitForWriter() {
 
 std::vector<RecoveryEntry> CRecoveryStore::ClaimOrphans() {
     std::vector<RecoveryEntry> entries;
+    if (!m_usable) {
+        return entries; // the root may not be a recovery folder at all
+    }
     const QStringList folders = QDir(m_root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& name : folders) {
         if (name != m_instance && m_claims.count(name) == 0) {

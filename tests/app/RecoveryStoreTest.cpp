@@ -123,14 +123,26 @@ TEST_F(RecoveryStoreTest, AdoptedEntriesMoveInDiscardedOnesGoAndEmptiedFoldersWi
     EXPECT_TRUE(ReadBytes(store.MockupFileOf(slot).replace(".skelvar", ".json")).contains("keep.skelvar"));
 }
 
-TEST_F(RecoveryStoreTest, UnwritableRootTurnsTheStoreOffWithAReason) {
+TEST_F(RecoveryStoreTest, UnusableRootTurnsTheStoreOffWithAReasonAndTouchesNothing) {
     ASSERT_TRUE(WriteBytes(Root(), "a file where the folder should be"));
-    CRecoveryStore store(Root());
-    EXPECT_FALSE(store.IsUsable());
-    EXPECT_FALSE(store.GetError().isEmpty());
-    CSkelvarDoc document;
-    const QString error =
-        store.WriteLater(store.NewSlot(), std::make_shared<CDocumentSnapshot>(*document.GetData()), "", "x").result();
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_TRUE(store.ClaimOrphans().empty());
+    // Without a real root, the working folder must never be taken for one;
+    // should it be, only a scratch folder is at stake.
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir().mkpath(TempPath("scratch/bystander")));
+    ASSERT_TRUE(QDir::setCurrent(TempPath("scratch")));
+    for (const QString& root : {Root(), QString(), QString("relative/recovery")}) {
+        SCOPED_TRACE(root.toStdString());
+        CRecoveryStore store(root);
+        EXPECT_FALSE(store.IsUsable());
+        EXPECT_FALSE(store.GetError().isEmpty());
+        CSkelvarDoc document;
+        const QString error =
+            store.WriteLater(store.NewSlot(), std::make_shared<CDocumentSnapshot>(*document.GetData()), "", "x")
+                .result();
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_TRUE(store.ClaimOrphans().empty());
+    }
+    EXPECT_FALSE(QFileInfo::exists("relative"));
+    EXPECT_TRUE(QFileInfo::exists("bystander"));
+    QDir::setCurrent(working);
 }
