@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <vector>
 
@@ -37,7 +38,7 @@ void CDiskChangeResponder::Track(CSkelvarDoc& document) {
     }
     m_documents[tracked] = QString();
     WatchPath(tracked, document.GetPathName());
-    connect(tracked, &CDocument::saved, this, [this, tracked](const QString& path) { WatchPath(tracked, path); });
+    connect(tracked, &CDocument::saved, this, [this, tracked](const QString& path) { OnSaved(tracked, path); });
     // By then the document is half destroyed: only its address may be used.
     connect(tracked, &QObject::destroyed, this, [this, tracked] { Drop(tracked); });
 }
@@ -59,8 +60,24 @@ void CDiskChangeResponder::Drop(const CSkelvarDoc* document) {
     }
 }
 
-// A save to another path (Save As) moves the watch; a save to the same path
-// makes the new file the known one.
+// A save to the watched path makes the new file the known one at once, before
+// the notice of the program's own write comes in. A save elsewhere (Save As,
+// or a copy) is told before the document takes the new path, if it takes it
+// at all: the watch follows the document's path once the save is over.
+void CDiskChangeResponder::OnSaved(CSkelvarDoc* document, const QString& path) {
+    const QString file = QFileInfo(path).absoluteFilePath();
+    if (file == m_documents[document]) {
+        m_watcher.Watch(file);
+        return;
+    }
+    QTimer::singleShot(0, document, [this, document] {
+        if (m_documents.count(document) != 0) {
+            WatchPath(document, document->GetPathName());
+        }
+    });
+}
+
+// Moves the watch to path, or makes its file the known one again.
 void CDiskChangeResponder::WatchPath(CSkelvarDoc* document, const QString& path) {
     const QString file = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     QString& watched = m_documents[document];

@@ -36,6 +36,7 @@ public:
 
 private:
     void Drop(const CSkelvarDoc* document);
+    void OnSaved(CSkelvarDoc* document, const QString& path);
     void WatchPath(CSkelvarDoc* document, const QString& path);
     void Respond(CSkelvarDoc& document, bool deleted);
     void Reload(CSkelvarDoc& document);

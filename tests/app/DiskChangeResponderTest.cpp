@@ -83,11 +83,16 @@ TEST_F(DiskChangeResponderTest, OwnSavesAreQuietAndAnotherProgramIsHeardThroughT
 
     m_document.GetData()->GetAt(0)->SetText("ours");
     ASSERT_TRUE(m_document.OnSaveDocument(m_path));
+    ASSERT_TRUE(m_document.DoSave(TempPath("copy.skelvar"), false)); // a copy: the watch stays
+    QTest::qWait(50);
+    EXPECT_TRUE(m_responder.Watcher().IsWatching(m_path));
+    EXPECT_FALSE(m_responder.Watcher().IsWatching(TempPath("copy.skelvar")));
     const QString savedAs = TempPath("renamed.skelvar");
     ASSERT_TRUE(m_document.DoSave(savedAs));
     QTest::qWait(300);
     EXPECT_TRUE(reports.isEmpty());
     EXPECT_FALSE(m_responder.Watcher().IsWatching(m_path));
+    EXPECT_TRUE(m_responder.Watcher().IsWatching(savedAs));
 
     m_prompts.yesNoAnswers = {true, true};
     QSaveFile other(savedAs);
