@@ -1,17 +1,25 @@
 // Canvas costs: a full repaint of a 1920 x 1080 canvas whose entities are
 // scattered over a page ten times the window's width and height, against a
 // baseline that paints only the visible entities' rectangles with bare
-// QPainter calls; and the cost of one mouse move while dragging 100 selected
-// entities or a rubber band in a 100,000-entity container.
+// QPainter calls; the cost of one mouse move while dragging 100 selected
+// entities or a rubber band in a 100,000-entity container; and what users
+// feel in a mockup of 100,000 real controls of every kind: one drag step, a
+// click, Select All, an arrow-key step, Delete and Undo, each with the
+// repaint that follows, as medians against a bare repaint of the same window.
+#include "MixedMockup.h"
 #include "editor/DiagramEditor.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -43,10 +51,16 @@ void Scatter(CDiagramEntityList& container, int count) {
     }
 }
 
-// A canvas window of the benchmark size showing a scattered container.
+// A canvas window of the benchmark size showing a scattered container, of
+// plain entities or of real controls of all kinds.
 struct Canvas {
-    explicit Canvas(int count) {
-        Scatter(container, count);
+    enum Content { Plain, Mixed };
+    explicit Canvas(int count, Content content = Plain) {
+        if (content == Plain) {
+            Scatter(container, count);
+        } else {
+            FillMixedMockup(container, count, CSize(kPageWidth, kPageHeight));
+        }
         editor.resize(kWindowWidth, kWindowHeight);
         editor.show();
         QApplication::processEvents();
@@ -61,6 +75,24 @@ struct Canvas {
         QMouseEvent event(type, at, editor.viewport()->mapToGlobal(at), Qt::LeftButton,
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(editor.viewport(), &event);
+    }
+
+    void SendKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(editor.viewport(), &event);
+    }
+
+    // The window point of the middle of the front-most control that lies
+    // wholly in the window, away from its edges.
+    QPoint VisibleControl() const {
+        for (int i = container.GetCount() - 1; i >= 0; --i) {
+            const CRect r = editor.CanvasToWindow(container.GetAt(i)->GetRect());
+            if (r.left > 50 && r.top > 50 && r.right < kWindowWidth - 50 && r.bottom < kWindowHeight - 50 &&
+                r.Width() > 20 && r.Height() > 12) {
+                return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+            }
+        }
+        return {};
     }
 
     CDiagramEntityList container;
@@ -123,18 +155,23 @@ void BM_BaselineRepaint(benchmark::State& state) {
     state.counters["visible"] = baseline.VisibleCount();
 }
 
-// One mouse move while 100 selected entities follow the grabbed one.
-void BM_DragMove(benchmark::State& state) {
-    Canvas canvas(static_cast<int>(state.range(0)));
+// Selects 100 entities spread over the container and grabs the first of
+// them, moved to the middle of the window. False if the drag did not start.
+bool GrabHundred(Canvas& canvas) {
     const int count = canvas.container.GetCount();
     for (int i = 0; i < 100; ++i) {
         canvas.container.GetAt(i * (count / 100))->Select(true);
     }
-    // The grabbed entity sits in the middle of the window.
     CDiagramEntity* anchor = canvas.container.GetAt(0);
     anchor->SetRect(kScrollX + 900, kScrollY + 500, kScrollX + 1000, kScrollY + 550);
     canvas.SendMouse(QEvent::MouseButtonPress, QPoint(950, 520));
-    if (canvas.editor.GetInteractMode() != MODE_MOVING) {
+    return canvas.editor.GetInteractMode() == MODE_MOVING;
+}
+
+// One mouse move while 100 selected entities follow the grabbed one.
+void BM_DragMove(benchmark::State& state) {
+    Canvas canvas(static_cast<int>(state.range(0)));
+    if (!GrabHundred(canvas)) {
         state.SkipWithError("the drag did not start");
         return;
     }
@@ -179,6 +216,137 @@ void BM_RubberBandMove(benchmark::State& state) {
     canvas.SendMouse(QEvent::MouseButtonRelease, QPoint(600, 400));
 }
 
+// --- A mockup of real controls --------------------------------------------------
+
+constexpr int kMixedCount = 100000;
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Milliseconds of the bare repaint of the visible controls' rectangles of
+// this mockup: the floor the interactions are compared with.
+double FloorMilliseconds(const CDiagramEntityList& container) {
+    BaselineCanvas baseline(container);
+    std::vector<double> times;
+    for (int i = 0; i < 15; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        baseline.repaint();
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    return Median(times);
+}
+
+// Runs `prepare` untimed and `act` timed once per iteration, and reports the
+// median of the timed parts with its ratio to the bare repaint. With the
+// argument 0 the canvas does not repaint, which shows what the interaction
+// costs besides drawing.
+void RunInteraction(benchmark::State& state, Canvas& canvas, const std::function<void()>& prepare,
+                    const std::function<void()>& act) {
+    canvas.editor.SetRedraw(state.range(0) != 0);
+    const double floor = FloorMilliseconds(canvas.container);
+    std::vector<double> times;
+    for (auto _ : state) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        act();
+        const double elapsed = timer.nsecsElapsed() / 1e6;
+        state.SetIterationTime(elapsed / 1e3);
+        times.push_back(elapsed);
+    }
+    const double median = Median(times);
+    state.counters["median_ms"] = median;
+    state.counters["floor_ms"] = floor;
+    state.counters["x_floor"] = floor > 0.0 ? median / floor : 0.0;
+}
+
+void BM_MixedDragStep(benchmark::State& state) {
+    Canvas canvas(kMixedCount, Canvas::Mixed);
+    if (!GrabHundred(canvas)) {
+        state.SkipWithError("the drag did not start");
+        return;
+    }
+    int step = 0;
+    RunInteraction(
+        state, canvas, [] {},
+        [&] { canvas.SendMouse(QEvent::MouseMove, QPoint(950 + (step++ % 2 == 0 ? 7 : 0), 520)); });
+    canvas.SendMouse(QEvent::MouseButtonRelease, QPoint(950, 520));
+}
+
+void BM_MixedClick(benchmark::State& state) {
+    Canvas canvas(kMixedCount, Canvas::Mixed);
+    const QPoint at = canvas.VisibleControl();
+    RunInteraction(
+        state, canvas, [] {},
+        [&] {
+            canvas.SendMouse(QEvent::MouseButtonPress, at);
+            canvas.SendMouse(QEvent::MouseButtonRelease, at);
+        });
+    if (!canvas.editor.IsAnySelected() || canvas.container.GetUndoCount() != 0) {
+        state.SkipWithError("the click did not select, or left an undo step");
+    }
+}
+
+void BM_MixedSelectAll(benchmark::State& state) {
+    Canvas canvas(kMixedCount, Canvas::Mixed);
+    RunInteraction(
+        state, canvas, [&] { canvas.editor.UnselectAll(); },
+        [&] { canvas.SendKey(Qt::Key_A, Qt::ControlModifier); });
+    if (canvas.editor.GetSelectCount() != canvas.container.GetCount()) {
+        state.SkipWithError("Select All missed controls");
+    }
+}
+
+void BM_MixedArrowKeyStep(benchmark::State& state) {
+    Canvas canvas(kMixedCount, Canvas::Mixed);
+    const QPoint at = canvas.VisibleControl();
+    canvas.SendMouse(QEvent::MouseButtonPress, at);
+    canvas.SendMouse(QEvent::MouseButtonRelease, at);
+    int step = 0;
+    RunInteraction(
+        state, canvas, [] {}, [&] { canvas.SendKey(step++ % 2 == 0 ? Qt::Key_Right : Qt::Key_Left); });
+}
+
+// Selects one control, as a click would, without timing it.
+void SelectOne(Canvas& canvas, int index) {
+    canvas.editor.UnselectAll();
+    canvas.container.GetAt(index)->Select(true);
+}
+
+void BM_MixedDelete(benchmark::State& state) {
+    Canvas canvas(kMixedCount, Canvas::Mixed);
+    RunInteraction(
+        state, canvas, [&] { SelectOne(canvas, canvas.container.GetCount() / 2); },
+        [&] { canvas.SendKey(Qt::Key_Delete); });
+    if (canvas.container.GetCount() != kMixedCount - static_cast<int>(state.iterations())) {
+        state.SkipWithError("Delete did not delete one control each time");
+    }
+}
+
+// Undo of the deletion of one control: the history's pending state is
+// stored and the state before it restored.
+void BM_MixedUndo(benchmark::State& state) {
+    Canvas canvas(kMixedCount, Canvas::Mixed);
+    RunInteraction(
+        state, canvas,
+        [&] {
+            SelectOne(canvas, canvas.container.GetCount() / 2);
+            canvas.SendKey(Qt::Key_Delete);
+        },
+        [&] { canvas.SendKey(Qt::Key_Z, Qt::ControlModifier); });
+    if (canvas.container.GetCount() != kMixedCount) {
+        state.SkipWithError("undo did not bring the control back");
+    }
+}
+
+// With and without the repaint that follows, timed by hand.
+void Interaction(benchmark::internal::Benchmark* b) {
+    b->ArgName("repaint")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 BENCHMARK(BM_CanvasRepaint)
@@ -193,6 +361,12 @@ BENCHMARK(BM_BaselineRepaint)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragMove)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RubberBandMove)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MixedDragStep)->Apply(Interaction)->Iterations(40);
+BENCHMARK(BM_MixedClick)->Apply(Interaction)->Iterations(15);
+BENCHMARK(BM_MixedSelectAll)->Apply(Interaction)->Iterations(9);
+BENCHMARK(BM_MixedArrowKeyStep)->Apply(Interaction)->Iterations(15);
+BENCHMARK(BM_MixedDelete)->Apply(Interaction)->Iterations(9);
+BENCHMARK(BM_MixedUndo)->Apply(Interaction)->Iterations(9);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

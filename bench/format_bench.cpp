@@ -1,10 +1,16 @@
-// Saving and loading mockups of 1,000 to 100,000 controls, each next to a
-// baseline in the same program: pugixml parsing the same bytes into a DOM
-// (for loading) and pugixml serialising an equivalent DOM (for saving).
+// Saving and loading mockups of 1,000 to 100,000 controls, each measured
+// against its floor in the same iteration, so that both see the same machine:
 //
-// Save = the document's storing path without the disk: the mockup XML of the
-// container, converted to UTF-8. Load = the reverse: the file's bytes
-// converted to UTF-16 and read into an empty container.
+// - Save: the document's storing path without the disk (the mockup document
+//   serialised into a buffer in memory), against pugixml serialising an
+//   equivalent DOM.
+// - Load: a new document loaded from the bytes of that buffer, against
+//   pugixml parsing the same bytes into a DOM.
+//
+// The time reported is the work's processor time (the machines are shared,
+// and wall time counts the others' work); the counters give the floor's
+// median and the ratio of the medians within the run. Run with repetitions
+// and read the median rows:
 //
 //   build/bench/bench/format_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
@@ -13,42 +19,60 @@
 // large runs measure page faults as much as work. To compare the work alone,
 // run with a warm heap:
 //   GLIBC_TUNABLES=glibc.malloc.trim_threshold=4294967296:glibc.malloc.mmap_threshold=4294967296
-// The speed of these machines also drifts from minute to minute; add
-// --benchmark_enable_random_interleaving=true so that each run and its
-// baseline are measured under the same conditions before comparing them.
 #include "BenchMockups.h"
-#include "controls/ControlCatalogue.h"
-#include "document/ByteText.h"
-#include "document/MockupFormat.h"
-#include "document/WideText.h"
+#include "document/SkelvarDoc.h"
+#include "framework/Archive.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
+
+#include <QBuffer>
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <ctime>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
+// The document's own storing or loading path, on a buffer in memory.
+QByteArray Store(CSkelvarDoc& document) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CArchive archive(&buffer, CArchive::store);
+    document.Serialize(archive);
+    return buffer.data();
+}
+
+bool Load(CSkelvarDoc& document, const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive archive(&buffer, CArchive::load);
+    document.Serialize(archive);
+    return !archive.HasFailed();
+}
+
 // One saved mockup per size, made once and shared by the benchmarks.
 struct Fixture {
-    std::unique_ptr<CDiagramEntityList> container;
-    CByteText bytes;
+    std::unique_ptr<CSkelvarDoc> document;
+    QByteArray bytes;
     pugi::xml_document dom;
 };
 
 Fixture& FixtureFor(int controls) {
     static std::map<int, Fixture> fixtures;
     Fixture& fixture = fixtures[controls];
-    if (!fixture.container) {
-        fixture.container = std::make_unique<CDiagramEntityList>();
-        FillMockup(*fixture.container, controls);
-        fixture.bytes.FromUtf16(WriteEntitiesXml(*fixture.container, false));
-        fixture.dom.load_buffer(fixture.bytes.GetData(), static_cast<size_t>(fixture.bytes.GetLength()));
+    if (!fixture.document) {
+        fixture.document = std::make_unique<CSkelvarDoc>();
+        FillMockup(*fixture.document->GetData(), controls);
+        fixture.bytes = Store(*fixture.document);
+        fixture.dom.load_buffer(fixture.bytes.constData(), static_cast<size_t>(fixture.bytes.size()));
     }
     return fixture;
 }
@@ -59,72 +83,86 @@ public:
     void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
 };
 
-void BM_Save(benchmark::State& state) {
-    Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        CByteText bytes;
-        bytes.FromUtf16(WriteEntitiesXml(*fixture.container, true));
-        benchmark::DoNotOptimize(bytes.GetData());
-    }
-    state.SetBytesProcessed(state.iterations() * fixture.bytes.GetLength());
-    state.SetComplexityN(state.range(0));
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void BM_SaveBaseline(benchmark::State& state) {
-    Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        StringWriter writer;
-        fixture.dom.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-        benchmark::DoNotOptimize(writer.text.data());
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Processor time of the steps that count, one measurement at a time.
+class Stopwatch {
+public:
+    template <typename Step>
+    void Time(Step&& step) {
+        const double start = ThreadSeconds();
+        step();
+        m_times.push_back(ThreadSeconds() - start);
     }
-    state.SetBytesProcessed(state.iterations() * fixture.bytes.GetLength());
-    state.SetComplexityN(state.range(0));
+    double Last() const { return m_times.back(); }
+    double Median() const { return ::Median(m_times); }
+
+private:
+    std::vector<double> m_times;
+};
+
+// Reports the work's time per iteration, and the floor's median and the
+// ratio of the two medians as counters.
+void Report(benchmark::State& state, const Stopwatch& work, const Stopwatch& floor, qsizetype bytes) {
+    state.counters["floor_ms"] = floor.Median() * 1e3;
+    state.counters["ratio"] = floor.Median() > 0.0 ? work.Median() / floor.Median() : 0.0;
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+
+void BM_Save(benchmark::State& state) {
+    Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
+    Stopwatch work;
+    Stopwatch floor;
+    for (auto _ : state) {
+        work.Time([&] { benchmark::DoNotOptimize(Store(*fixture.document).constData()); });
+        state.SetIterationTime(work.Last());
+        floor.Time([&] {
+            StringWriter writer;
+            fixture.dom.save(writer, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+            benchmark::DoNotOptimize(writer.text.data());
+        });
+    }
+    Report(state, work, floor, fixture.bytes.size());
 }
 
 void BM_Load(benchmark::State& state) {
     Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
-    CDiagramEntityList container;
+    Stopwatch work;
+    Stopwatch floor;
     for (auto _ : state) {
-        CWideText text;
-        text.FromUtf8(fixture.bytes);
-        ReadEntitiesXml(container, text.ToString(), true);
-        state.PauseTiming();
-        if (container.GetCount() != state.range(0)) {
-            state.SkipWithError("not every control was read");
-        }
-        container.RemoveAll();
-        state.ResumeTiming();
+        // Making and closing the document are not part of the load.
+        std::optional<CSkelvarDoc> document(std::in_place);
+        work.Time([&] {
+            if (!Load(*document, fixture.bytes) || document->GetData()->GetCount() != state.range(0)) {
+                state.SkipWithError("not every control was read");
+            }
+        });
+        state.SetIterationTime(work.Last());
+        document.reset();
+        floor.Time([&] {
+            pugi::xml_document dom;
+            const pugi::xml_parse_result result =
+                dom.load_buffer(fixture.bytes.constData(), static_cast<size_t>(fixture.bytes.size()));
+            benchmark::DoNotOptimize(result.status);
+        });
     }
-    state.SetBytesProcessed(state.iterations() * fixture.bytes.GetLength());
-    state.SetComplexityN(state.range(0));
+    Report(state, work, floor, fixture.bytes.size());
 }
 
-void BM_LoadBaseline(benchmark::State& state) {
-    Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        pugi::xml_document dom;
-        const pugi::xml_parse_result result =
-            dom.load_buffer(fixture.bytes.GetData(), static_cast<size_t>(fixture.bytes.GetLength()));
-        benchmark::DoNotOptimize(result.status);
-    }
-    state.SetBytesProcessed(state.iterations() * fixture.bytes.GetLength());
-    state.SetComplexityN(state.range(0));
-}
-
-// The machines are shared: with --benchmark_repetitions, the fastest run is
-// the one least disturbed by others.
-double Fastest(const std::vector<double>& times) {
-    return *std::min_element(times.begin(), times.end());
-}
-
-#define SIZES                                                                                     \
-    ->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN) \
-        ->ComputeStatistics("min", Fastest)
+#define SIZES \
+    ->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 BENCHMARK(BM_Save) SIZES;
-BENCHMARK(BM_SaveBaseline) SIZES;
 BENCHMARK(BM_Load) SIZES;
-BENCHMARK(BM_LoadBaseline) SIZES;
 
 } // namespace
 

@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes through the loading path of a mockup file (UTF-8
-// conversion and the mockup reader), writes the entities back and reads that
+// Feeds arbitrary bytes through the loading path of a mockup file (the
+// mockup reader on the file's UTF-8) and through the reader of decoded text;
+// both must see the same entities. Writes the entities back and reads that
 // text again: the second reading must give the same entities, and writing
 // them must give the same text.
 #include "document/ByteText.h"
@@ -54,14 +55,20 @@ void RequireSameStoredState(const CDiagramEntity& first, const CDiagramEntity& s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    // A file with a zero byte is refused before it is read.
     const CByteText bytes(input.constData());
     CWideText text;
     text.FromUtf8(bytes);
 
     CDiagramEntityList first;
-    ReadEntitiesXml(first, text.ToString(), true);
+    const bool textRead = ReadEntitiesXml(first, text.ToString(), true);
     Require(!first.IsModified());
     const QString written = WriteEntitiesXml(first, false);
+
+    CDiagramEntityList fromFile;
+    const bool fileRead = ReadEntitiesXmlUtf8(fromFile, bytes.ToByteArray(), true) != MockupTextKind::NotXml;
+    Require(fileRead == textRead);
+    Require(WriteEntitiesXml(fromFile, false) == written);
 
     CDiagramEntityList second;
     Require(ReadEntitiesXml(second, written, true));

@@ -6,12 +6,17 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev
+  qt6-base-dev qt6-svg-dev
   libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2
-  xvfb xauth
-  desktop-file-utils libxml2-utils shared-mime-info
+  # The tests read exported PDF files back through Qt's PDF module.
+  qt6-pdf-dev
+  # DejaVu Sans draws the dialogs, Liberation Sans Narrow the controls'
+  # system font, Liberation Sans their "Arial".
+  fonts-dejavu-core fonts-liberation fonts-liberation2
+  libxml2-utils  # xmllint, which the reader's verdict on malformed XML is tested against
+  # desktop-file-validate and update-mime-database check the installed launcher and file type.
+  desktop-file-utils shared-mime-info
 )
 # clang with its sanitizer runtime builds the fuzz targets; optional for the
 # ordinary build, so only installed on request.

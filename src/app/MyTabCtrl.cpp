@@ -32,7 +32,7 @@ CMyTabCtrl::CMyTabCtrl(const std::function<QAction*(int)>& actionFor, QWidget* p
             continue;
         }
         action->setIcon(QIcon(QPixmap::fromImage(RenderPaletteIcon(kind))));
-        action->setToolTip(kind.tooltip);
+        action->setToolTip(kind.Tooltip());
         QToolBar* page = Page(kind.tab);
         page->addAction(action);
         page->widgetForAction(action)->setFixedSize(kPaletteButtonSize, kPaletteButtonSize);

@@ -123,7 +123,7 @@ QImage CSkelvarView::RenderSnapshot() {
 
 bool CSkelvarView::ExportSnapshotToPng() {
     const QImage image = RenderSnapshot();
-    if (m_document == nullptr) {
+    if (m_document == nullptr || !SnapshotWasMade(image)) {
         return false;
     }
     QString path = m_document->GetPathName().trimmed();
@@ -150,9 +150,20 @@ bool CSkelvarView::ExportSnapshotToPng() {
 
 void CSkelvarView::CopySnapshotToClipboard() {
     const QImage image = RenderSnapshot();
-    if (!image.isNull()) {
+    if (m_document != nullptr && SnapshotWasMade(image)) {
         QGuiApplication::clipboard()->setImage(image);
     }
+}
+
+bool CSkelvarView::SnapshotWasMade(const QImage& image) {
+    if (!image.isNull()) {
+        return true;
+    }
+    // Too large a picture is refused, never cut; the user learns why.
+    if (IDocumentHost* host = Host()) {
+        host->ShowError(SnapshotSizeProblem(MeasureSnapshot(*m_document->GetData())));
+    }
+    return false;
 }
 
 void CSkelvarView::SelectionDropped() {

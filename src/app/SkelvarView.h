@@ -57,6 +57,8 @@ public:
     // Snapshots: the whole mockup at zoom 1 with a 2-pixel margin; rendering
     // deselects every control.
     QImage RenderSnapshot();
+    // False, after telling the user why, when the snapshot was refused.
+    bool SnapshotWasMade(const QImage& image);
     // Next to a saved document without asking; otherwise asks the host for a
     // file. The picture always gets the extension ".png". False when nothing
     // was written (cancelled, or a failure the host was told of).

@@ -1,50 +1,166 @@
 #include "app/SnapshotExport.h"
 
-#include "controls/DrawingKit.h"
 #include "editor/DiagramEditor.h"
 #include "model/DiagramEntityList.h"
 #include "platform/PainterDC.h"
 
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QSaveFile>
+#include <QSvgGenerator>
 
-QImage RenderSnapshot(CDiagramEntityList& container, int margin) {
-    // The canvas's print path draws exactly what the snapshot shows; it
-    // borrows the container and must leave its page size as it was.
-    const CSize pageSize = container.GetVirtualSize();
-    CDiagramEditor canvas;
-    canvas.Initialize(CRect(0, 0, 1, 1), &container);
-    // Tables fit their height to their rows while they are drawn; a first
-    // pass on a scratch surface settles them, so that the extent and the
-    // picture show the fitted tables.
-    {
+#include <algorithm>
+
+namespace {
+
+// PDF and SVG pages are measured in points; one point per pixel keeps the
+// page exactly the picture's size, with no rounding of its edges.
+constexpr int kVectorResolution = 72;
+
+// Lends the container to a canvas for one snapshot: the canvas's print path
+// draws exactly what a snapshot shows. The container gets its page size back.
+class CSnapshotCanvas {
+public:
+    explicit CSnapshotCanvas(CDiagramEntityList& container)
+        : m_container(container), m_pageSize(container.GetVirtualSize()) {
+        m_canvas.Initialize(CRect(0, 0, 1, 1), &container);
+        // Tables fit their height to their rows while they are drawn; a first
+        // pass on a scratch surface settles them, so that the extent and the
+        // picture show the fitted tables.
         QImage scratch(1, 1, QImage::Format_RGB32);
         CPainterDC dc(&scratch);
-        canvas.Print(&dc, CRect(0, 0, 1, 1), 1.0);
+        m_canvas.Print(&dc, CRect(0, 0, 1, 1), 1.0);
     }
-    const CSize extent = canvas.GetObjectsExtent();
-    // A mockup whose controls lie absurdly far out would ask for gigabytes;
-    // the picture keeps a size an image can have.
-    constexpr int kLargestSide = 32767;
-    const int width = std::clamp(SaturatedAdd(extent.cx, margin), 1, kLargestSide);
-    const int height = std::clamp(SaturatedAdd(extent.cy, margin), 1, kLargestSide);
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull()) {
-        container.SetVirtualSize(pageSize);
-        return image;
-    }
-    {
-        g_kitZoom = 1.0;
-        CPainterDC dc(&image);
-        canvas.Print(&dc, CRect(0, 0, width, height), 1.0);
-    }
-    g_kitZoom = 1.0;
+
     // The canvas keeps the container until it goes: binding it to a private
     // one instead would empty the entity clipboard when that one is destroyed.
-    container.SetVirtualSize(pageSize);
+    ~CSnapshotCanvas() { m_container.SetVirtualSize(m_pageSize); }
+
+    CSnapshotCanvas(const CSnapshotCanvas&) = delete;
+    CSnapshotCanvas& operator=(const CSnapshotCanvas&) = delete;
+
+    // The margin keeps the right and bottom border lines inside.
+    SnapshotSize Size(int scale, int margin = kSnapshotMargin) const {
+        const CSize extent = m_canvas.GetObjectsExtent();
+        return {std::max<qint64>(1, qint64(extent.cx) + margin) * scale,
+                std::max<qint64>(1, qint64(extent.cy) + margin) * scale};
+    }
+
+    void Draw(CDC* dc, const SnapshotSize& size, int scale) {
+        m_canvas.Print(dc, CRect(0, 0, int(size.width), int(size.height)), scale);
+    }
+
+private:
+    CDiagramEntityList& m_container;
+    CSize m_pageSize;
+    CDiagramEditor m_canvas;
+};
+
+bool IsValidScale(int scale) {
+    return scale >= kSmallestSnapshotScale && scale <= kLargestSnapshotScale;
+}
+
+bool Fail(QString* error, const QString& message) {
+    if (error != nullptr) {
+        *error = message;
+    }
+    return false;
+}
+
+QString CannotWrite(const QString& path, const QString& reason) {
+    return QStringLiteral("Cannot write \"%1\": %2.").arg(path, reason);
+}
+
+bool Commit(QSaveFile& file, QString* error) {
+    if (!file.commit()) {
+        return Fail(error, CannotWrite(file.fileName(), file.errorString()));
+    }
+    return true;
+}
+
+// Draws through a painter on `device` and commits the file when the painter
+// has finished writing it.
+bool PaintVector(CSnapshotCanvas& canvas, const SnapshotSize& size, QPaintDevice* device, QSaveFile& file,
+                 QString* error) {
+    {
+        CPainterDC dc(device);
+        if (!dc.Painter().isActive()) {
+            file.cancelWriting();
+            return Fail(error, CannotWrite(file.fileName(), QStringLiteral("the drawing could not be started")));
+        }
+        canvas.Draw(&dc, size, 1);
+    }
+    return Commit(file, error);
+}
+
+QImage PaintImage(CSnapshotCanvas& canvas, const SnapshotSize& size, int scale) {
+    QImage image(int(size.width), int(size.height), QImage::Format_RGB32);
+    if (!image.isNull()) {
+        CPainterDC dc(&image);
+        canvas.Draw(&dc, size, scale);
+    }
     return image;
 }
 
-QString SnapshotPathFor(const QString& mockupPath) {
+bool WritePng(const QImage& image, QSaveFile& file, QString* error) {
+    if (!image.save(&file, "PNG")) {
+        file.cancelWriting();
+        return Fail(error, CannotWrite(file.fileName(), QStringLiteral("the picture could not be encoded")));
+    }
+    return Commit(file, error);
+}
+
+bool WritePdf(CSnapshotCanvas& canvas, const SnapshotSize& size, QSaveFile& file, QString* error) {
+    QPdfWriter writer(&file);
+    writer.setCreator(QStringLiteral("Skelvar"));
+    writer.setResolution(kVectorResolution);
+    writer.setPageSize(QPageSize(QSizeF(size.width, size.height), QPageSize::Point, QString(),
+                                 QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    return PaintVector(canvas, size, &writer, file, error);
+}
+
+bool WriteSvg(CSnapshotCanvas& canvas, const SnapshotSize& size, QSaveFile& file, QString* error) {
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setResolution(kVectorResolution);
+    generator.setSize(QSize(int(size.width), int(size.height)));
+    generator.setViewBox(QRect(0, 0, int(size.width), int(size.height)));
+    return PaintVector(canvas, size, &generator, file, error);
+}
+
+} // namespace
+
+SnapshotSize MeasureSnapshot(CDiagramEntityList& container, int scale) {
+    return CSnapshotCanvas(container).Size(scale);
+}
+
+QString SnapshotSizeProblem(const SnapshotSize& size) {
+    if (size.width <= kLargestSnapshotSide && size.height <= kLargestSnapshotSide &&
+        size.width * size.height <= kLargestSnapshotPixels) {
+        return QString();
+    }
+    return QStringLiteral("The picture would be %1 x %2 pixels; the largest allowed is %3 pixels on a side "
+                          "and %4 pixels in all. Move the controls closer to the top left corner.")
+        .arg(size.width)
+        .arg(size.height)
+        .arg(kLargestSnapshotSide)
+        .arg(kLargestSnapshotPixels);
+}
+
+QImage RenderSnapshot(CDiagramEntityList& container, int margin, int scale) {
+    if (!IsValidScale(scale)) {
+        return QImage();
+    }
+    CSnapshotCanvas canvas(container);
+    const SnapshotSize size = canvas.Size(scale, margin);
+    if (!SnapshotSizeProblem(size).isEmpty()) {
+        return QImage();
+    }
+    return PaintImage(canvas, size, scale);
+}
+
+QString SnapshotPathFor(const QString& mockupPath, SnapshotFormat format) {
     QString path = mockupPath;
     while (path.endsWith(QLatin1Char('/')) && path.size() > 1) {
         path.chop(1);
@@ -56,10 +172,18 @@ QString SnapshotPathFor(const QString& mockupPath) {
     if (dot >= 0) {
         base.truncate(dot);
     }
-    if (slash < 0) {
-        return base + QStringLiteral(".png"); // a bare name stays in the current folder, not at the root
+    const QString name = base + QLatin1Char('.') + SnapshotExtension(format);
+    // A bare name stays in the current folder, not at the root.
+    return slash < 0 ? name : folder + QLatin1Char('/') + name;
+}
+
+QString SnapshotExtension(SnapshotFormat format) {
+    switch (format) {
+    case SnapshotFormat::Png: return QStringLiteral("png");
+    case SnapshotFormat::Pdf: return QStringLiteral("pdf");
+    case SnapshotFormat::Svg: return QStringLiteral("svg");
     }
-    return folder + QLatin1Char('/') + base + QStringLiteral(".png");
+    return QString();
 }
 
 bool SaveSnapshot(const QImage& snapshot, const QString& path) {
@@ -68,12 +192,34 @@ bool SaveSnapshot(const QImage& snapshot, const QString& path) {
     }
     // Written beside the old picture and swapped in only when complete.
     QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && WritePng(snapshot, file, nullptr);
+}
+
+bool ExportSnapshot(CDiagramEntityList& container, const QString& path, SnapshotFormat format, int scale,
+                    QString* error) {
+    if (!IsValidScale(scale)) {
+        return Fail(error, QStringLiteral("The scale must be 1, 2 or 3."));
+    }
+    CSnapshotCanvas canvas(container);
+    const SnapshotSize size = canvas.Size(format == SnapshotFormat::Png ? scale : 1);
+    if (const QString problem = SnapshotSizeProblem(size); !problem.isEmpty()) {
+        return Fail(error, problem);
+    }
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return false;
+        return Fail(error, CannotWrite(path, file.errorString()));
     }
-    if (!snapshot.save(&file, "PNG")) {
+    switch (format) {
+    case SnapshotFormat::Pdf: return WritePdf(canvas, size, file, error);
+    case SnapshotFormat::Svg: return WriteSvg(canvas, size, file, error);
+    case SnapshotFormat::Png: break;
+    }
+    const QImage image = PaintImage(canvas, size, scale);
+    if (image.isNull()) {
         file.cancelWriting();
-        return false;
+        return Fail(error, QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.")
+                               .arg(size.width)
+                               .arg(size.height));
     }
-    return file.commit();
+    return WritePng(image, file, error);
 }

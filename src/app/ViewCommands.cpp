@@ -19,8 +19,8 @@ CommandRow InsertRow(const ControlKind& kind) {
     const ControlKindId id = kind.id;
     return {
         .id = kind.commandId,
-        .text = kind.tooltip,
-        .tooltip = kind.tooltip,
+        .text = kind.Tooltip(),
+        .tooltip = kind.Tooltip(),
         .action = ActOn<View>([id](View& view) { view.InsertControl(id); }, nullptr,
                               [id](const View& view) { return view.IsArmedWith(id); }),
     };

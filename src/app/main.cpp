@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
 #include "app/HeadlessExport.h"
 #include "app/SkelvarApp.h"
 
@@ -30,16 +31,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", commandLine.error.toLocal8Bit().constData());
         return 2;
     case CCommandLine::Action::ExportPng: {
-        // No window is needed: the offscreen platform works without a display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
+        PrepareHeadlessRun();
         QApplication app(argc, argv);
-        return ExportPngFromCommandLine(commandLine.files.first(), commandLine.output);
+        return ExportPngFromCommandLine(commandLine.files.first(), commandLine.output, commandLine.scale);
+    }
+    case CCommandLine::Action::Export: {
+        PrepareHeadlessRun();
+        QApplication app(argc, argv);
+        return ExportMockupsFromCommandLine(commandLine.files, commandLine.format, commandLine.scale,
+                                            commandLine.output);
     }
     case CCommandLine::Action::OpenEditor: break;
     }
 
+    if (!CanShowWindows()) {
+        std::fprintf(stderr, "%s\n", NoDisplayMessage().toLocal8Bit().constData());
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skelvar"));
     QApplication::setOrganizationName(QStringLiteral("Skelvar"));

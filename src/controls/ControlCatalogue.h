@@ -17,3 +17,6 @@ const ControlKind* FindControlKindByCommand(int commandId);
 // A new entity of the kind the record names, holding the record; null for an
 // unknown kind. The caller owns the result.
 CDiagramEntity* CreateEntityForKind(const EntityRecord& record);
+// The same for a kind already looked up by the record's kind name: readers
+// of many records look each name up once.
+CDiagramEntity* CreateEntityOfKind(const ControlKind& kind, const EntityRecord& record);

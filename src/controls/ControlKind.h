@@ -38,19 +38,18 @@ enum DialogField : unsigned {
 struct ControlKind {
     ControlKindId id;
     QString kindName; // as stored in files
-    QString className;
     int commandId; // the insert command
-    QString tooltip;
-    PaletteTab tab;
-    int palettePosition; // index within its tab
+    PaletteTab tab; // the kinds of a tab follow one another in the catalogue
     QString name; // default name
     QString text; // default text
     CSize defaultSize;
     CSize minimumSize;
-    CSize maximumSize;
+    CSize maximumSize; // -1 in a component: no limit that way
     MarkerSet markers;
     unsigned dialogFields;
     CDiagramEntity* (*create)();
 
     bool HasProperties() const { return dialogFields != FIELDS_NONE; }
+    // The palette button's tooltip names the kind as a new control is named.
+    const QString& Tooltip() const { return name; }
 };

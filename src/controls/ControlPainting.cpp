@@ -10,8 +10,7 @@ int ZoomLength(double length, double zoom) {
 }
 
 CRect WithinDrawingRange(const CRect& rect) {
-    static constexpr int kLimit = 1 << 24;
-    const auto clamp = [](int v) { return std::clamp(v, -kLimit, kLimit); };
+    const auto clamp = [](int v) { return ClampCoordinate(v, kSurfaceCoordinateLimit); };
     return CRect(clamp(rect.left), clamp(rect.top), clamp(rect.right), clamp(rect.bottom));
 }
 

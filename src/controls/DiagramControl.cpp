@@ -32,7 +32,7 @@ CDiagramControl::CDiagramControl(ControlKindId id) : m_kindId(id) {
     if (kind.HasProperties()) {
         m_record.hasProperties = 1;
         m_propertyDialog = &m_propertyDlg;
-        m_propertyDialogId = 1200;
+        m_propertyDialogId = IDD_PROPERTIES;
         m_propertyDlg.m_entity = this;
         m_propertyDlg.m_showSingleLineText = (kind.dialogFields & FIELD_SINGLE_LINE_TEXT) != 0;
         m_propertyDlg.m_showMultiLineText = (kind.dialogFields & FIELD_MULTI_LINE_TEXT) != 0;

@@ -27,13 +27,9 @@ ArrowOffsets Arrow() {
     return {a, a + q, a + q + (q - 2 * a + 16) / 2};
 }
 
-// The pictures add offsets to the coordinates and double lengths; a coordinate
-// this far out can never show, and clamping it keeps that arithmetic in range.
-constexpr int kCoordinateLimit = 1 << 28;
-
 void ClampCoordinates(int& l, int& t, int& r, int& b) {
     for (int* v : {&l, &t, &r, &b}) {
-        *v = std::clamp(*v, -kCoordinateLimit, kCoordinateLimit);
+        *v = ClampCoordinate(*v, kPictureCoordinateLimit);
     }
 }
 

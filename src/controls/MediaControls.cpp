@@ -46,12 +46,6 @@ enum PlaceholderIcon {
 constexpr int kVideoBarHeight = 21;
 constexpr int kEyeSize = 4;
 
-// A rectangle read from a file can lie anywhere in the int range; keeping its
-// edges within this limit leaves room for the offsets and fractions of the
-// pictures (three times a width still fits an int), and no surface shows
-// anything that far out anyway.
-constexpr int kDrawingLimit = 1 << 28;
-
 void DrawLine(CDC* dc, CPoint from, CPoint to) {
     DrawPolyline(dc, {from, to});
 }

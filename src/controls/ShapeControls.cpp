@@ -3,6 +3,7 @@
 #include "controls/ControlPainting.h"
 #include "controls/DrawingKit.h"
 #include "platform/DC.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 #include <memory>
@@ -17,13 +18,8 @@ constexpr COLORREF kNoteYellow = 0x00FFFF;
 constexpr int kWidePenWidth = 4;
 constexpr int kNoteTextMargin = 2;
 
-// A rectangle read from a file can lie anywhere in the int range; keeping its
-// edges within this limit leaves room for the fixed offsets of the pictures,
-// and no surface shows anything that far out anyway.
-constexpr int kDrawingLimit = 1 << 28;
-
 CRect WithinDrawingLimit(const CRect& rect) {
-    const auto clamp = [](int v) { return std::clamp(v, -kDrawingLimit, kDrawingLimit); };
+    const auto clamp = [](int v) { return ClampCoordinate(v, kPictureCoordinateLimit); };
     return CRect(clamp(rect.left), clamp(rect.top), clamp(rect.right), clamp(rect.bottom));
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -68,29 +69,35 @@ void ReadProperties(XML_PARSER& xml, EntityRecord& record) {
     xml.Go_To_Parent();
 }
 
-// The kind names of one document as strings. A mockup repeats a few dozen
-// names over and over: converting each once, and letting every entity of a
-// kind share its string, spares a conversion and an allocation per control.
-// A small direct-mapped cache keyed by the document's own UTF-8 (which lives
-// as long as the document) is enough; a name that loses its slot is simply
-// converted again.
+// The kinds named in one document, by the document's own UTF-8. A mockup
+// repeats a few dozen names over and over: converting and looking up each
+// once, and letting every entity of a kind share its string, spares a
+// conversion, a lookup and an allocation per control. A small direct-mapped
+// cache keyed by the document's own UTF-8 (which lives as long as the
+// document) is enough; a name that loses its slot is simply read again.
 class KindNames {
 public:
-    QString Of(XML_PARSER& xml) {
-        const std::string_view utf8 = xml.Get_Attribute_Utf8();
-        Slot& slot = m_slots[SlotOf(utf8)];
-        if (slot.utf8.data() == nullptr || slot.utf8 != utf8) {
-            slot = {utf8, xml.Get_Attribute_Value()};
+    struct Kind {
+        std::string_view utf8;
+        QString name;
+        const ControlKind* kind = nullptr; // null for a name no kind has
+    };
+
+    // The kind named by utf8, the value of the "type" attribute of the
+    // control under the cursor.
+    const Kind& Of(XML_PARSER& xml, const char* utf8) {
+        const std::string_view name = utf8;
+        Kind& slot = m_slots[SlotOf(name)];
+        if (slot.utf8.data() == nullptr || slot.utf8 != name) {
+            xml.Has_Attribute("type");
+            slot.utf8 = name;
+            slot.name = xml.Get_Attribute_Value();
+            slot.kind = FindControlKind(slot.name);
         }
-        return slot.name;
+        return slot;
     }
 
 private:
-    struct Slot {
-        std::string_view utf8;
-        QString name;
-    };
-
     static size_t SlotOf(std::string_view utf8) {
         uint32_t hash = 2166136261u; // FNV-1a
         for (char c : utf8) {
@@ -100,69 +107,116 @@ private:
     }
 
     static constexpr size_t kSlots = 128;
-    std::array<Slot, kSlots> m_slots;
+    std::array<Kind, kSlots> m_slots;
+};
+
+struct ControlRead {
+    EntityRecord record;
+    const ControlKind* kind = nullptr;
 };
 
 // The record of the control under the cursor. The attributes are taken in a
 // fixed order, so width and height always add to the left and top just read.
 // Numbers are parsed from the document's own UTF-8: only ASCII counts in
 // them, so this reads the same as parsing Get_Attribute_Value.
-EntityRecord ReadControl(XML_PARSER& xml, KindNames& kindNames) {
-    EntityRecord record;
-    int left = 0;
-    int top = 0;
-    if (xml.Has_Attribute("type")) {
-        record.kindName = kindNames.Of(xml);
+ControlRead ReadControl(XML_PARSER& xml, KindNames& kindNames) {
+    enum Attribute { Type, Left, Top, Width, Height, Group, AttributeCount };
+    static constexpr std::array<std::string_view, AttributeCount> kNames = {"type",  "left",   "top",
+                                                                            "width", "height", "group"};
+    std::array<const char*, AttributeCount> values{};
+    xml.Get_Attributes_Utf8(kNames, values);
+
+    ControlRead control;
+    EntityRecord& record = control.record;
+    if (values[Type] != nullptr) {
+        const KindNames::Kind& kind = kindNames.Of(xml, values[Type]);
+        record.kindName = kind.name;
+        control.kind = kind.kind;
     }
-    if (xml.Has_Attribute("left")) {
-        left = ParseMockupInt(xml.Get_Attribute_Utf8());
-        record.left = left;
+    const int left = ParseMockupInt(values[Left]);
+    const int top = ParseMockupInt(values[Top]);
+    record.left = left;
+    record.top = top;
+    if (values[Width] != nullptr) {
+        record.right = SaturatedAdd(left, ParseMockupInt(values[Width]));
     }
-    if (xml.Has_Attribute("top")) {
-        top = ParseMockupInt(xml.Get_Attribute_Utf8());
-        record.top = top;
+    if (values[Height] != nullptr) {
+        record.bottom = SaturatedAdd(top, ParseMockupInt(values[Height]));
     }
-    if (xml.Has_Attribute("width")) {
-        record.right = SaturatedAdd(left, ParseMockupInt(xml.Get_Attribute_Utf8()));
-    }
-    if (xml.Has_Attribute("height")) {
-        record.bottom = SaturatedAdd(top, ParseMockupInt(xml.Get_Attribute_Utf8()));
-    }
-    if (xml.Has_Attribute("group")) {
-        record.group = ParseMockupInt(xml.Get_Attribute_Utf8());
-    }
+    record.group = ParseMockupInt(values[Group]);
     ReadProperties(xml, record);
-    return record;
+    return control;
 }
 
 bool IsBlank(const QString& text) {
-    for (QChar c : text) {
-        if (c != u' ' && c != u'\t' && c != u'\r' && c != u'\n' && c != QChar(0xFEFF)) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0xFEFF);
+    });
+}
+
+bool IsBlankUtf8(QByteArrayView utf8) {
+    static constexpr QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        if (utf8.sliced(i).startsWith(kByteOrderMark)) {
+            i += kByteOrderMark.size() - 1;
+        } else if (const char c = utf8[i]; c != ' ' && c != '\t' && c != '\r' && c != '\n') {
             return false;
         }
     }
     return true;
 }
 
+// Reads the controls of the document just loaded into xml, then empties it.
+MockupTextKind ReadLoadedDocument(CDiagramEntityList& container, XML_PARSER& xml, bool isFileLoad) {
+    const CDiagramEntityList::ChangeBatch batch(container);
+    const bool wellFormed = xml.HasDocumentElement();
+    const bool isMockup = wellFormed && xml.Is_Node_Name("skelvar");
+    // Only the first "control" found and the nodes that follow it at the same
+    // level are controls; a sibling that is a text node ends the list.
+    if (xml.Find_Descendant("control")) {
+        KindNames kindNames;
+        do {
+            const ControlRead control = ReadControl(xml, kindNames);
+            CDiagramEntity* entity = control.kind != nullptr ? CreateEntityOfKind(*control.kind, control.record) : nullptr;
+            if (entity != nullptr) {
+                container.Add(entity); // the container owns it
+            }
+        } while (xml.Go_To_Next_Sibling());
+    }
+    xml.Reset_Document();
+    container.SetModified(!isFileLoad);
+    if (!wellFormed) {
+        return MockupTextKind::NotXml;
+    }
+    return isMockup ? MockupTextKind::Mockup : MockupTextKind::OtherXml;
+}
+
 bool IsEscapedCharacter(QChar c) {
     return !MockupEscapeOf(c.unicode()).empty();
 }
 
-// The character an escape code stands for, or a null character.
+// The percent escapes of entity texts: read one way to escape a character,
+// the other way to unescape a sequence.
+struct PercentEscape {
+    char16_t character;
+    std::u16string_view sequence;
+};
+constexpr std::array<PercentEscape, 4> kPercentEscapes = {{
+    {u'%', u"%25"},
+    {u'\r', u"%0D"},
+    {u'\n', u"%0A"},
+    {u'\t', u"%09"},
+}};
+
+// The character the escape sequence "%" first second stands for, or a null
+// character.
 QChar UnescapedCharacter(QChar first, QChar second) {
-    if (first == u'0') {
-        switch (second.unicode()) {
-        case u'D':
-            return u'\r';
-        case u'A':
-            return u'\n';
-        case u'9':
-            return u'\t';
-        default:
-            return QChar();
+    for (const PercentEscape& escape : kPercentEscapes) {
+        if (escape.sequence[1] == first.unicode() && escape.sequence[2] == second.unicode()) {
+            return escape.character;
         }
     }
-    return first == u'2' && second == u'5' ? QChar(u'%') : QChar();
+    return QChar();
 }
 
 } // namespace
@@ -176,38 +230,26 @@ QString WriteEntitiesXml(CDiagramEntityList& container, bool markSaved) {
 }
 
 bool ReadEntitiesXml(CDiagramEntityList& container, const QString& text, bool isFileLoad) {
-    const CDiagramEntityList::ChangeBatch batch(container);
     XML_PARSER& xml = CSkelvarXML::Of(container);
-    const bool wellFormed = xml.Load_Text(text);
-    // Only the first "control" found and the nodes that follow it at the same
-    // level are controls; a sibling that is a text node ends the list.
-    if (xml.Find_Descendant("control")) {
-        KindNames kindNames;
-        do {
-            CDiagramEntity* entity = CreateEntityForKind(ReadControl(xml, kindNames));
-            if (entity != nullptr) {
-                container.Add(entity); // the container owns it
-            }
-        } while (xml.Go_To_Next_Sibling());
-    }
-    xml.Reset_Document();
-    container.SetModified(!isFileLoad);
-    return wellFormed || IsBlank(text);
+    xml.Load_Text(text);
+    return ReadLoadedDocument(container, xml, isFileLoad) != MockupTextKind::NotXml || IsBlank(text);
+}
+
+MockupTextKind ReadEntitiesXmlUtf8(CDiagramEntityList& container, QByteArray utf8, bool isFileLoad) {
+    const bool blank = IsBlankUtf8(utf8);
+    XML_PARSER& xml = CSkelvarXML::Of(container);
+    xml.Load_Utf8(std::move(utf8));
+    const MockupTextKind kind = ReadLoadedDocument(container, xml, isFileLoad);
+    return kind == MockupTextKind::NotXml && blank ? MockupTextKind::Blank : kind;
 }
 
 std::u16string_view MockupEscapeOf(char16_t c) {
-    switch (c) {
-    case u'%':
-        return u"%25";
-    case u'\r':
-        return u"%0D";
-    case u'\n':
-        return u"%0A";
-    case u'\t':
-        return u"%09";
-    default:
-        return {};
+    for (const PercentEscape& escape : kPercentEscapes) {
+        if (escape.character == c) {
+            return escape.sequence;
+        }
     }
+    return {};
 }
 
 QString EscapeMockupText(const QString& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <string_view>
@@ -26,6 +27,19 @@ QString WriteEntitiesXml(CDiagramEntityList& container, bool markSaved);
 // skipped. Returns false, and adds nothing, when text is neither blank nor a
 // well-formed XML document.
 bool ReadEntitiesXml(CDiagramEntityList& container, const QString& text, bool isFileLoad);
+
+// What a text read as a mockup turned out to be.
+enum class MockupTextKind {
+    NotXml,   // neither blank nor well-formed XML: nothing was read
+    Blank,    // nothing but white space
+    Mockup,   // XML whose document element is "skelvar"
+    OtherXml, // well-formed XML of another kind
+};
+
+// ReadEntitiesXml for the UTF-8 bytes of a text, as a mockup file holds
+// them, read without a detour through UTF-16: the result is the same as
+// reading the bytes decoded (invalid UTF-8 reads as U+FFFD).
+MockupTextKind ReadEntitiesXmlUtf8(CDiagramEntityList& container, QByteArray utf8, bool isFileLoad);
 
 // Percent escaping of entity texts: "%" -> "%25", CR -> "%0D", LF -> "%0A",
 // tab -> "%09". Unescaping takes the upper-case sequences only; every other

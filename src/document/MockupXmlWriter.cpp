@@ -146,8 +146,7 @@ void CMockupXmlWriter::WriteControl(const CDiagramEntity& entity) {
     Append(u"</properties></control>");
 }
 
-void CMockupXmlWriter::WriteIntAttribute(std::u16string_view nameAndQuote, int value) {
-    Append(nameAndQuote);
+void CMockupXmlWriter::WriteInt(int value) {
     char digits[16];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     Reserve(end - digits);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstring>
 #include <string_view>
 
 class CDiagramEntity;
@@ -20,9 +21,22 @@ private:
     enum class Escaping { AttributeValue, MockupText };
 
     void WriteControl(const CDiagramEntity& entity);
-    void WriteIntAttribute(std::u16string_view nameAndQuote, int value);
+    template <size_t N>
+    void WriteIntAttribute(const char16_t (&nameAndQuote)[N], int value) {
+        Append(nameAndQuote);
+        WriteInt(value);
+    }
+    void WriteInt(int value);
     void WriteEscaped(QStringView text, Escaping escaping);
     void Append(std::u16string_view text);
+    // A literal: its length is known when compiling, so copying it takes a
+    // few moves instead of a call.
+    template <size_t N>
+    void Append(const char16_t (&literal)[N]) {
+        Reserve(N - 1);
+        std::memcpy(m_cursor, literal, (N - 1) * sizeof(char16_t));
+        m_cursor += N - 1;
+    }
     void Reserve(qsizetype count);
 
     QString m_text;

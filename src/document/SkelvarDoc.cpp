@@ -2,15 +2,33 @@
 
 #include "document/ByteText.h"
 #include "document/MockupFormat.h"
-#include "document/WideText.h"
-#include "document/XmlParser.h"
 #include "framework/Archive.h"
 
-#include <cstring>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr qsizetype kBlockSize = 4096;
+
+// UTF-16 text starts with a byte-order mark, or, for the ASCII of XML
+// markup, has a zero in every other byte.
+bool LooksLikeUtf16(const char* bytes, qsizetype count) {
+    if (count >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') || (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
+        return true;
+    }
+    const qsizetype sample = std::min<qsizetype>(count, 64) & ~qsizetype(1);
+    if (sample < 2) {
+        return false;
+    }
+    bool evenZeros = true;
+    bool oddZeros = true;
+    for (qsizetype i = 0; i < sample; i += 2) {
+        evenZeros = evenZeros && bytes[i] == 0 && bytes[i + 1] != 0;
+        oddZeros = oddZeros && bytes[i] != 0 && bytes[i + 1] == 0;
+    }
+    return evenZeros || oddZeros;
+}
 
 } // namespace
 
@@ -44,42 +62,42 @@ void CSkelvarDoc::Store(CArchive& archive) {
 
 void CSkelvarDoc::Load(CArchive& archive) {
     ClearContainer();
-    CByteText bytes;
-    char block[kBlockSize + 2];
+    QByteArray bytes;
     for (;;) {
-        std::memset(block, 0, sizeof block);
-        const qsizetype count = archive.Read(block, kBlockSize);
+        const qsizetype size = bytes.size();
+        bytes.resize(size + kBlockSize);
+        const qsizetype count = archive.Read(bytes.data() + size, kBlockSize);
+        bytes.resize(size + qMax<qsizetype>(count, 0));
         if (count <= 0) {
             break;
         }
-        // A mockup never holds a zero byte; a file with one is of another kind,
-        // and reading on would splice the text around the zeros.
-        if (static_cast<qsizetype>(std::strlen(block)) != count) {
-            archive.Fail(QStringLiteral("the file is not a mockup (it holds binary data)"));
-            return;
-        }
-        bytes += block;
     }
     if (archive.HasFailed()) {
         return;
     }
-    CWideText text;
-    text.FromUtf8(bytes);
-    if (!ReadEntitiesXml(m_entities, text.ToString(), true)) {
+    // A mockup never holds a zero byte; a file with one is of another kind.
+    if (bytes.contains('\0')) {
+        archive.Fail(LooksLikeUtf16(bytes.constData(), bytes.size())
+                         ? QStringLiteral("the file is UTF-16 text; mockups are UTF-8 (save it as UTF-8 and "
+                                          "open it again)")
+                         : QStringLiteral("the file is not a mockup (it holds binary data)"));
+        return;
+    }
+    switch (ReadEntitiesXmlUtf8(m_entities, std::move(bytes), true)) {
+    case MockupTextKind::NotXml:
         archive.Fail(QStringLiteral("the file is not a well-formed mockup (it may be damaged, or of another kind)"));
-    } else if (m_entities.GetCount() == 0 && !IsMockupOrBlank(text.ToString())) {
+        break;
+    case MockupTextKind::OtherXml:
         // Opening some other XML file as an empty mockup would let a later
         // save write over it.
-        archive.Fail(QStringLiteral("the file is not a mockup (it is XML of another kind)"));
+        if (m_entities.GetCount() == 0) {
+            archive.Fail(QStringLiteral("the file is not a mockup (it is XML of another kind)"));
+        }
+        break;
+    case MockupTextKind::Blank:
+    case MockupTextKind::Mockup:
+        break;
     }
-}
-
-bool CSkelvarDoc::IsMockupOrBlank(const QString& text) {
-    if (text.trimmed().isEmpty()) {
-        return true;
-    }
-    XML_PARSER parser;
-    return parser.Load_Text(text) && parser.Is_Node_Name(u"skelvar");
 }
 
 bool CSkelvarDoc::OnNewDocument() {

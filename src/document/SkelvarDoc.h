@@ -36,7 +36,6 @@ private:
     void Store(CArchive& archive);
     void Load(CArchive& archive);
     void ClearContainer();
-    static bool IsMockupOrBlank(const QString& text);
 
     CDiagramEntityList m_entities;
 };

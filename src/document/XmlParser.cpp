@@ -1,17 +1,25 @@
 #include "document/XmlParser.h"
 
+#include "document/WellFormednessCheck.h"
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
 // White-space-only text between elements is dropped, but a text that is all
 // spaces and the only content of its element survives a round trip.
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_pi |
-                                   pugi::parse_declaration | pugi::parse_ws_pcdata_single;
+// References are left as they stand and text outside the document element
+// is kept, so that the well-formedness check can see both; it resolves the
+// references itself.
+constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_wconv_attribute | pugi::parse_eol |
+                                   pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration |
+                                   pugi::parse_doctype | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
 
 // No declaration, no indentation, no line breaks: the text is exactly the tree.
 constexpr unsigned kFormatOptions = pugi::format_raw | pugi::format_no_declaration;
@@ -123,7 +131,6 @@ const char* XML_PARSER::NameOf(pugi::xml_node node) {
 
 bool XML_PARSER::Create_DOM() {
     m_lastError = kSuccess;
-    m_attributesRead = false; // the arrays point into the old document
     m_document.reset();
     m_source.clear();
     return true;
@@ -251,52 +258,75 @@ bool XML_PARSER::Load_Text(const QString& text) {
     m_source.resize(m_encoder.requiredSpace(text.size()));
     char* end = m_encoder.appendToBuffer(m_source.data(), text);
     m_source.truncate(end - m_source.data());
+    return LoadSource();
+}
 
-    const pugi::xml_parse_result result = m_document.load_buffer_inplace(
-        m_source.data(), static_cast<size_t>(m_source.size()), kParseOptions, pugi::encoding_utf8);
-    if (!IsWellFormed(result)) {
-        // A text that does not parse leaves an empty document, not the part
-        // that was read before the error.
-        m_document.reset();
-        m_source.clear();
+bool XML_PARSER::Load_Utf8(QByteArray utf8) {
+    Reset_Document();
+    m_source = std::move(utf8);
+    return LoadSource();
+}
+
+bool XML_PARSER::LoadSource() {
+    const size_t length = static_cast<size_t>(m_source.size());
+    // XML allows no zero character; the parser would take one for the end.
+    bool parsed = std::memchr(m_source.constData(), 0, length) == nullptr;
+    if (parsed) {
+        // Parsing a fragment, pugixml drops the buffer's last character:
+        // the terminator is made part of the buffer so that it is the one.
+        m_source.append('\0');
+        parsed = m_document.load_buffer_inplace(m_source.data(), length + 1, kParseOptions, pugi::encoding_utf8)
+                     .status == pugi::status_ok;
+    }
+    if (!parsed) {
+        ForgetDocument();
     }
     m_documentElement = m_document.document_element();
-    WalkLoadedDocument();
+    if (!WalkLoadedDocument()) {
+        ForgetDocument();
+        m_documentElement = pugi::xml_node();
+    }
     ClearAttributeIndex();
     m_currentNode = m_documentElement;
     Load_Node_Info(m_documentElement);
     return HasDocumentElement();
 }
 
-bool XML_PARSER::IsWellFormed(const pugi::xml_parse_result& result) const {
-    if (result.status != pugi::status_ok) {
-        return false;
-    }
-    int elements = 0;
-    for (pugi::xml_node node : m_document.children()) {
-        elements += node.type() == pugi::node_element ? 1 : 0;
-    }
-    return elements == 1;
+// A text that does not parse, or breaks a rule of XML, leaves an empty
+// document, not the part that was read before the error.
+void XML_PARSER::ForgetDocument() {
+    m_document.reset();
+    m_source.clear();
+    m_infoNode = pugi::xml_node();
 }
 
-// Visits every node in document order, starting at the document node. The
-// walker keeps its own position, so a hook that moves the cursor cannot
-// derail it, and pugixml walks without recursion, so any depth is safe.
-void XML_PARSER::WalkLoadedDocument() {
+// Visits every node in document order, starting at the document node, and
+// checks each before the hook sees it; stops at the first node that breaks a
+// rule of XML and returns whether there was none. The walker keeps its own
+// position, so a hook that moves the cursor cannot derail it, and pugixml
+// walks without recursion, so any depth is safe.
+bool XML_PARSER::WalkLoadedDocument() {
     class Walker final : public pugi::xml_tree_walker {
     public:
-        explicit Walker(XML_PARSER& parser) : m_parser(parser) {}
+        Walker(XML_PARSER& parser, const char* source) : m_parser(parser), m_check(source) {}
         bool for_each(pugi::xml_node& node) override {
-            m_parser.VisitLoadedNode(node);
-            return true;
+            m_accepted = m_check.Accept(node, depth() == 0);
+            if (m_accepted) {
+                m_parser.VisitLoadedNode(node);
+            }
+            return m_accepted;
         }
+        bool Accepted() const { return m_accepted && m_check.HasDocumentElement(); }
 
     private:
         XML_PARSER& m_parser;
+        CWellFormednessCheck m_check;
+        bool m_accepted = true;
     };
     VisitLoadedNode(m_document);
-    Walker walker(*this);
+    Walker walker(*this, m_source.constData());
     m_document.traverse(walker);
+    return walker.Accepted();
 }
 
 void XML_PARSER::VisitLoadedNode(pugi::xml_node node) {
@@ -336,10 +366,11 @@ QString XML_PARSER::Get_TextValue() {
 
 bool XML_PARSER::Has_Attribute(QAnyStringView name) {
     const QByteArrayView utf8Name = NameToUtf8View(name);
-    const std::vector<Attribute>& attributes = AttributesOfInfoNode();
-    for (size_t i = 0; i < attributes.size(); ++i) {
-        if (SameName(attributes[i].name, utf8Name)) {
-            m_attributeIndex = static_cast<int>(i);
+    int index = 0;
+    for (pugi::xml_attribute attribute = m_infoNode.first_attribute(); !attribute.empty();
+         attribute = attribute.next_attribute(), ++index) {
+        if (SameName(attribute.name(), utf8Name)) {
+            m_attributeIndex = index;
             return true;
         }
     }
@@ -347,25 +378,30 @@ bool XML_PARSER::Has_Attribute(QAnyStringView name) {
     return false;
 }
 
+// The value at the attribute index in the attribute list of the node info.
 const char* XML_PARSER::Get_Attribute_Utf8() const {
-    const std::vector<Attribute>& attributes = AttributesOfInfoNode();
-    return m_attributeIndex >= 0 && static_cast<size_t>(m_attributeIndex) < attributes.size()
-               ? attributes[static_cast<size_t>(m_attributeIndex)].value
-               : nullptr;
+    if (m_attributeIndex < 0) {
+        return nullptr;
+    }
+    pugi::xml_attribute attribute = m_infoNode.first_attribute();
+    for (int i = 0; i < m_attributeIndex && !attribute.empty(); ++i) {
+        attribute = attribute.next_attribute();
+    }
+    return attribute.empty() ? nullptr : attribute.value();
 }
 
-// The attribute arrays of the node info, read once per node: a reader asks
-// for several attributes of the same node in a row.
-const std::vector<XML_PARSER::Attribute>& XML_PARSER::AttributesOfInfoNode() const {
-    if (!m_attributesRead) {
-        m_attributes.clear();
-        for (pugi::xml_attribute attribute = m_infoNode.first_attribute(); !attribute.empty();
-             attribute = attribute.next_attribute()) {
-            m_attributes.push_back({attribute.name(), attribute.value()});
+void XML_PARSER::Get_Attributes_Utf8(std::span<const std::string_view> names, std::span<const char*> values) const {
+    std::fill(values.begin(), values.end(), nullptr);
+    for (pugi::xml_attribute attribute = m_infoNode.first_attribute(); !attribute.empty();
+         attribute = attribute.next_attribute()) {
+        const char* name = attribute.name();
+        for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
+            if (values[i] == nullptr && SameName(name, QByteArrayView(names[i].data(), names[i].size()))) {
+                values[i] = attribute.value();
+                break;
+            }
         }
-        m_attributesRead = true;
     }
-    return m_attributes;
 }
 
 QString XML_PARSER::Get_Attribute_Value() {
@@ -388,7 +424,6 @@ void XML_PARSER::Load_Node_Info(pugi::xml_node node) {
 
 void XML_PARSER::SetInfoNode(pugi::xml_node node) {
     m_infoNode = node;
-    m_attributesRead = false;
 }
 
 // Every caller has made sure that the node exists.

@@ -6,8 +6,9 @@
 #include <QStringEncoder>
 #include <pugixml.hpp>
 
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 // A cursor over one XML document: it holds the document and a current node,
 // keeps that node's name, text and attributes at hand, builds a document
@@ -39,7 +40,10 @@ public:
 
     // Reading and moving. Load_Text returns false when the text is not a
     // well-formed document; the document is then empty, never half-built.
+    // Load_Utf8 reads the same document from its UTF-8 bytes, which it keeps
+    // and parses in place.
     bool Load_Text(const QString& text);
+    bool Load_Utf8(QByteArray utf8);
     QString Get_Node_Name() const;
     QString Get_TextValue();
     bool Has_Attribute(QAnyStringView name);
@@ -58,17 +62,21 @@ public:
     // many nodes and need no string of their own.
     bool Is_Node_Name(QAnyStringView name) const;
     const char* Get_Attribute_Utf8() const;
+    // The values of the named attributes of the current node info as the
+    // document's own UTF-8, values[i] for names[i], null where there is none:
+    // Has_Attribute and Get_Attribute_Utf8 for several names in one pass over
+    // the attributes. The attribute index is left alone.
+    void Get_Attributes_Utf8(std::span<const std::string_view> names, std::span<const char*> values) const;
 
 protected:
-    // Called with the cursor on each node while Load_Text walks a new document.
+    // Called with the cursor on each node while Load_Text walks a new
+    // document, in document order, once the node has passed the checks of
+    // well-formedness. A node that fails them ends the walk, and the
+    // document is then emptied.
     virtual void On_Node_Loaded() {}
 
 private:
     enum class NodeKind { None, Text, Cdata, ProcessingInstruction, Element };
-    struct Attribute {
-        const char* name;
-        const char* value;
-    };
 
     static NodeKind KindOf(pugi::xml_node node);
     static const char* NameOf(pugi::xml_node node);
@@ -85,12 +93,12 @@ private:
     const char* NameToUtf8(QAnyStringView name) const;
     QByteArrayView NameToUtf8View(QAnyStringView name) const;
     QString FromUtf8(const char* utf8) const;
-    bool IsWellFormed(const pugi::xml_parse_result& result) const;
-    void WalkLoadedDocument();
+    bool LoadSource();
+    void ForgetDocument();
+    bool WalkLoadedDocument();
     void VisitLoadedNode(pugi::xml_node node);
-    const std::vector<Attribute>& AttributesOfInfoNode() const;
 
-    // The node info (current name, text and attribute list) is read from
+    // The node info (current name, text and attribute arrays) is read from
     // m_infoNode when asked for instead of being copied into strings on every
     // move: the walk of a large document and the reader's many moves then
     // cost no string conversions. Nothing changes a node's name or
@@ -100,12 +108,8 @@ private:
     pugi::xml_node m_currentNode;
     pugi::xml_node m_infoNode;
     QString m_lastError;
+    // Index into the attributes of m_infoNode, in document order.
     int m_attributeIndex = -1;
-    // The attribute arrays (names and values, in document order) of
-    // m_infoNode, read when first needed; m_attributesRead says whether they
-    // are those of the current m_infoNode.
-    mutable std::vector<Attribute> m_attributes;
-    mutable bool m_attributesRead = false;
 
     // The UTF-8 text the document was parsed from, in place: it must live as
     // long as the document.

@@ -5,6 +5,7 @@
 #include "editor/DiagramMenu.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
+#include "model/UndoItem.h"
 #include "platform/PainterDC.h"
 
 #include <QApplication>
@@ -41,21 +42,32 @@ CDiagramEditor::CDiagramEditor(QWidget* parent)
     viewport()->setMouseTracking(true);
     horizontalScrollBar()->setSingleStep(1);
     verticalScrollBar()->setSingleStep(1);
+    // Until Initialize binds another, the canvas shows a private container,
+    // so it always has one. That one is no document: replacing it must not
+    // empty the entity clipboard as closing a document does.
+    m_ownContainer = std::make_unique<CDiagramEntityList>();
+    m_ownContainer->GetClipboardHandler()->KeepPasteListWhenDestroyed();
+    m_container = m_ownContainer.get();
+    m_container->SetOwnerWindow(this);
     CDiagramEditor::Reset();
 }
 
 CDiagramEditor::~CDiagramEditor() {
     m_panTimer.stop();
-    if (m_container != nullptr && m_container->GetOwnerWindow() == this) {
+    ReleaseContainer();
+}
+
+void CDiagramEditor::ReleaseContainer() {
+    if (m_container->GetOwnerWindow() == this) {
         m_container->SetOwnerWindow(nullptr);
     }
 }
 
 bool CDiagramEditor::Initialize(CRect rect, CDiagramEntityList* container) {
-    if (m_container != nullptr && m_container->GetOwnerWindow() == this) {
-        m_container->SetOwnerWindow(nullptr);
-    }
+    ReleaseContainer();
     m_dragAnchor = nullptr;
+    m_gestureStart.reset();
+    m_gestureStartPending = false;
     if (container == nullptr) {
         m_ownContainer = std::make_unique<CDiagramEntityList>();
         container = m_ownContainer.get();
@@ -79,6 +91,8 @@ void CDiagramEditor::Reset() {
     m_dragOffset = CSize();
     m_dragAnchor = nullptr;
     m_drawingPending = false;
+    m_gestureStart.reset();
+    m_gestureStartPending = false;
     StopPanning();
     m_drawPrototype.reset();
     SetupScrollbars();
@@ -97,8 +111,16 @@ void CDiagramEditor::SetZoom(double zoom) {
         return;
     }
     const double previous = m_zoom;
+    const double before = GetDrawingZoom();
     m_zoom = zoom < m_zoomMin ? m_zoomMin : std::min(zoom, m_zoomMax);
+    // The bars follow the zoomed page; the canvas point at the window's
+    // top-left corner stays there.
+    const double scale = GetDrawingZoom() / before;
+    const int h = RoundToInt(GetHScroll() * scale);
+    const int v = RoundToInt(GetVScroll() * scale);
     SetupScrollbars();
+    SetHScroll(h);
+    SetVScroll(v);
     Redraw();
     if (m_zoom != previous) {
         emit zoomChanged(m_zoom);
@@ -148,9 +170,6 @@ CRect CDiagramEditor::GetClientRect() const {
 
 CSize CDiagramEditor::GetVirtualSize() const {
     const CRect client = GetClientRect();
-    if (m_container == nullptr) {
-        return client.Size();
-    }
     CSize size = m_container->GetVirtualSize();
     if (size.cx == 0) {
         size.cx = client.Width();
@@ -162,7 +181,7 @@ CSize CDiagramEditor::GetVirtualSize() const {
 }
 
 void CDiagramEditor::SetVirtualSize(CSize size) {
-    if (m_container == nullptr || size == GetVirtualSize()) {
+    if (size == GetVirtualSize()) {
         return;
     }
     m_container->SetVirtualSize(size);
@@ -171,13 +190,11 @@ void CDiagramEditor::SetVirtualSize(CSize size) {
 }
 
 CSize CDiagramEditor::GetObjectsExtent() const {
-    CSize extent;
-    if (m_container == nullptr || m_container->GetCount() == 0) {
-        return extent;
+    if (m_container->GetCount() == 0) {
+        return {};
     }
-    extent = CSize(std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
-    for (int i = 0; i < m_container->GetCount(); ++i) {
-        const CDiagramEntity* entity = m_container->GetAt(i);
+    CSize extent(std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
+    for (const CDiagramEntity* entity : m_container->Entities()) {
         extent.cx = std::max(extent.cx, TruncToInt(entity->GetRight()));
         extent.cy = std::max(extent.cy, TruncToInt(entity->GetBottom()));
     }
@@ -202,12 +219,25 @@ void CDiagramEditor::SetupScrollbars() {
     QScopedValueRollback<bool> guard(m_settingUpScrollbars, true);
 
     const CSize extent = GetObjectsExtent();
+    const double zoom = GetDrawingZoom();
+    // The page always covers the window and every entity, in canvas units;
+    // the bars scroll over it as drawn, at the zoom, so that every part of
+    // it can be reached.
+    const auto pageFor = [&extent](CRect client) {
+        return CSize(SaturatedSub(std::max(extent.cx, client.right), client.left),
+                     SaturatedSub(std::max(extent.cy, client.bottom), client.top));
+    };
+    const auto zoomedPageFor = [&](CRect client) {
+        const CSize page = pageFor(client);
+        return CSize(RoundToInt(page.cx * zoom), RoundToInt(page.cy * zoom));
+    };
     CRect client = GetClientRect();
     // A new bar narrows the client area and may make the other bar necessary,
     // so decide again until the choice holds (it settles within three rounds).
     for (int round = 0; round < 3; ++round) {
-        const bool needH = extent.cx > client.right;
-        const bool needV = extent.cy > client.bottom;
+        const CSize zoomed = zoomedPageFor(client);
+        const bool needH = zoomed.cx > client.right;
+        const bool needV = zoomed.cy > client.bottom;
         if (needH == HasHorizontalScrollBar() && needV == HasVerticalScrollBar()) {
             break;
         }
@@ -216,13 +246,12 @@ void CDiagramEditor::SetupScrollbars() {
         client = GetClientRect();
     }
 
-    ApplyScrollRange(Qt::Horizontal, SaturatedSub(extent.cx, client.left), client.right);
-    ApplyScrollRange(Qt::Vertical, SaturatedSub(extent.cy, client.top), client.bottom);
+    const CSize zoomed = zoomedPageFor(client);
+    ApplyScrollRange(Qt::Horizontal, zoomed.cx, client.right);
+    ApplyScrollRange(Qt::Vertical, zoomed.cy, client.bottom);
 
-    // The page always covers the window and every entity.
-    const CSize page(SaturatedSub(std::max(extent.cx, client.right), client.left),
-                     SaturatedSub(std::max(extent.cy, client.bottom), client.top));
-    if (m_container != nullptr && page != GetVirtualSize()) {
+    const CSize page = pageFor(client);
+    if (page != GetVirtualSize()) {
         m_container->SetVirtualSize(page);
     }
 }
@@ -480,12 +509,7 @@ void CDiagramEditor::DrawMargins(CDC* dc, CRect rect, double zoom) {
 }
 
 void CDiagramEditor::DrawObjects(CDC* dc, double zoom) {
-    if (m_container == nullptr) {
-        return;
-    }
-    const int count = m_container->GetCount();
-    for (int i = 0; i < count; ++i) {
-        CDiagramEntity* entity = m_container->GetAt(i);
+    for (CDiagramEntity* entity : m_container->Entities()) {
         if (m_paintArea && !entity->DrawChangesEntity() && !IsInPaintArea(*entity, zoom)) {
             continue;
         }

@@ -17,6 +17,7 @@ class CDC;
 class CDiagramEntity;
 class CDiagramEntityList;
 class CDiagramMenu;
+class CUndoItem;
 
 // Interaction states of the canvas (m_interactMode).
 enum InteractMode {
@@ -284,7 +285,7 @@ protected:
     bool m_pageSelected = false;
     CPoint m_panOrigin; // window pixels
     bool m_panning = false;
-    CDiagramEntityList* m_container = nullptr; // not owned (unless it is m_ownContainer)
+    CDiagramEntityList* m_container = nullptr; // never null; not owned (unless it is m_ownContainer)
     std::unique_ptr<CDiagramMenu> m_canvasMenu;
     std::unique_ptr<CDiagramEntity> m_drawPrototype;
     std::unique_ptr<CDiagramEntityList> m_ownContainer;
@@ -293,6 +294,9 @@ protected:
                                          IDC_SIZENS, IDC_SIZENESW, IDC_SIZEWE, IDC_SIZENWSE};
 
 private:
+    // Leaves the container without a window that no longer shows it.
+    void ReleaseContainer();
+
     // Painting
     void RenderBackBuffer(CRect client);
     void EraseOutsidePage(CDC* dc, CRect client, CRect page);
@@ -343,6 +347,17 @@ private:
 
     void TakeSnapshot();
     void MarkModified();
+    // A move or resize gesture keeps the state it started from and adds it
+    // to the undo history when it ends, only if the document changed; a
+    // click that only selects leaves no undo step and no modified mark.
+    void BeginGesture();
+    void KeepGestureStart(); // before the gesture's first change
+    void EndGesture();
+
+    std::unique_ptr<CUndoItem> m_gestureStart;
+    bool m_gestureStartPending = false;
+    bool m_gestureMoved = false; // the mouse moved since the button went down
+    int m_wheelRemainder = 0;    // wheel delta short of a whole notch
 
     bool m_redrawEnabled = true;
     bool m_settingUpScrollbars = false;

@@ -7,7 +7,10 @@
 #include "model/DiagramClipboardHandler.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
+#include "model/UndoItem.h"
 #include "framework/CmdUI.h"
+
+#include <ranges>
 
 // --- Routing ---------------------------------------------------------------------------
 
@@ -28,11 +31,8 @@ bool CDiagramEditor::OnUpdateCommand(int id, CCmdUI& state) {
 // --- Selection queries -------------------------------------------------------------------
 
 CDiagramEntity* CDiagramEditor::GetSelectedObject() const {
-    if (m_container == nullptr) {
-        return nullptr;
-    }
-    for (int i = m_container->GetCount() - 1; i >= 0; --i) {
-        CDiagramEntity* entity = m_container->GetAt(i);
+    // The front-most selected one: the last in list order.
+    for (CDiagramEntity* entity : m_container->Entities() | std::views::reverse) {
         if (entity->IsSelected()) {
             return entity;
         }
@@ -45,15 +45,11 @@ bool CDiagramEditor::IsAnySelected() const {
 }
 
 int CDiagramEditor::GetSelectCount() const {
-    return m_container != nullptr ? m_container->CountSelected() : 0;
+    return m_container->CountSelected();
 }
 
 void CDiagramEditor::CloseUnselectedProperties() {
-    if (m_container == nullptr) {
-        return;
-    }
-    for (int i = 0; i < m_container->GetCount(); ++i) {
-        CDiagramEntity* entity = m_container->GetAt(i);
+    for (CDiagramEntity* entity : m_container->Entities()) {
         if (!entity->IsSelected()) {
             entity->ShowProperties(this, false);
         }
@@ -63,19 +59,19 @@ void CDiagramEditor::CloseUnselectedProperties() {
 // --- Enabling rules -------------------------------------------------------------------------
 
 bool CDiagramEditor::CanPaste() const {
-    return m_container != nullptr && m_container->GetClipboardHandler()->GetPasteCount() > 0;
+    return m_container->GetClipboardHandler()->GetPasteCount() > 0;
 }
 
 bool CDiagramEditor::CanSelectAll() const {
-    return m_container != nullptr && m_container->GetCount() > 0;
+    return m_container->GetCount() > 0;
 }
 
 bool CDiagramEditor::CanUndo() const {
-    return m_container != nullptr && m_container->CanUndo();
+    return m_container->CanUndo();
 }
 
 bool CDiagramEditor::CanRedo() const {
-    return m_container != nullptr && m_container->CanRedo();
+    return m_container->CanRedo();
 }
 
 bool CDiagramEditor::CanGroup() const {
@@ -97,10 +93,6 @@ bool CDiagramEditor::CanDuplicate() const {
 // --- Entities --------------------------------------------------------------------------------
 
 void CDiagramEditor::AddObject(CDiagramEntity* entity) {
-    if (m_container == nullptr) {
-        delete entity; // nowhere to keep it
-        return;
-    }
     m_container->Add(entity);
 }
 
@@ -133,9 +125,6 @@ void CDiagramEditor::SetInteractMode(int mode, int subMode) {
 // --- Operations -------------------------------------------------------------------------------
 
 void CDiagramEditor::New() {
-    if (m_container == nullptr) {
-        return;
-    }
     SetRedraw(false);
     Reset();
     m_container->RemoveAll();
@@ -147,11 +136,7 @@ void CDiagramEditor::New() {
 }
 
 void CDiagramEditor::SelectAll() {
-    if (m_container == nullptr) {
-        return;
-    }
-    for (int i = 0; i < m_container->GetCount(); ++i) {
-        CDiagramEntity* entity = m_container->GetAt(i);
+    for (CDiagramEntity* entity : m_container->Entities()) {
         // Group members are already selected through their group's broadcast.
         if (!entity->IsSelected()) {
             entity->Select(true);
@@ -161,44 +146,29 @@ void CDiagramEditor::SelectAll() {
 }
 
 void CDiagramEditor::UnselectAll() {
-    if (m_container == nullptr) {
-        return;
-    }
-    for (int i = 0; i < m_container->GetCount(); ++i) {
-        m_container->GetAt(i)->Select(false);
+    for (CDiagramEntity* entity : m_container->SelectedEntities()) {
+        entity->Select(false);
     }
 }
 
 void CDiagramEditor::DeleteAllSelected() {
-    if (m_container == nullptr) {
-        return;
-    }
     TakeSnapshot();
     m_container->DeleteSelected();
     Redraw();
 }
 
 void CDiagramEditor::Cut() {
-    if (m_container == nullptr) {
-        return;
-    }
     TakeSnapshot();
     m_container->GetClipboardHandler()->CopySelected(m_container);
     DeleteAllSelected();
 }
 
 void CDiagramEditor::Copy() {
-    if (m_container == nullptr) {
-        return;
-    }
     TakeSnapshot();
     m_container->GetClipboardHandler()->CopySelected(m_container);
 }
 
 void CDiagramEditor::Paste() {
-    if (m_container == nullptr) {
-        return;
-    }
     SetRedraw(false);
     TakeSnapshot();
     UnselectAll();
@@ -208,17 +178,12 @@ void CDiagramEditor::Paste() {
 }
 
 void CDiagramEditor::Undo(bool redo) {
-    if (m_container == nullptr) {
-        return;
-    }
+    EndGesture();
     m_container->Undo(redo);
     Redraw();
 }
 
 void CDiagramEditor::Group() {
-    if (m_container == nullptr) {
-        return;
-    }
     SetRedraw(false);
     TakeSnapshot();
     m_container->GroupSelected();
@@ -228,9 +193,6 @@ void CDiagramEditor::Group() {
 }
 
 void CDiagramEditor::Ungroup() {
-    if (m_container == nullptr) {
-        return;
-    }
     SetRedraw(false);
     TakeSnapshot();
     m_container->UngroupSelected();
@@ -285,22 +247,42 @@ void CDiagramEditor::ShowSelectedProperties() {
 }
 
 void CDiagramEditor::OnObjectCommand(int id) {
-    if (m_container == nullptr) {
-        return;
-    }
     TakeSnapshot();
     m_container->SendCommand(id, true, nullptr, this);
     Redraw();
 }
 
 void CDiagramEditor::TakeSnapshot() {
-    if (m_container != nullptr) {
-        m_container->Snapshot();
+    // A key pressed during a drag (Delete, Ctrl+V) goes after the drag's step.
+    EndGesture();
+    m_container->Snapshot();
+}
+
+void CDiagramEditor::BeginGesture() {
+    // Nothing changes before the first mouse move, so the starting state is
+    // taken then: a click that never moves costs no snapshot at all.
+    m_gestureStartPending = true;
+}
+
+void CDiagramEditor::KeepGestureStart() {
+    if (m_gestureStartPending) {
+        m_gestureStartPending = false;
+        m_gestureStart = m_container->MakeSnapshot();
+    }
+}
+
+void CDiagramEditor::EndGesture() {
+    m_gestureStartPending = false;
+    if (m_gestureStart == nullptr) {
+        return;
+    }
+    std::unique_ptr<CUndoItem> start = std::move(m_gestureStart);
+    if (!m_container->IsUnchangedSince(*start)) {
+        m_container->AddSnapshot(std::move(start));
+        MarkModified();
     }
 }
 
 void CDiagramEditor::MarkModified() {
-    if (m_container != nullptr) {
-        m_container->SetModified(true);
-    }
+    m_container->SetModified(true);
 }

@@ -15,8 +15,7 @@
 #include <QScrollBar>
 #include <QTimerEvent>
 #include <QWheelEvent>
-#include <cstdint>
-#include <limits>
+#include <ranges>
 
 namespace {
 
@@ -25,58 +24,18 @@ CPoint PointOf(const QMouseEvent* event) {
     return {p.x(), p.y()};
 }
 
-bool IsMarker(int hit) {
-    return hit >= HIT_TOP_LEFT && hit <= HIT_RIGHT_MIDDLE;
-}
-
-// The edges of a rectangle that dragging a marker moves.
-struct MovedEdges {
-    bool left = false;
-    bool top = false;
-    bool right = false;
-    bool bottom = false;
-    bool Any() const { return left || top || right || bottom; }
-};
-
-MovedEdges EdgesMovedBy(int hit) {
-    switch (hit) {
-    case HIT_TOP_LEFT: return {true, true, false, false};
-    case HIT_TOP_MIDDLE: return {false, true, false, false};
-    case HIT_TOP_RIGHT: return {false, true, true, false};
-    case HIT_BOTTOM_LEFT: return {true, false, false, true};
-    case HIT_BOTTOM_MIDDLE: return {false, false, false, true};
-    case HIT_BOTTOM_RIGHT: return {false, false, true, true};
-    case HIT_LEFT_MIDDLE: return {true, false, false, false};
-    case HIT_RIGHT_MIDDLE: return {false, false, true, false};
-    default: return {};
+// A dragged edge held so that its distance from the fixed opposite edge
+// stays within a size's minimum and maximum (-1: no limit), the minimum
+// applied first. `direction` is 1 when the dragged edge lies after the fixed
+// one (right, bottom) and -1 when before it (left, top).
+double LimitEdge(double edge, double fixed, double direction, int minimum, int maximum) {
+    if (minimum != -1 && (edge - fixed) * direction < minimum) {
+        edge = fixed + direction * minimum;
     }
-}
-
-// The centre of a marker or page handle on a rectangle, by hit code.
-CPoint HandleCentre(int hit, CRect rect) {
-    const int midX = SaturatedAdd(rect.left, rect.Width() / 2);
-    const int midY = SaturatedAdd(rect.top, rect.Height() / 2);
-    switch (hit) {
-    case HIT_TOP_LEFT: return {rect.left, rect.top};
-    case HIT_TOP_MIDDLE: return {midX, rect.top};
-    case HIT_TOP_RIGHT: return {rect.right, rect.top};
-    case HIT_BOTTOM_LEFT: return {rect.left, rect.bottom};
-    case HIT_BOTTOM_MIDDLE: return {midX, rect.bottom};
-    case HIT_BOTTOM_RIGHT: return {rect.right, rect.bottom};
-    case HIT_LEFT_MIDDLE: return {rect.left, midY};
-    default: return {rect.right, midY};
+    if (maximum != -1 && (edge - fixed) * direction > maximum) {
+        edge = fixed + direction * maximum;
     }
-}
-
-int SaturatedProduct(int a, int b) {
-    const std::int64_t product = static_cast<std::int64_t>(a) * b;
-    if (product > std::numeric_limits<int>::max()) {
-        return std::numeric_limits<int>::max();
-    }
-    if (product < std::numeric_limits<int>::min()) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(product);
+    return edge;
 }
 
 int SnapToSpacing(int value, int spacing) {
@@ -167,10 +126,7 @@ void CDiagramEditor::OnLButtonDown(Qt::KeyboardModifiers modifiers, CPoint point
     }
     m_pageSelected = false;
     m_dragAnchor = nullptr;
-    if (m_container == nullptr) {
-        m_interactMode = MODE_NONE;
-        return;
-    }
+    m_gestureMoved = false;
 
     StartGroupGrab(modifiers, point, canvas);
     if (m_interactMode == MODE_DRAWING) {
@@ -182,7 +138,7 @@ void CDiagramEditor::OnLButtonDown(Qt::KeyboardModifiers modifiers, CPoint point
     } else if (m_interactMode == MODE_NONE) {
         SelectAtPoint(modifiers, point);
         if (m_interactMode != MODE_NONE) {
-            TakeSnapshot();
+            BeginGesture();
         }
         if (!IsAnySelected()) {
             StartPageGesture(canvas);
@@ -205,9 +161,8 @@ void CDiagramEditor::StartGroupGrab(Qt::KeyboardModifiers modifiers, CPoint poin
     }
     // The last selected entity under the mouse becomes the anchor that the
     // others follow.
-    for (int i = 0; i < m_container->GetCount(); ++i) {
-        CDiagramEntity* entity = m_container->GetAt(i);
-        if (entity->IsSelected() && entity->HitTest(canvas) == HIT_BODY) {
+    for (CDiagramEntity* entity : m_container->SelectedEntities()) {
+        if (entity->HitTest(canvas) == HIT_BODY) {
             m_interactMode = MODE_MOVING;
             m_dragAnchor = entity;
             m_dragOffset = DragOffsetFor(*entity, point);
@@ -215,7 +170,7 @@ void CDiagramEditor::StartGroupGrab(Qt::KeyboardModifiers modifiers, CPoint poin
     }
     if (m_interactMode == MODE_MOVING) {
         viewport()->setCursor(ToCursorShape(m_dragAnchor->GetCursor(HIT_BODY)));
-        TakeSnapshot();
+        BeginGesture();
     }
 }
 
@@ -246,8 +201,7 @@ void CDiagramEditor::SelectAtPoint(Qt::KeyboardModifiers modifiers, CPoint point
         UnselectAll();
     }
     // From the front: the entity drawn on top gets the click.
-    for (int i = m_container->GetCount() - 1; i >= 0; --i) {
-        CDiagramEntity* entity = m_container->GetAt(i);
+    for (CDiagramEntity* entity : m_container->Entities() | std::views::reverse) {
         const int hit = entity->HitTestInRect(point, CanvasToWindow(entity->GetRect()));
         if (hit == HIT_NONE) {
             continue;
@@ -256,8 +210,7 @@ void CDiagramEditor::SelectAtPoint(Qt::KeyboardModifiers modifiers, CPoint point
             entity->Select(!entity->IsSelected());
             m_interactMode = MODE_NONE;
         } else {
-            UnselectAll();
-            entity->Select(true);
+            entity->Select(true); // everything was unselected above
             if (hit == HIT_BODY) {
                 viewport()->setCursor(ToCursorShape(entity->GetCursor(HIT_BODY)));
                 m_interactMode = MODE_MOVING;
@@ -301,14 +254,23 @@ CSize CDiagramEditor::DragOffsetFor(const CDiagramEntity& entity, CPoint point) 
 }
 
 void CDiagramEditor::OnLButtonUp(Qt::KeyboardModifiers, CPoint) {
-    if (m_container != nullptr) {
-        switch (m_interactMode) {
-        case MODE_MOVING: FinishMove(); break;
-        case MODE_RESIZING: FinishResize(); break;
-        case MODE_RUBBERBANDING: FinishRubberBand(); break;
-        default: break;
+    switch (m_interactMode) {
+    // A press and release without a move in between changed nothing, so
+    // nothing is rounded or snapped either.
+    case MODE_MOVING:
+        if (m_gestureMoved) {
+            FinishMove();
         }
+        break;
+    case MODE_RESIZING:
+        if (m_gestureMoved) {
+            FinishResize();
+        }
+        break;
+    case MODE_RUBBERBANDING: FinishRubberBand(); break;
+    default: break;
     }
+    EndGesture();
     // The state changes before the repaint, so the finished band is not drawn again.
     if (m_multiDraw && m_drawingPending && m_drawPrototype != nullptr) {
         m_interactMode = MODE_DRAWING;
@@ -323,28 +285,19 @@ void CDiagramEditor::OnLButtonUp(Qt::KeyboardModifiers, CPoint) {
 
 void CDiagramEditor::FinishMove() {
     // Positions become whole canvas units after every move.
-    for (int i = 0; i < m_container->GetCount(); ++i) {
-        CDiagramEntity* entity = m_container->GetAt(i);
-        if (!entity->IsSelected()) {
-            continue;
-        }
+    for (CDiagramEntity* entity : m_container->SelectedEntities()) {
         CRect rect = entity->GetRect();
         const int left = SnapX(rect.left);
         const int top = SnapY(rect.top);
         rect.OffsetRect(SaturatedSub(left, rect.left), SaturatedSub(top, rect.top));
         SetObjectRect(entity, rect);
     }
-    MarkModified();
 }
 
 void CDiagramEditor::FinishResize() {
     if (m_snapToGrid) {
         const MovedEdges edges = EdgesMovedBy(m_subMode);
-        for (int i = 0; i < m_container->GetCount(); ++i) {
-            CDiagramEntity* entity = m_container->GetAt(i);
-            if (!entity->IsSelected()) {
-                continue;
-            }
+        for (CDiagramEntity* entity : m_container->SelectedEntities()) {
             CRect rect = entity->GetRect();
             rect.left = edges.left ? SnapX(rect.left) : rect.left;
             rect.top = edges.top ? SnapY(rect.top) : rect.top;
@@ -353,7 +306,6 @@ void CDiagramEditor::FinishResize() {
             SetObjectRect(entity, rect);
         }
     }
-    MarkModified();
 }
 
 void CDiagramEditor::FinishRubberBand() {
@@ -363,8 +315,7 @@ void CDiagramEditor::FinishRubberBand() {
     if (band.left == band.right && band.top == band.bottom) {
         band.InflateRect(1, 1);
     }
-    for (int i = 0; i < m_container->GetCount(); ++i) {
-        CDiagramEntity* entity = m_container->GetAt(i);
+    for (CDiagramEntity* entity : m_container->Entities()) {
         // Already selected ones were reached through their group; selecting
         // them again would only repeat the group broadcast.
         if (!entity->IsSelected() && entity->IntersectsRect(band)) {
@@ -382,8 +333,10 @@ void CDiagramEditor::OnLButtonDblClk(Qt::KeyboardModifiers, CPoint) {
 // --- Mouse moves --------------------------------------------------------------------
 
 void CDiagramEditor::OnMouseMove(Qt::MouseButtons buttons, CPoint point) {
-    if (m_container != nullptr && m_interactMode != MODE_NONE && m_interactMode != MODE_DRAWING) {
+    if (m_interactMode != MODE_NONE && m_interactMode != MODE_DRAWING) {
         const CPoint canvas = WindowToCanvas(point);
+        m_gestureMoved = true;
+        KeepGestureStart();
         switch (m_interactMode) {
         case MODE_RESIZING: ResizeSelected(canvas); break;
         case MODE_MOVING: MoveSelected(canvas); break;
@@ -421,40 +374,18 @@ void CDiagramEditor::ResizeSelected(CPoint canvas) {
     const double right = entity->GetRight();
     const double bottom = entity->GetBottom();
 
-    // Minimum first, then maximum; a moved left or top edge never crosses 0.
+    // A moved left or top edge never crosses 0.
     if (edges.left) {
-        if (minimum.cx != -1 && right - x < minimum.cx) {
-            x = right - minimum.cx;
-        }
-        if (maximum.cx != -1 && right - x > maximum.cx) {
-            x = right - maximum.cx;
-        }
-        x = std::max(x, 0.0);
+        x = std::max(LimitEdge(x, right, -1.0, minimum.cx, maximum.cx), 0.0);
     }
     if (edges.right) {
-        if (minimum.cx != -1 && x - left < minimum.cx) {
-            x = left + minimum.cx;
-        }
-        if (maximum.cx != -1 && x - left > maximum.cx) {
-            x = left + maximum.cx;
-        }
+        x = LimitEdge(x, left, 1.0, minimum.cx, maximum.cx);
     }
     if (edges.top) {
-        if (minimum.cy != -1 && bottom - y < minimum.cy) {
-            y = bottom - minimum.cy;
-        }
-        if (maximum.cy != -1 && bottom - y > maximum.cy) {
-            y = bottom - maximum.cy;
-        }
-        y = std::max(y, 0.0);
+        y = std::max(LimitEdge(y, bottom, -1.0, minimum.cy, maximum.cy), 0.0);
     }
     if (edges.bottom) {
-        if (minimum.cy != -1 && y - top < minimum.cy) {
-            y = top + minimum.cy;
-        }
-        if (maximum.cy != -1 && y - top > maximum.cy) {
-            y = top + maximum.cy;
-        }
+        y = LimitEdge(y, top, 1.0, minimum.cy, maximum.cy);
     }
     GetRestraintArea().ClampPoint(x, y);
     entity->SetRect(edges.left ? x : left, edges.top ? y : top, edges.right ? x : right,
@@ -487,12 +418,9 @@ void CDiagramEditor::MoveGroup(CPoint canvas) {
 
     int minLeft = anchorLeft;
     int minTop = anchorTop;
-    for (int i = 0; i < m_container->GetCount(); ++i) {
-        const CDiagramEntity* entity = m_container->GetAt(i);
-        if (entity->IsSelected()) {
-            minLeft = std::min(minLeft, TruncToInt(entity->GetLeft()));
-            minTop = std::min(minTop, TruncToInt(entity->GetTop()));
-        }
+    for (const CDiagramEntity* entity : m_container->SelectedEntities()) {
+        minLeft = std::min(minLeft, TruncToInt(entity->GetLeft()));
+        minTop = std::min(minTop, TruncToInt(entity->GetTop()));
     }
     minLeft = std::max(minLeft, 0);
     minTop = std::max(minTop, 0);
@@ -509,9 +437,8 @@ void CDiagramEditor::MoveGroup(CPoint canvas) {
     ClampSelectionOffset(dx, dy);
 
     anchor->SetRect(anchorLeft + dx, anchorTop + dy, anchor->GetRight() + dx, anchor->GetBottom() + dy, true);
-    for (int i = 0; i < m_container->GetCount(); ++i) {
-        CDiagramEntity* entity = m_container->GetAt(i);
-        if (entity != anchor && entity->IsSelected()) {
+    for (CDiagramEntity* entity : m_container->SelectedEntities()) {
+        if (entity != anchor) {
             entity->MoveBy(dx, dy);
         }
     }
@@ -534,11 +461,13 @@ void CDiagramEditor::MoveSingle(CPoint canvas) {
 void CDiagramEditor::ResizePage(CPoint canvas) {
     const int x = std::max(SnapX(canvas.x), 1);
     const int y = std::max(SnapY(canvas.y), 1);
+    // Only the page's right and bottom edges move; its top-left stays at 0, 0.
+    const MovedEdges edges = EdgesMovedBy(m_subMode);
     CSize size = GetVirtualSize();
-    if (m_subMode == HIT_TOP_RIGHT || m_subMode == HIT_BOTTOM_RIGHT || m_subMode == HIT_RIGHT_MIDDLE) {
+    if (edges.right) {
         size.cx = x;
     }
-    if (m_subMode == HIT_BOTTOM_LEFT || m_subMode == HIT_BOTTOM_MIDDLE || m_subMode == HIT_BOTTOM_RIGHT) {
+    if (edges.bottom) {
         size.cy = y;
     }
     const CSize extent = GetObjectsExtent();
@@ -566,10 +495,10 @@ void CDiagramEditor::TrackRubberBand(CPoint point) {
 }
 
 CSize CDiagramEditor::AutoScroll(CPoint point) {
+    // A bar exists exactly when the zoomed page is larger than the window.
     const CRect client = GetClientRect();
-    const CSize page = GetVirtualSize();
     CSize scrolled;
-    if (page.cx > client.Width()) {
+    if (HasHorizontalScrollBar()) {
         const int step = point.x >= client.right ? 10 : (point.x < client.left ? -10 : 0);
         if (step != 0) {
             const int before = GetHScroll();
@@ -577,7 +506,7 @@ CSize CDiagramEditor::AutoScroll(CPoint point) {
             scrolled.cx = GetHScroll() - before;
         }
     }
-    if (page.cy > client.Height()) {
+    if (HasVerticalScrollBar()) {
         const int step = point.y >= client.bottom ? 10 : (point.y < client.top ? -10 : 0);
         if (step != 0) {
             const int before = GetVScroll();
@@ -592,14 +521,11 @@ CSize CDiagramEditor::AutoScroll(CPoint point) {
 
 void CDiagramEditor::OnRButtonDown(Qt::KeyboardModifiers, CPoint point) {
     StopPanning();
-    if (m_container != nullptr) {
-        const CPoint canvas = WindowToCanvas(point);
-        for (int i = 0; i < m_container->GetCount(); ++i) {
-            CDiagramEntity* entity = m_container->GetAt(i);
-            if (entity->HitTest(canvas) == HIT_BODY && !entity->IsSelected()) {
-                UnselectAll();
-                entity->Select(true);
-            }
+    const CPoint canvas = WindowToCanvas(point);
+    for (CDiagramEntity* entity : m_container->Entities()) {
+        if (entity->HitTest(canvas) == HIT_BODY && !entity->IsSelected()) {
+            UnselectAll();
+            entity->Select(true);
         }
     }
     m_interactMode = MODE_NONE;
@@ -684,16 +610,10 @@ CursorId CDiagramEditor::GetCursor(CPoint point) const {
         return IDC_CROSS;
     }
     CursorId cursor = CURSOR_NONE;
-    if (m_container != nullptr) {
-        for (int i = 0; i < m_container->GetCount(); ++i) {
-            const CDiagramEntity* entity = m_container->GetAt(i);
-            if (!entity->IsSelected()) {
-                continue;
-            }
-            const int hit = entity->HitTestInRect(point, CanvasToWindow(entity->GetRect()));
-            if (IsMarker(hit)) {
-                cursor = entity->GetCursor(hit);
-            }
+    for (const CDiagramEntity* entity : m_container->SelectedEntities()) {
+        const int hit = entity->HitTestInRect(point, CanvasToWindow(entity->GetRect()));
+        if (IsMarker(hit)) {
+            cursor = entity->GetCursor(hit);
         }
     }
     if (cursor == CURSOR_NONE && m_pageSelected) {
@@ -716,17 +636,10 @@ int CDiagramEditor::PageHitTest(CPoint canvasPoint) const {
 }
 
 CRect CDiagramEditor::GetPageHandleRect(int hitCode) const {
-    if (!IsMarker(hitCode)) {
-        return {};
-    }
     const CSize page = GetVirtualSize();
     const double zoom = GetDrawingZoom();
-    const CPoint centre =
-        HandleCentre(hitCode, CRect(0, 0, RoundToInt(page.cx * zoom), RoundToInt(page.cy * zoom)));
-    const int hw = m_pageHandleSize.cx / 2;
-    const int hh = m_pageHandleSize.cy / 2;
-    return {SaturatedSub(centre.x, hw), SaturatedSub(centre.y, hh), SaturatedAdd(centre.x, hw),
-            SaturatedAdd(centre.y, hh)};
+    return MarkerRect(hitCode, CRect(0, 0, RoundToInt(page.cx * zoom), RoundToInt(page.cy * zoom)),
+                      m_pageHandleSize);
 }
 
 CursorId CDiagramEditor::GetPageCursor(int hitCode) const {
@@ -748,10 +661,8 @@ void CDiagramEditor::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         SetupScrollbars();
         return;
     }
-    if (m_container != nullptr) {
-        HandleEditKey(key, modifiers);
-        Redraw();
-    }
+    HandleEditKey(key, modifiers);
+    Redraw();
     const bool keypad = modifiers & Qt::KeypadModifier;
     if (key == Qt::Key_Escape && (m_keyboardFlags & KEY_ESCAPE)) {
         m_interactMode = MODE_NONE;
@@ -798,11 +709,7 @@ void CDiagramEditor::NudgeSelected(double dx, double dy) {
     const CRestraintArea area = GetRestraintArea();
     ClampSelectionOffset(dx, dy);
     TakeSnapshot();
-    for (int i = 0; i < m_container->GetCount(); ++i) {
-        CDiagramEntity* entity = m_container->GetAt(i);
-        if (!entity->IsSelected()) {
-            continue;
-        }
+    for (CDiagramEntity* entity : m_container->SelectedEntities()) {
         const double left = SnapX(entity->GetLeft() + dx);
         const double top = SnapY(entity->GetTop() + dy);
         const CanvasBox box = area.ClampBox({left, top, left + (entity->GetRight() - entity->GetLeft()),
@@ -819,12 +726,9 @@ void CDiagramEditor::GrowSelected(double dx, double dy) {
     }
     TakeSnapshot();
     ClampSelectionOffset(dx, dy);
-    for (int i = 0; i < m_container->GetCount(); ++i) {
-        CDiagramEntity* entity = m_container->GetAt(i);
-        if (entity->IsSelected()) {
-            entity->SetRect(entity->GetLeft(), entity->GetTop(), SnapX(entity->GetRight() + dx),
-                            SnapY(entity->GetBottom() + dy), true);
-        }
+    for (CDiagramEntity* entity : m_container->SelectedEntities()) {
+        entity->SetRect(entity->GetLeft(), entity->GetTop(), SnapX(entity->GetRight() + dx),
+                        SnapY(entity->GetBottom() + dy), true);
     }
     MarkModified();
 }
@@ -834,15 +738,17 @@ void CDiagramEditor::OnMouseWheel(Qt::KeyboardModifiers, int delta) {
         SetZoom(delta < 0 ? m_zoom + m_zoomStep : m_zoom - m_zoomStep);
         return;
     }
-    // Shared by every canvas, as the wheel itself is.
-    static int accumulated = 0;
-    accumulated = SaturatedAdd(accumulated, delta);
-    const int notches = accumulated / 120;
-    if (HasVerticalScrollBar() && m_vScrollRange.maximum > m_vScrollRange.minimum) {
-        accumulated %= 120;
-        SetVScroll(SaturatedSub(GetVScroll(), notches));
-        Redraw();
+    // Without a bar there is nothing to scroll, and turns made then must not
+    // pile up for the first scroll after a bar appears.
+    if (!HasVerticalScrollBar() || m_vScrollRange.maximum <= m_vScrollRange.minimum) {
+        m_wheelRemainder = 0;
+        return;
     }
+    // Only what is short of a whole notch carries over to the next turn.
+    const int accumulated = SaturatedAdd(m_wheelRemainder, delta);
+    m_wheelRemainder = accumulated % 120;
+    SetVScroll(SaturatedSub(GetVScroll(), accumulated / 120));
+    Redraw();
 }
 
 // --- Snapping and restraints -----------------------------------------------------------
@@ -886,11 +792,7 @@ void CDiagramEditor::ClampSelectionOffset(double& dx, double& dy) const {
 CanvasBox CDiagramEditor::SelectionBox() const {
     CanvasBox box;
     bool first = true;
-    for (int i = 0; i < m_container->GetCount(); ++i) {
-        const CDiagramEntity* entity = m_container->GetAt(i);
-        if (!entity->IsSelected()) {
-            continue;
-        }
+    for (const CDiagramEntity* entity : m_container->SelectedEntities()) {
         const double left = std::min(entity->GetLeft(), entity->GetRight());
         const double right = std::max(entity->GetLeft(), entity->GetRight());
         const double top = std::min(entity->GetTop(), entity->GetBottom());

@@ -8,11 +8,29 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 namespace {
 
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
+}
+
+// A safe save writes a new file beside the old one first, so a folder that
+// cannot be written fails the save even when the file itself could be.
+bool CanCreateFilesIn(const QString& folder) {
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".skelvar-XXXXXX")));
+    return probe.open();
+}
+
+QString CannotSaveMessage(const QString& path, const QString& reason) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isDir() && !CanCreateFilesIn(folder)) {
+        return QStringLiteral("Cannot save \"%1\": the folder \"%2\" cannot be written. Use Save As to save the "
+                              "mockup in another folder.")
+            .arg(Shown(path), Shown(folder));
+    }
+    return QStringLiteral("Cannot save \"%1\": %2.").arg(Shown(path), reason);
 }
 
 } // namespace
@@ -59,7 +77,7 @@ bool CDocument::OnOpenDocument(const QString& path) {
 bool CDocument::OnSaveDocument(const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        ReportError(QStringLiteral("Cannot save \"%1\": %2.").arg(Shown(path), file.errorString()));
+        ReportError(CannotSaveMessage(path, file.errorString()));
         return false;
     }
     CArchive archive(&file, CArchive::store);

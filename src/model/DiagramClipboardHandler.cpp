@@ -11,7 +11,9 @@ CDiagramClipboardHandler::EntityCopies& CDiagramClipboardHandler::PasteList() {
 }
 
 CDiagramClipboardHandler::~CDiagramClipboardHandler() {
-    ClearPaste();
+    if (m_clearsPasteListWhenDestroyed) {
+        ClearPaste();
+    }
 }
 
 void CDiagramClipboardHandler::AppendCopy(const CDiagramEntity* entity) {
@@ -38,12 +40,8 @@ void CDiagramClipboardHandler::CopySelected(const CDiagramEntityList* container)
     if (container == nullptr) {
         return;
     }
-    const int count = container->GetCount();
-    for (int i = 0; i < count; ++i) {
-        const CDiagramEntity* entity = container->GetAt(i);
-        if (entity->IsSelected()) {
-            AppendCopy(entity);
-        }
+    for (const CDiagramEntity* entity : container->SelectedEntities()) {
+        AppendCopy(entity);
     }
 }
 

@@ -25,7 +25,13 @@ public:
     virtual void ClearPaste();
     virtual EntityCopies& GetPasteList();
 
+    // A handler of a container that is no document (the stand-in of a canvas
+    // not yet bound to one) leaves the paste list alone when it goes.
+    void KeepPasteListWhenDestroyed() { m_clearsPasteListWhenDestroyed = false; }
+
 private:
     static EntityCopies& PasteList();
     static void AppendCopy(const CDiagramEntity* entity);
+
+    bool m_clearsPasteListWhenDestroyed = true;
 };

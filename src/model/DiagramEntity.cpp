@@ -9,6 +9,7 @@
 #include "platform/PopupMenu.h"
 
 #include <QWidget>
+#include <cmath>
 
 namespace {
 
@@ -16,6 +17,25 @@ namespace {
 // coordinates cannot overflow.
 long long Span(double from, double to) {
     return static_cast<long long>(TruncToInt(to)) - TruncToInt(from);
+}
+
+// Strings are compared by their shared data first: an unchanged entity still
+// shares its texts with its stored copy.
+bool SameText(const QString& a, const QString& b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+// NaN edges read from a file are the same edges as long as nobody moved them.
+bool SameNumber(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+bool SameRecord(const EntityRecord& a, const EntityRecord& b) {
+    return SameNumber(a.left, b.left) && SameNumber(a.top, b.top) && SameNumber(a.right, b.right) &&
+           SameNumber(a.bottom, b.bottom) &&
+           a.group == b.group && a.hasProperties == b.hasProperties &&
+           a.verticalScrollBar == b.verticalScrollBar && a.horizontalScrollBar == b.horizontalScrollBar &&
+           SameText(a.text, b.text) && SameText(a.kindName, b.kindName) && SameText(a.name, b.name);
 }
 
 // The pen of the selection markers, created once and kept for the program's life.
@@ -37,7 +57,9 @@ CDiagramEntity::CDiagramEntity() {
     SetGroup(0);
 }
 
-CDiagramEntity::~CDiagramEntity() = default;
+CDiagramEntity::~CDiagramEntity() {
+    UnlinkStoredCopy();
+}
 
 void CDiagramEntity::ResetDefaults() {
     SetRect(0.0, 0.0, 0.0, 0.0, true);
@@ -147,27 +169,7 @@ bool CDiagramEntity::IsMarkerEnabled(int hitCode) const {
 }
 
 CRect CDiagramEntity::GetMarkerRect(int hitCode, CRect rect) const {
-    if (!IsMarkerEnabled(hitCode)) {
-        return CRect();
-    }
-    const int midX = SaturatedAdd(rect.left, rect.Width() / 2);
-    const int midY = SaturatedAdd(rect.top, rect.Height() / 2);
-    CPoint centre;
-    switch (hitCode) {
-    case HIT_TOP_LEFT: centre = {rect.left, rect.top}; break;
-    case HIT_TOP_MIDDLE: centre = {midX, rect.top}; break;
-    case HIT_TOP_RIGHT: centre = {rect.right, rect.top}; break;
-    case HIT_BOTTOM_LEFT: centre = {rect.left, rect.bottom}; break;
-    case HIT_BOTTOM_MIDDLE: centre = {midX, rect.bottom}; break;
-    case HIT_BOTTOM_RIGHT: centre = {rect.right, rect.bottom}; break;
-    case HIT_LEFT_MIDDLE: centre = {rect.left, midY}; break;
-    case HIT_RIGHT_MIDDLE: centre = {rect.right, midY}; break;
-    default: return CRect();
-    }
-    const int hw = m_markerSize.cx / 2;
-    const int hh = m_markerSize.cy / 2;
-    return CRect(SaturatedSub(centre.x, hw), SaturatedSub(centre.y, hh), SaturatedAdd(centre.x, hw),
-                 SaturatedAdd(centre.y, hh));
+    return IsMarkerEnabled(hitCode) ? MarkerRect(hitCode, rect, m_markerSize) : CRect();
 }
 
 int CDiagramEntity::HitTestInRect(CPoint point, CRect rect) const {
@@ -284,6 +286,38 @@ CursorId CDiagramEntity::GetCursor(int hitCode) const {
 CRect CDiagramEntity::GetDeviceRect(double zoom) const {
     return CRect(RoundToInt(m_record.left * zoom), RoundToInt(m_record.top * zoom),
                  RoundToInt(m_record.right * zoom), RoundToInt(m_record.bottom * zoom));
+}
+
+bool CDiagramEntity::HasSameContent(const CDiagramEntity& other) const {
+    return SameRecord(m_record, other.m_record) && m_markerSize == other.m_markerSize &&
+           m_minimumSize == other.m_minimumSize && m_maximumSize == other.m_maximumSize;
+}
+
+bool CDiagramEntity::IsStoredCopy(const CDiagramEntity* stored) const {
+    return stored != nullptr && m_storedCopy.get() == stored && stored->m_selected == m_selected &&
+           HasSameContent(*stored);
+}
+
+std::shared_ptr<const CDiagramEntity> CDiagramEntity::StoredCopy() const {
+    if (!IsStoredCopy(m_storedCopy.get())) {
+        SetStoredCopy(std::shared_ptr<const CDiagramEntity>(CreateCopy()));
+    }
+    return m_storedCopy;
+}
+
+void CDiagramEntity::SetStoredCopy(std::shared_ptr<const CDiagramEntity> stored) const {
+    UnlinkStoredCopy();
+    m_storedCopy = std::move(stored);
+    if (m_storedCopy) {
+        m_storedCopy->m_liveEntity = this;
+    }
+}
+
+void CDiagramEntity::UnlinkStoredCopy() const {
+    // A stored copy never points at an entity that is gone.
+    if (m_storedCopy && m_storedCopy->m_liveEntity == this) {
+        m_storedCopy->m_liveEntity = nullptr;
+    }
 }
 
 void CDiagramEntity::Draw(CDC* dc, double zoom) {

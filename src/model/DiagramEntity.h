@@ -1,31 +1,19 @@
 #pragma once
 
 #include "model/EntityRecord.h"
+#include "model/HitCodes.h"
 #include "platform/Cursors.h"
 #include "platform/Geometry.h"
 
 #include <QPoint>
 #include <QString>
 #include <array>
+#include <memory>
 
 class CDC;
 class CDiagramEntityList;
 class IEntityPropertyDialog;
 class QWidget;
-
-// Hit codes: where a point lies on an entity.
-enum HitCode {
-    HIT_NONE = 0,
-    HIT_BODY = 1,
-    HIT_TOP_LEFT = 2,
-    HIT_TOP_MIDDLE = 3,
-    HIT_TOP_RIGHT = 4,
-    HIT_BOTTOM_LEFT = 5,
-    HIT_BOTTOM_MIDDLE = 6,
-    HIT_BOTTOM_RIGHT = 7,
-    HIT_LEFT_MIDDLE = 8,
-    HIT_RIGHT_MIDDLE = 9,
-};
 
 // Entity commands: the ids of an entity's popup menu and of HandleCommand.
 enum EntityCommand {
@@ -127,6 +115,25 @@ public:
     // becomes (int)(edge * zoom + 0.5).
     CRect GetDeviceRect(double zoom) const;
 
+    // Whether the other entity holds what CopyFrom would copy from this one,
+    // the selection aside: the same record, marker size and size limits.
+    bool HasSameContent(const CDiagramEntity& other) const;
+    // An unchangeable copy of the entity as it is now, for the undo history.
+    // While the entity stays as it was, every call hands out the same copy,
+    // so snapshots share the entities that did not change between them.
+    std::shared_ptr<const CDiagramEntity> StoredCopy() const;
+    // Whether this entity is still exactly the stored copy it came from.
+    bool IsStoredCopy(const CDiagramEntity* stored) const;
+    // Marks the entity as made from a stored copy (undo restores it so).
+    void SetStoredCopy(std::shared_ptr<const CDiagramEntity> stored) const;
+    // On a stored copy: the live entity that it was last stored from or
+    // restored to, if that one still exists.
+    const CDiagramEntity* GetLiveEntity() const { return m_liveEntity; }
+
+    // Where the entity lies in its container's list while an undo restore
+    // runs; meaningful only then.
+    size_t m_restoreSlot = 0;
+
     EntityRecord m_record;
     CDiagramEntityList* m_container = nullptr; // not owned
     IEntityPropertyDialog* m_propertyDialog = nullptr; // not owned: the kind embeds it
@@ -143,4 +150,11 @@ protected:
 
 private:
     bool IsMarkerEnabled(int hitCode) const;
+
+    void UnlinkStoredCopy() const;
+
+    // The last stored copy handed out, and on a stored copy the live entity
+    // it belongs to; neither is copied by CopyFrom.
+    mutable std::shared_ptr<const CDiagramEntity> m_storedCopy;
+    mutable const CDiagramEntity* m_liveEntity = nullptr;
 };

@@ -71,9 +71,12 @@ int CDiagramEntityList::Find(const CDiagramEntity* entity) const {
     return -1;
 }
 
+bool CDiagramEntityList::IsSelected(const CDiagramEntity* entity) {
+    return entity->IsSelected();
+}
+
 int CDiagramEntityList::CountSelected() const {
-    return static_cast<int>(std::count_if(m_entities.begin(), m_entities.end(),
-                                          [](const auto& e) { return e->IsSelected(); }));
+    return static_cast<int>(std::ranges::distance(SelectedEntities()));
 }
 
 CDiagramClipboardHandler* CDiagramEntityList::GetClipboardHandler() {
@@ -176,18 +179,14 @@ void CDiagramEntityList::CopyToClipboard(CDiagramEntity* entity) {
 
 void CDiagramEntityList::GroupSelected() {
     const int group = ++g_groupCounter;
-    for (const auto& entity : m_entities) {
-        if (entity->IsSelected()) {
-            entity->SetGroup(group);
-        }
+    for (CDiagramEntity* entity : SelectedEntities()) {
+        entity->SetGroup(group);
     }
 }
 
 void CDiagramEntityList::UngroupSelected() {
-    for (const auto& entity : m_entities) {
-        if (entity->IsSelected()) {
-            entity->SetGroup(0);
-        }
+    for (CDiagramEntity* entity : SelectedEntities()) {
+        entity->SetGroup(0);
     }
 }
 
@@ -202,31 +201,38 @@ void CDiagramEntityList::SendCommand(int command, bool selectedOnly, CDiagramEnt
         if (selectedOnly && !entity->IsSelected()) {
             continue;
         }
-        MarkChanged();
+        // Selecting a group's members is not a change of the document.
+        if (command != CMD_SELECT_GROUP) {
+            MarkChanged();
+        }
         if (entity->HandleCommand(command, sender, window)) {
             break;
         }
     }
 }
 
-std::unique_ptr<CUndoItem> CDiagramEntityList::MakeUndoItem() const {
+std::unique_ptr<CUndoItem> CDiagramEntityList::MakeSnapshot() const {
     auto item = std::make_unique<CUndoItem>();
     item->m_virtualSize = m_virtualSize;
     item->m_entities.reserve(m_entities.size());
     for (const auto& entity : m_entities) {
-        item->m_entities.emplace_back(entity->CreateCopy());
+        item->m_entities.push_back(entity->StoredCopy());
     }
     return item;
 }
 
-void CDiagramEntityList::Snapshot() {
+void CDiagramEntityList::DropOldestUndoItemForOneMore() {
     if (m_maxUndo > 0 && GetUndoCount() >= m_maxUndo) {
         m_undoItems.erase(m_undoItems.begin());
     }
+}
+
+void CDiagramEntityList::Snapshot() {
+    DropOldestUndoItemForOneMore();
     // When memory runs out, older history gives way to the newest state.
     for (;;) {
         try {
-            m_undoItems.push_back(MakeUndoItem());
+            m_undoItems.push_back(MakeSnapshot());
             m_undoPending = 1;
             break;
         } catch (const std::bad_alloc&) {
@@ -237,6 +243,28 @@ void CDiagramEntityList::Snapshot() {
         }
     }
     m_undoPosition = GetUndoCount() - 1;
+}
+
+void CDiagramEntityList::AddSnapshot(std::unique_ptr<CUndoItem> item) {
+    if (item == nullptr) {
+        return;
+    }
+    DropOldestUndoItemForOneMore();
+    m_undoItems.push_back(std::move(item));
+    m_undoPending = 1;
+    m_undoPosition = GetUndoCount() - 1;
+}
+
+bool CDiagramEntityList::IsUnchangedSince(const CUndoItem& item) const {
+    if (item.m_virtualSize != m_virtualSize || item.m_entities.size() != m_entities.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < m_entities.size(); ++i) {
+        if (!m_entities[i]->HasSameContent(*item.m_entities[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CDiagramEntityList::Undo(bool redo) {
@@ -256,17 +284,37 @@ void CDiagramEntityList::Undo(bool redo) {
         return;
     }
     const ChangeBatch batch(*this); // one notice for the whole restore
-    RemoveAll();
-    // Restores always work on fresh copies, so an item can be restored again.
     const CUndoItem& item = *m_undoItems[static_cast<size_t>(m_undoPosition)];
-    m_entities.reserve(item.m_entities.size());
-    for (const auto& stored : item.m_entities) {
-        CDiagramEntity* entity = stored->CreateCopy();
-        entity->m_container = this;
-        m_entities.emplace_back(entity);
-    }
+    RestoreEntities(item);
     m_virtualSize = item.m_virtualSize;
     MarkChanged();
+}
+
+void CDiagramEntityList::RestoreEntities(const CUndoItem& item) {
+    // The stored copies are never handed out: every restore works on fresh
+    // entities, so an item can be restored again. A live entity that is still
+    // exactly the copy it was stored as is as good as a fresh one, so it is
+    // kept; only the others are made anew. A stored copy knows its live
+    // entity, and the entity its slot in the old list.
+    std::vector<std::unique_ptr<CDiagramEntity>> live = std::move(m_entities);
+    m_entities.clear();
+    m_entities.reserve(item.m_entities.size());
+    for (size_t i = 0; i < live.size(); ++i) {
+        live[i]->m_restoreSlot = i;
+    }
+    for (const auto& stored : item.m_entities) {
+        std::unique_ptr<CDiagramEntity> entity;
+        const CDiagramEntity* owner = stored->GetLiveEntity();
+        if (owner != nullptr && owner->m_restoreSlot < live.size() &&
+            live[owner->m_restoreSlot].get() == owner && owner->IsStoredCopy(stored.get())) {
+            entity = std::move(live[owner->m_restoreSlot]);
+        } else {
+            entity.reset(stored->CreateCopy());
+            entity->SetStoredCopy(stored);
+        }
+        entity->m_container = this;
+        m_entities.push_back(std::move(entity));
+    }
 }
 
 void CDiagramEntityList::ClearUndo() {

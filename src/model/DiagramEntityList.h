@@ -6,9 +6,9 @@
 #include "platform/Geometry.h"
 
 #include <memory>
+#include <ranges>
 #include <vector>
 
-class CDiagramEditor;
 class CDiagramEntity;
 class CUndoItem;
 class QWidget;
@@ -32,6 +32,15 @@ public:
     // Queries
     int GetCount() const { return static_cast<int>(m_entities.size()); }
     CDiagramEntity* GetAt(int index) const;
+    // Every entity, back to front, and the selected ones only, for range-for.
+    // The list must not change while one of them is walked.
+    auto Entities() const {
+        return m_entities | std::views::transform([](const auto& entity) { return entity.get(); });
+    }
+    auto SelectedEntities() const {
+        return Entities() |
+               std::views::filter([](const CDiagramEntity* entity) { return IsSelected(entity); });
+    }
     int Find(const CDiagramEntity* entity) const;
     int CountSelected() const;
     CSize GetVirtualSize() const { return m_virtualSize; }
@@ -64,6 +73,14 @@ public:
 
     // Undo history
     void Snapshot();
+    // A snapshot of the current state that is not yet in the history: a
+    // gesture takes one when it starts and adds it with AddSnapshot only if
+    // the gesture changed the document (IsUnchangedSince tells).
+    std::unique_ptr<CUndoItem> MakeSnapshot() const;
+    void AddSnapshot(std::unique_ptr<CUndoItem> item);
+    // The same entities in the same order with the same content and page
+    // size as in the snapshot; selection does not count.
+    bool IsUnchangedSince(const CUndoItem& item) const;
     void Undo(bool redo = false);
     void ClearUndo();
     bool CanUndo() const;
@@ -95,11 +112,14 @@ public:
         CDiagramEntityList& m_list;
     };
 
-    CDiagramEditor* GetOwnerWindow() const { return m_ownerWindow; }
-    void SetOwnerWindow(CDiagramEditor* window) { m_ownerWindow = window; }
+    // The canvas window that shows the container, if one does.
+    QWidget* GetOwnerWindow() const { return m_ownerWindow; }
+    void SetOwnerWindow(QWidget* window) { m_ownerWindow = window; }
 
 private:
-    std::unique_ptr<CUndoItem> MakeUndoItem() const;
+    static bool IsSelected(const CDiagramEntity* entity);
+    void DropOldestUndoItemForOneMore();
+    void RestoreEntities(const CUndoItem& item);
     // Sets the flag and announces the edit.
     void MarkChanged();
     void AnnounceChange();
@@ -114,7 +134,7 @@ private:
     CDiagramClipboardHandler m_defaultClipboardHandler;
     int m_modified = 0;
     std::unique_ptr<IEntityListXml> m_xml; // destroyed before the clipboard handler
-    CDiagramEditor* m_ownerWindow = nullptr; // not owned
+    QWidget* m_ownerWindow = nullptr; // not owned
     IEntityListObserver* m_observer = nullptr; // not owned
     int m_batchDepth = 0;
     bool m_changedInBatch = false;

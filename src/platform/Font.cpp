@@ -1,12 +1,19 @@
 #include "platform/Font.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
 QString FamilyForFace(const QString& face) {
-    if (face.isEmpty() || face == QLatin1String("System") || face == QLatin1String("MS Shell Dlg") ||
+    // The control sizes were made for a narrow bold system font: a font of
+    // ordinary width cuts "Static Text", "Combo Box" and the like at their
+    // default sizes. The narrow face keeps the 16-pixel line.
+    if (face == QLatin1String("System")) {
+        return QStringLiteral("Liberation Sans Narrow");
+    }
+    if (face.isEmpty() || face == QLatin1String("MS Shell Dlg") ||
         face == QLatin1String("MS Shell Dlg 2")) {
         return QStringLiteral("DejaVu Sans");
     }
@@ -26,16 +33,19 @@ QFont CFont::ToQFont(const LOGFONT& desc) {
     font.setItalic(desc.lfItalic);
     font.setUnderline(desc.lfUnderline);
 
-    const int height = std::abs(desc.lfHeight);
+    // Heights come from zoomed descriptions and may be absurd; a letter taller
+    // than this is never seen whole, and rasterising one costs a fortune.
+    constexpr qint64 kLargestPixelSize = 4096;
+    const qint64 height = std::abs(qint64(desc.lfHeight));
     if (height == 0) {
         font.setPixelSize(13);
     } else if (desc.lfHeight < 0) {
         // A character height is the em size.
-        font.setPixelSize(height);
+        font.setPixelSize(int(std::min(height, kLargestPixelSize)));
     } else {
         // A cell height covers ascent and descent, about 1.17 em for these faces,
         // so the system font's 16 gives a 16-pixel line.
-        font.setPixelSize(std::max(1, (height * 100 + 58) / 117));
+        font.setPixelSize(int(std::clamp<qint64>((height * 100 + 58) / 117, 1, kLargestPixelSize)));
     }
     return font;
 }

@@ -33,9 +33,9 @@ public:
     const LOGFONT& GetLogFont() const { return m_logFont; }
     void GetLogFont(LOGFONT* out) const { *out = m_logFont; }
 
-    // The real font that draws this description on screen: "System" is DejaVu
-    // Sans (bold by weight), "Arial" is Liberation Sans, and a positive
-    // height is a line height.
+    // The real font that draws this description on screen: "System" is
+    // Liberation Sans Narrow (bold by weight), the dialog font DejaVu Sans,
+    // "Arial" Liberation Sans, and a positive height is a line height.
     static QFont ToQFont(const LOGFONT& desc);
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/PainterDC.h"
 
 #include "platform/Icon.h"
+#include "platform/Numbers.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -10,11 +11,8 @@
 
 namespace {
 
-// Qt's geometry is int-based too; keep absurd coordinates far from overflow.
-constexpr int kCoordLimit = 1 << 24;
-
 int Clamp(int v) {
-    return std::clamp(v, -kCoordLimit, kCoordLimit);
+    return ClampCoordinate(v, kSurfaceCoordinateLimit);
 }
 
 CRect ClampedNormalized(int l, int t, int r, int b) {

@@ -57,7 +57,7 @@ TEST(PaletteTest, TabsHoldTheCatalogueButtonsInOrder) {
         for (size_t i = 0; i < commands[tab].size(); ++i) {
             QAction* action = buttons[static_cast<int>(i)];
             EXPECT_EQ(action, actions.value(commands[tab][i]));
-            EXPECT_EQ(action->toolTip(), FindControlKindByCommand(commands[tab][i])->tooltip);
+            EXPECT_EQ(action->toolTip(), FindControlKindByCommand(commands[tab][i])->Tooltip());
             EXPECT_FALSE(action->icon().isNull());
             EXPECT_EQ(palette.Page(static_cast<PaletteTab>(tab))->widgetForAction(action)->size(), QSize(32, 32));
         }

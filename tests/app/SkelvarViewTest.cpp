@@ -113,7 +113,7 @@ TEST_F(ViewTest, EveryInsertCommandArmsItsOwnKind) {
         ASSERT_NE(view->GetDrawPrototype(), nullptr);
         EXPECT_EQ(view->GetDrawPrototype()->GetKindName(), kind.kindName);
         EXPECT_TRUE(Checked(kind.commandId));
-        EXPECT_EQ(ViewCommands().Find(kind.commandId)->tooltip, kind.tooltip);
+        EXPECT_EQ(ViewCommands().Find(kind.commandId)->tooltip, kind.Tooltip());
     }
 }
 

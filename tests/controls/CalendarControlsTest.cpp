@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "controls/CalendarControls.h"
 #include "controls/DrawingKit.h"
 #include "platform/RecordingDC.h"
@@ -7,11 +8,6 @@
 #include <QRegularExpression>
 #include <limits>
 #include <ostream>
-
-// Readable failure messages for log comparisons.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -122,35 +118,3 @@ TEST(DatePickerTest, TextFollowsTheZoomWhileTheButtonKeepsItsPixels) {
     }
 }
 
-// Tiny, inverted and absurd rectangles: nothing fails, and no text is given a
-// rectangle the surface would have to turn around.
-TEST(CalendarRobustnessTest, DegenerateRectanglesDrawSafely) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Row {
-        const char* name;
-        double left, top, right, bottom, zoom;
-    };
-    const Row rows[] = {
-        {"tiny zoom", 100, 200, 250, 330, 0.01},
-        {"inverted", 250, 330, 100, 200, 1.0},
-        {"huge", -1e300, -1e300, 1e300, 1e300, 1.0},
-        {"not a number", nan, nan, nan, nan, 1.0},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CDiagramCalendar calendar;
-        CDiagramDatePicker picker;
-        for (CDiagramEntity* entity :
-             {static_cast<CDiagramEntity*>(&calendar), static_cast<CDiagramEntity*>(&picker)}) {
-            entity->m_record.left = row.left;
-            entity->m_record.top = row.top;
-            entity->m_record.right = row.right;
-            entity->m_record.bottom = row.bottom;
-            for (const QString& text : TextLines(DrawLog(*entity, row.zoom))) {
-                const QStringList parts = text.split(' ');
-                EXPECT_LT(parts[1].toInt(), parts[3].toInt()) << text.toStdString();
-                EXPECT_LT(parts[2].toInt(), parts[4].toInt()) << text.toStdString();
-            }
-        }
-    }
-}

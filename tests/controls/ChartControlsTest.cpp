@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "controls/ChartControls.h"
 #include "controls/DrawingKit.h"
 #include "platform/PainterDC.h"
@@ -12,11 +13,6 @@
 #include <limits>
 #include <memory>
 #include <ostream>
-
-// Readable failure messages for log comparisons.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -108,36 +104,6 @@ TEST(ChartTest, PieSitsInTheLargestCentredSquare) {
         const QStringList log = DrawLog(pie);
         ASSERT_EQ(log.size(), 3);
         EXPECT_TRUE(log[0].startsWith(row.firstSector)) << log[0].toStdString();
-    }
-}
-
-// Small zooms make rectangles a few pixels high or empty; inverted and absurd
-// records come from files. None of them may fail or leave a colour behind.
-TEST(ChartTest, DegenerateRectanglesDrawSafely) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Row {
-        const char* name;
-        double left, top, right, bottom, zoom;
-    };
-    const Row rows[] = {
-        {"less than 5 pixels high", 0, 0, 90, 70, 0.05},
-        {"empty", 0, 0, 90, 70, 0.001},
-        {"inverted", 90, 70, 0, 0, 1.0},
-        {"huge", -1e300, -1e300, 1e300, 1e300, 1.0},
-        {"not a number", nan, nan, nan, nan, 1.0},
-    };
-    const EntityFactory kinds[] = {Make<CDiagramBarChart>(), Make<CDiagramColumnChart>(),
-                                   Make<CDiagramLineChart>(), Make<CDiagramPieChart>()};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        for (const EntityFactory& make : kinds) {
-            const std::unique_ptr<CDiagramEntity> chart = make();
-            chart->m_record.left = row.left;
-            chart->m_record.top = row.top;
-            chart->m_record.right = row.right;
-            chart->m_record.bottom = row.bottom;
-            DrawLog(*chart, row.zoom);
-        }
     }
 }
 

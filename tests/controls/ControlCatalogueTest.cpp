@@ -204,27 +204,3 @@ TEST(ControlCatalogueTest, FactoryNamesAreExactWithTabsAsAlias) {
     }
 }
 
-TEST(ControlCatalogueTest, EveryKindHandsTheKitPenAndBrushBack) {
-    for (const ControlKind& kind : ControlCatalogue()) {
-        for (const double zoom : {1.0, 2.0}) {
-            SCOPED_TRACE(testing::Message() << kind.kindName.toStdString() << " at zoom " << zoom);
-            EntityRecord record;
-            record.kindName = kind.kindName;
-            record.text = kind.text;
-            record.right = kind.defaultSize.cx;
-            record.bottom = kind.defaultSize.cy;
-            record.horizontalScrollBar = 1;
-            record.verticalScrollBar = 1;
-            const std::unique_ptr<CDiagramEntity> entity(CreateEntityForKind(record));
-            CRecordingDC dc;
-            CPen stray(PS_SOLID, 5, 0x123456);
-            CBrush strayBrush(0x654321);
-            dc.SelectObject(&stray);
-            dc.SelectObject(&strayBrush);
-            entity->Draw(&dc, zoom);
-            EXPECT_EQ(dc.GetPenState(), (LOGPEN{PS_SOLID, 2, 0x000000}));
-            EXPECT_EQ(dc.GetBrushState(), (LOGBRUSH{BS_SOLID, 0xFFFFFF}));
-            EXPECT_FALSE(dc.Log().isEmpty());
-        }
-    }
-}

@@ -10,10 +10,13 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 #include <memory>
 #include <vector>
+
+// Failed expectations show texts as text, not as bytes.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace control_test {
 
@@ -56,50 +59,6 @@ public:
 private:
     std::vector<LOGFONT> m_textFonts;
 };
-
-// Any rectangle at any zoom, from a file or the zoom-out limit: the picture
-// must not fail, must stay small, keeps the text size, and hands the kit's
-// pen and brush back.
-inline void ExpectSafeInAnyRectangle(const char* kind, bool framed = true) {
-    const double huge = 1e300;
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Rect {
-        const char* name;
-        double left, top, right, bottom;
-    };
-    // clang-format off
-    const Rect rects[] = {
-        {"ordinary", 10, 20, 100, 90},  {"one pixel", 10, 20, 11, 21}, {"empty", 10, 20, 10, 20},
-        {"inverted", 100, 90, 10, 20},  {"huge", -huge, -huge, huge, huge}, {"not a number", nan, nan, nan, nan},
-    };
-    // clang-format on
-    const LOGFONT systemFont = static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont();
-    for (const Rect& rect : rects) {
-        for (const double zoom : {1.0, 2.0, 0.05, 0.0}) {
-            SCOPED_TRACE(testing::Message() << kind << ", " << rect.name << ", zoom " << zoom);
-            const auto control = MakeControl(kind, CRect(), 1.0);
-            control->m_record.horizontalScrollBar = 1;
-            control->m_record.verticalScrollBar = 1;
-            control->m_record.left = rect.left;
-            control->m_record.top = rect.top;
-            control->m_record.right = rect.right;
-            control->m_record.bottom = rect.bottom;
-            FontRecordingDC dc;
-            control->Draw(&dc, zoom);
-            EXPECT_LT(dc.Log().size(), 60);
-            for (const LOGFONT& font : dc.TextFonts()) {
-                EXPECT_EQ(font.lfHeight, systemFont.lfHeight);
-                EXPECT_EQ(font.lfWidth, systemFont.lfWidth);
-            }
-            if (framed) {
-                ExpectKitSelection(dc);
-            } else { // a picture without a frame leaves the pen and brush alone
-                EXPECT_EQ(dc.GetCurrentPen(), CGdiObject::GetStockObject(BLACK_PEN));
-                EXPECT_EQ(dc.GetCurrentBrush(), CGdiObject::GetStockObject(WHITE_BRUSH));
-            }
-        }
-    }
-}
 
 // Whether every pixel outside `area` is still white.
 inline bool WhiteOutside(const QImage& image, const CRect& area) {

@@ -180,8 +180,3 @@ TEST(FormControlsTest, GroupBoxCaptionSitsOnTheLoweredFrame) {
     }
 }
 
-TEST(FormControlsTest, EveryKindDrawsAnyRectangleAndRestoresTheKitSelection) {
-    for (const char* kind : kFormKinds) {
-        ExpectSafeInAnyRectangle(kind);
-    }
-}

@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "controls/GridControls.h"
 #include "controls/DrawingKit.h"
 #include "editor/DiagramEditor.h"
@@ -10,11 +11,6 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
-
-// Readable failure messages for log comparisons.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -228,38 +224,6 @@ TEST(TableTest, EmptyTextKeepsTheRectangle) {
     table.SetRect(100, 200, 356, 260);
     EXPECT_EQ(DrawLog(table), QStringList({"Rectangle 100 200 356 260 pen 000000 2 brush FFFFFF"}));
     EXPECT_EQ(table.GetRect(), CRect(100, 200, 356, 260));
-}
-
-// Tiny, inverted and absurd rectangles: nothing fails, and no text is given a
-// rectangle the surface would have to turn around.
-TEST(GridRobustnessTest, DegenerateRectanglesDrawSafely) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Row {
-        const char* name;
-        double left, top, right, bottom, zoom;
-    };
-    const Row rows[] = {
-        {"tiny zoom", 100, 200, 380, 300, 0.01},     {"inverted", 380, 300, 100, 200, 1.0},
-        {"huge", -1e300, -1e300, 1e300, 1e300, 1.0}, {"not a number", nan, nan, nan, nan, 1.0},
-        {"narrow columns", 0, 0, 20, 24, 1.0},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CDiagramDataGrid grid;
-        grid.m_record.verticalScrollBar = 1;
-        grid.m_record.horizontalScrollBar = 1;
-        CDiagramTable table;
-        for (CDiagramEntity* entity :
-             {static_cast<CDiagramEntity*>(&grid), static_cast<CDiagramEntity*>(&table)}) {
-            entity->m_record.left = row.left;
-            entity->m_record.top = row.top;
-            entity->m_record.right = row.right;
-            entity->m_record.bottom = row.bottom;
-            for (const QString& text : LinesStartingWith(DrawLog(*entity, row.zoom), "Text ")) {
-                EXPECT_FALSE(RectOf(text).IsRectEmpty()) << text.toStdString();
-            }
-        }
-    }
 }
 
 TEST(TableTest, CanvasFitsATableOutsideThePaintedArea) {

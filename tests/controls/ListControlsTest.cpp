@@ -183,8 +183,3 @@ TEST(ListControlsTest, ScrollBarKindsFillTheirRectangleWithAThumbEdge) {
     }
 }
 
-TEST(ListControlsTest, EveryKindDrawsAnyRectangleAndRestoresTheKitSelection) {
-    for (const char* kind : kListKinds) {
-        ExpectSafeInAnyRectangle(kind);
-    }
-}

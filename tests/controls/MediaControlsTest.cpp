@@ -280,44 +280,6 @@ TEST(MediaControlsTest, PlaybackPaintsItsIcons) {
     EXPECT_FALSE(IsInk(image, 1, 1));
 }
 
-TEST(MediaControlsTest, TinyInvertedAndFarAwayPlaceholdersDrawSafely) {
-    struct Row {
-        const char* name;
-        double left, top, right, bottom;
-        double zoom;
-    };
-    const Row rows[] = {
-        {"very small zoom", 10, 20, 170, 160, 0.01},
-        {"empty", 5, 5, 5, 5, 1.0},
-        {"inverted", 170, 160, 10, 20, 1.0},
-        {"beyond the int range", -1e300, -1e300, 1e300, 1e300, 1.0},
-        {"at the far end", 1e300, 1e300, 1e300, 1e300, 1.0},
-        {"absurd zoom", 0, 0, 260, 120, 1e300},
-        {"negative zoom", 10, 20, 270, 140, -1.0},
-    };
-    QImage image = WhiteImage(40, 40);
-    CPainterDC painter(&image);
-    CRecordingDC recorder;
-    for (const char* kind : {"Image", "Webcam", "StreetMap", "Playback", "VideoPlayer", "BrowserWindow"}) {
-        for (const Row& row : rows) {
-            SCOPED_TRACE(std::string(kind) + ": " + row.name);
-            EntityRecord record;
-            record.kindName = QString::fromLatin1(kind);
-            record.text = QStringLiteral("http://");
-            record.left = row.left;
-            record.top = row.top;
-            record.right = row.right;
-            record.bottom = row.bottom;
-            const std::unique_ptr<CDiagramEntity> placeholder(CreateEntityForKind(record));
-            ASSERT_TRUE(placeholder);
-            placeholder->Draw(&painter, row.zoom);
-            ExpectOutlineAndFillSelected(painter);
-            placeholder->Draw(&recorder, row.zoom);
-            ExpectOutlineAndFillSelected(recorder);
-        }
-    }
-}
-
 TEST(MediaControlsTest, NarrowBrowserWindowShowsNoAddress) {
     CDiagramBrowserWindow browser;
     browser.SetRect(0, 0, 120, 24); // 60 device pixels at zoom 0.5: no room beside the icons

@@ -297,8 +297,3 @@ TEST(NavigationControlsTest, CaptionsPastTheRightEdgeDoNotShowOutside) {
     }
 }
 
-TEST(NavigationControlsTest, EveryKindDrawsAnyRectangleAndLeavesTheKitSelection) {
-    for (const KindRow& row : kNavigationKinds) {
-        ExpectSafeInAnyRectangle(row.kind, row.framed);
-    }
-}

@@ -1,3 +1,4 @@
+#include "ControlTestSupport.h"
 #include "controls/TextControls.h"
 #include "controls/DrawingKit.h"
 #include "platform/PainterDC.h"
@@ -10,11 +11,6 @@
 #include <initializer_list>
 #include <limits>
 #include <ostream>
-
-// Readable failure messages for log comparisons.
-static void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -267,40 +263,3 @@ TEST(TitleAndLinkPainterTest, TitleKeepsItsSizeWhileTheLinkGrows) {
     EXPECT_GE(InkHeight(link, 2.0), linkAtOne * 3 / 2);
 }
 
-// Tiny, inverted and absurd rectangles: nothing fails, and the link bars and
-// the tooltip give no text a rectangle the surface would have to turn around.
-TEST(TextControlsRobustnessTest, DegenerateRectanglesDrawSafely) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Row {
-        const char* name;
-        double left, top, right, bottom, zoom;
-    };
-    const Row rows[] = {
-        {"tiny zoom", 0, 0, 90, 28, 0.01},
-        {"inverted", 90, 28, 0, 0, 1.0},
-        {"huge", -1e300, -1e300, 1e300, 1e300, 1.0},
-        {"not a number", nan, nan, nan, nan, 1.0},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        CDiagramTitle title;
-        CDiagramLink link;
-        CDiagramLinkBar bar;
-        CDiagramVLinkBar vertical;
-        CDiagramTooltip tooltip;
-        for (CDiagramEntity* entity :
-             std::initializer_list<CDiagramEntity*>{&title, &link, &bar, &vertical, &tooltip}) {
-            Place(*entity, row.left, row.top, row.right, row.bottom);
-            CRecordingDC dc;
-            entity->Draw(&dc, row.zoom);
-            if (entity == &title || entity == &link) {
-                continue; // they draw into their own rectangle, as it is
-            }
-            for (const QString& text : TextLines(dc.Log())) {
-                const QStringList parts = text.split(' ');
-                EXPECT_LT(parts[1].toInt(), parts[3].toInt()) << text.toStdString();
-                EXPECT_LT(parts[2].toInt(), parts[4].toInt()) << text.toStdString();
-            }
-        }
-    }
-}

@@ -114,8 +114,3 @@ TEST(TreeWindowControlsTest, TreeRowsBelowTheBottomDoNotShow) {
     EXPECT_NE(image.pixel(10, 10), qRgb(255, 255, 255)); // the frame
 }
 
-TEST(TreeWindowControlsTest, EveryKindDrawsAnyRectangleAndRestoresTheKitSelection) {
-    for (const char* kind : kTreeWindowKinds) {
-        ExpectSafeInAnyRectangle(kind);
-    }
-}

@@ -4,6 +4,7 @@
 // Run it with SKELVAR_UPDATE_EXAMPLES=1 to write the files anew.
 #include "document/MockupFormat.h"
 #include "document/SkelvarDoc.h"
+#include "platform/RecordingDC.h"
 
 #include "MockupFixtures.h"
 
@@ -177,6 +178,12 @@ TEST(ExampleMockupsTest, ExamplesAreWhatTheProgramWrites) {
         CSkelvarDoc doc;
         example.fill(*doc.GetData());
         ASSERT_EQ(doc.GetData()->GetCount(), example.controls) << "every kind is in the catalogue";
+        // Tables fit their height to their rows when drawn; written fitted,
+        // an example saved again unchanged keeps its bytes.
+        for (int i = 0; i < doc.GetData()->GetCount(); ++i) {
+            CRecordingDC dc;
+            doc.GetData()->GetAt(i)->Draw(&dc, 1.0);
+        }
         const QString target = update ? examples.filePath(QString::fromLatin1(example.file))
                                       : scratch.filePath(QString::fromLatin1(example.file));
         ASSERT_TRUE(doc.DoSave(target));

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/fsuid.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -289,6 +291,77 @@ TEST_F(SkelvarDocTest, SaveAsCommandAsksAndCancelSavesNothing) {
 }
 
 } // namespace
+
+TEST_F(SkelvarDocTest, Utf16FilesAreRefusedAsUtf16) {
+    const QByteArray markup = QByteArray(ExampleMockupText());
+    const QString text = QString::fromUtf8(markup);
+    const QByteArray littleEndian(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    QByteArray bigEndian = littleEndian;
+    for (qsizetype i = 0; i + 1 < bigEndian.size(); i += 2) {
+        std::swap(bigEndian[i], bigEndian[i + 1]);
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } rows[] = {
+        {"little endian with mark", QByteArray("\xFF\xFE", 2) + littleEndian},
+        {"big endian with mark", QByteArray("\xFE\xFF", 2) + bigEndian},
+        {"little endian without mark", littleEndian},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.errors.clear();
+        const QString path = PathOf("wide.skelvar");
+        WriteFile(path, row.bytes);
+        EXPECT_FALSE(doc.OnOpenDocument(path));
+        ASSERT_EQ(host.errors.size(), 1);
+        EXPECT_TRUE(host.errors[0].contains(QStringLiteral("UTF-16 text; mockups are UTF-8")))
+            << host.errors[0].toStdString();
+    }
+}
+
+// Makes file permissions apply to a superuser too, by acting as another user
+// towards the file system while it lives.
+class FileSystemUser {
+public:
+    explicit FileSystemUser(uid_t user) : m_active(geteuid() == 0) {
+        if (m_active) {
+            setfsgid(user);
+            setfsuid(user);
+        }
+    }
+    ~FileSystemUser() {
+        if (m_active) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+    }
+
+private:
+    bool m_active;
+};
+
+TEST_F(SkelvarDocTest, SaveIntoAReadOnlyFolderNamesTheFolderAndSuggestsSaveAs) {
+    const QString folder = PathOf("locked");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("m.skelvar"));
+    ASSERT_TRUE(doc.DoSave(path));
+    AddControl(Entities(), {"Button", 0, 0, 72, 22, "OK"});
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly | QFile::WriteOwner));
+    {
+        // Permission bits do not bind the superuser; act as nobody meanwhile.
+        const FileSystemUser nobody(65534);
+        EXPECT_FALSE(doc.DoFileSave());
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(host.errors.size(), 1);
+    EXPECT_TRUE(host.errors[0].contains(QStringLiteral("\"%1\" cannot be written").arg(folder)))
+        << host.errors[0].toStdString();
+    EXPECT_TRUE(host.errors[0].contains(QStringLiteral("Save As")));
+    EXPECT_TRUE(Entities().IsModified());
+}
 
 TEST_F(SkelvarDocTest, OneModifiedFlagAndSignalsForEveryEdit) {
     QSignalSpy changed(&doc, &CDocument::contentsChanged);

@@ -216,9 +216,11 @@ TEST_F(EditorTest, CanvasMenuGraysByWhatTheCanvasCanDo) {
     b->Select(true);
     EXPECT_FALSE(menu.GetPopupMenu(editor.get())->FindItem(ID_EDIT_UNGROUP)->grayed);
 
+    // A canvas not yet bound shows its own empty container: the clipboard
+    // can be pasted there, and nothing is selected to group.
     CDiagramEditor unbound;
     popup = menu.GetPopupMenu(&unbound);
-    EXPECT_TRUE(popup->FindItem(ID_EDIT_PASTE)->grayed);
+    EXPECT_FALSE(popup->FindItem(ID_EDIT_PASTE)->grayed);
     EXPECT_TRUE(popup->FindItem(ID_EDIT_GROUP)->grayed);
 }
 
@@ -288,4 +290,14 @@ TEST_F(EditorTest, CanvasMenuAsksItsTargetsUpdateHandler) {
     EXPECT_FALSE(popup->FindItem(ID_EDIT_COPY)->grayed);
     EXPECT_TRUE(menu.GetPopupMenu(nullptr)->FindItem(ID_EDIT_COPY)->grayed);
     other.Initialize(CRect(0, 0, 1, 1), nullptr);
+}
+
+TEST_F(EditorTest, ACanvasBoundAndClosedLeavesTheEntityClipboardAlone) {
+    Add(CRect(10, 10, 50, 30))->Select(true);
+    editor->Copy();
+    {
+        CDiagramEditor second;
+        second.Initialize(CRect(0, 0, 300, 200), &container);
+    }
+    EXPECT_EQ(container.GetClipboardHandler()->GetPasteCount(), 1);
 }

@@ -434,3 +434,58 @@ TEST_F(EditorTest, DraggingPastTheWindowEdgeScrolls) {
     // The entity followed the mouse in canvas units, whatever scrolled.
     EXPECT_EQ(entity->GetRect(), CRect(780, 100, 860, 140));
 }
+
+TEST_F(EditorTest, OnlyGesturesThatChangeTheMockupLeaveAnUndoStep) {
+    struct Row {
+        const char* name;
+        int group;
+        CPoint from;
+        bool drags; // by way of a point 20 units further
+        CPoint to;
+        bool changes;
+    };
+    const Row rows[] = {
+        {"plain click on a control", 0, {60, 60}, false, {60, 60}, false},
+        {"click on a grouped control", 5, {60, 60}, false, {60, 60}, false},
+        {"click on a marker", 0, {150, 150}, false, {150, 150}, false},
+        {"drag that comes back", 0, {60, 60}, true, {60, 60}, false},
+        {"drag of a group", 5, {60, 60}, true, {90, 70}, true},
+        {"resize", 0, {150, 150}, true, {170, 160}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        container.RemoveAll();
+        container.ClearUndo();
+        CDiagramEntity* entity = Add(CRect(50, 50, 150, 150), row.group);
+        Add(CRect(300, 300, 340, 340), row.group);
+        container.SetModified(false);
+        Press(row.from);
+        if (row.drags) {
+            Move({row.from.x + 20, row.from.y + 20});
+            Move(row.to);
+        }
+        Release(row.to);
+        EXPECT_TRUE(entity->IsSelected());
+        EXPECT_EQ(container.GetUndoCount(), row.changes ? 1 : 0);
+        EXPECT_EQ(container.IsModified(), row.changes);
+    }
+
+    // Without any move in between, not even rounding happens.
+    container.RemoveAll();
+    CDiagramEntity* entity = Add(CRect(0, 0, 10, 10));
+    entity->SetRect(10.5, 10.0, 60.5, 60.0);
+    container.SetModified(false);
+    Click({30, 30});
+    EXPECT_DOUBLE_EQ(entity->GetLeft(), 10.5);
+    EXPECT_FALSE(container.IsModified());
+}
+
+TEST_F(EditorTest, UndoDuringADragComesAfterTheDragsStep) {
+    Add(CRect(50, 50, 150, 150));
+    Press({60, 60});
+    Move({80, 60});
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Release({80, 60});
+    ASSERT_EQ(container.GetCount(), 1);
+    EXPECT_EQ(container.GetAt(0)->GetRect(), CRect(50, 50, 150, 150));
+}

@@ -209,3 +209,65 @@ TEST_F(EditorTest, PaintSkipsEntitiesOutsideTheWindowUnlessDrawingChangesThem) {
     EXPECT_EQ(hidden->m_draws, 1);
     EXPECT_FALSE(hidden->IsSelected());
 }
+
+TEST_F(EditorTest, EveryPartOfTheZoomedPageCanBeScrolledIntoView) {
+    Add(CRect(900, 500, 1000, 700)); // a page of 1000 x 700 units
+    for (const double zoom : {0.5, 1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(zoom);
+        editor->SetZoom(zoom);
+        const CRect client = editor->GetClientRect();
+        editor->SetHScroll(1 << 30);
+        editor->SetVScroll(1 << 30);
+        // The page's last unit shows in the window, and nothing beyond the page does.
+        const CRect lastUnit = editor->CanvasToWindow(CRect(999, 699, 1000, 700));
+        EXPECT_LE(lastUnit.right, client.right);
+        EXPECT_LE(lastUnit.bottom, client.bottom);
+        EXPECT_GE(lastUnit.right, std::min(client.right, RoundToInt(1000 * zoom)) - 1);
+        EXPECT_GE(lastUnit.bottom, std::min(client.bottom, RoundToInt(700 * zoom)) - 1);
+    }
+}
+
+TEST_F(EditorTest, ZoomingKeepsTheCornerPointInPlace) {
+    Add(CRect(0, 0, 4000, 3000));
+    editor->SetHScroll(300);
+    editor->SetVScroll(200);
+    editor->SetZoom(2.0);
+    EXPECT_EQ(editor->WindowToCanvas(CPoint(0, 0)), CPoint(300, 200));
+}
+
+TEST_F(EditorTest, WheelCarriesOverOnlyWhatTheLastScrollDidNotUse) {
+    const auto turn = [this](int delta) {
+        QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Canvas(), &event);
+    };
+    // Turns made while there is no bar are lost, not saved up.
+    for (int i = 0; i < 10; ++i) {
+        turn(-120);
+    }
+    Add(CRect(0, 0, 3000, 3000));
+    editor->SetVScroll(50);
+    turn(-60);
+    EXPECT_EQ(editor->GetVScroll(), 50);
+    turn(-120); // one notch and the half carried over
+    EXPECT_EQ(editor->GetVScroll(), 51);
+    turn(-60); // the other half
+    EXPECT_EQ(editor->GetVScroll(), 52);
+
+    // Each canvas keeps its own count: half a notch here and half a notch
+    // on another canvas move neither.
+    CDiagramEntityList otherContainer;
+    CTestEditor other;
+    other.resize(200, 200);
+    other.show();
+    other.Initialize(other.GetClientRect(), &otherContainer);
+    other.AddObject(new CDiagramEntity);
+    otherContainer.GetAt(0)->SetRect(0, 0, 1000, 1000);
+    other.SetupScrollbars();
+    turn(-60);
+    QWheelEvent half(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -60), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(other.viewport(), &half);
+    EXPECT_EQ(editor->GetVScroll(), 52);
+    EXPECT_EQ(other.GetVScroll(), 0);
+}

@@ -99,10 +99,18 @@ TEST(DiagramEntityTest, SwitchedOffMarkersNeverHitAndHaveEmptyRects) {
 
 TEST(DiagramEntityTest, CursorsFollowHitCodes) {
     CDiagramEntity entity;
-    const CursorId expected[] = {CURSOR_NONE,  IDC_SIZEALL,  IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW,
-                                 IDC_SIZENESW, IDC_SIZENS,   IDC_SIZENWSE, IDC_SIZEWE, IDC_SIZEWE};
-    for (int code = 0; code <= 9; ++code) {
-        EXPECT_EQ(entity.GetCursor(code), expected[code]) << code;
+    const struct {
+        HitCode code;
+        CursorId cursor;
+    } rows[] = {
+        {HIT_NONE, CURSOR_NONE},          {HIT_BODY, IDC_SIZEALL},
+        {HIT_TOP_LEFT, IDC_SIZENWSE},     {HIT_TOP_MIDDLE, IDC_SIZENS},
+        {HIT_TOP_RIGHT, IDC_SIZENESW},    {HIT_BOTTOM_LEFT, IDC_SIZENESW},
+        {HIT_BOTTOM_MIDDLE, IDC_SIZENS},  {HIT_BOTTOM_RIGHT, IDC_SIZENWSE},
+        {HIT_LEFT_MIDDLE, IDC_SIZEWE},    {HIT_RIGHT_MIDDLE, IDC_SIZEWE},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(entity.GetCursor(row.code), row.cursor) << row.code;
     }
     EXPECT_EQ(entity.GetCursor(42), CURSOR_NONE);
 }

@@ -1,6 +1,10 @@
 #include "ModelFixtures.h"
 
+#include "model/UndoItem.h"
+
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -159,4 +163,81 @@ TEST(ClipboardTest, CopyEntityReplacesThePasteListAndAnyHandlerDestructionEmptie
         CDiagramEntityList otherDocument;
     }
     EXPECT_EQ(clipboard->GetPasteCount(), 0);
+}
+
+TEST(UndoTest, SnapshotsShareUnchangedEntitiesAndRestoreEveryStepExactly) {
+    CDiagramEntityList list;
+    FillContainer(list, {"a", "b", "c"});
+    list.GetAt(2)->SetGroup(4);
+    const auto rects = [&list] {
+        std::vector<CRect> out;
+        for (const CDiagramEntity* entity : list.Entities()) {
+            out.push_back(entity->GetRect());
+        }
+        return out;
+    };
+    // Three single-entity edits, each after its snapshot, as the canvas makes them.
+    std::vector<std::vector<CRect>> states{rects()};
+    std::vector<QStringList> texts{Texts(list)};
+    list.Snapshot();
+    list.GetAt(1)->MoveBy(5.0, 5.0);
+    states.push_back(rects());
+    texts.push_back(Texts(list));
+    list.Snapshot();
+    list.GetAt(0)->SetText("changed");
+    states.push_back(rects());
+    texts.push_back(Texts(list));
+    list.Snapshot();
+    list.GetAt(2)->Select(true);
+    list.Remove(list.GetAt(1));
+    states.push_back(rects());
+    texts.push_back(Texts(list));
+
+    // Walk back to the start and forward again: every state comes back.
+    for (int step = static_cast<int>(states.size()) - 2; step >= 0; --step) {
+        SCOPED_TRACE(step);
+        list.Undo();
+        EXPECT_EQ(rects(), states[static_cast<size_t>(step)]);
+        EXPECT_EQ(Texts(list), texts[static_cast<size_t>(step)]);
+        for (const CDiagramEntity* entity : list.Entities()) {
+            EXPECT_EQ(entity->m_container, &list);
+            EXPECT_FALSE(entity->IsSelected());
+        }
+    }
+    EXPECT_EQ(list.GetAt(2)->GetGroup(), 4);
+    for (size_t step = 1; step < states.size(); ++step) {
+        list.Undo(true);
+        EXPECT_EQ(rects(), states[step]);
+    }
+    EXPECT_TRUE(list.GetAt(1)->IsSelected()); // the selection of the newest state too
+}
+
+TEST(UndoTest, ASnapshotCopiesOnlyWhatChangedSinceTheLastOne) {
+    CDiagramEntityList list;
+    FillContainer(list, {"a", "b"});
+    const std::unique_ptr<CUndoItem> first = list.MakeSnapshot();
+    list.GetAt(1)->MoveBy(1.0, 0.0);
+    const std::unique_ptr<CUndoItem> second = list.MakeSnapshot();
+    EXPECT_EQ(first->m_entities[0], second->m_entities[0]);
+    EXPECT_NE(first->m_entities[1], second->m_entities[1]);
+    EXPECT_FALSE(list.IsUnchangedSince(*first));
+    EXPECT_TRUE(list.IsUnchangedSince(*second));
+
+    // Selecting is no change of the document, but a snapshot keeps it.
+    list.GetAt(0)->Select(true);
+    EXPECT_TRUE(list.IsUnchangedSince(*second));
+    const std::unique_ptr<CUndoItem> third = list.MakeSnapshot();
+    EXPECT_TRUE(third->m_entities[0]->IsSelected());
+    EXPECT_FALSE(second->m_entities[0]->IsSelected());
+}
+
+TEST(UndoTest, SelectingAGroupDoesNotMarkTheDocumentModified) {
+    CDiagramEntityList list;
+    FillContainer(list, {"a", "b"});
+    list.GetAt(0)->SetGroup(3);
+    list.GetAt(1)->SetGroup(3);
+    list.SetModified(false);
+    list.GetAt(0)->Select(true);
+    EXPECT_TRUE(list.GetAt(1)->IsSelected());
+    EXPECT_FALSE(list.IsModified());
 }

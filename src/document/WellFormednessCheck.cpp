@@ -1,0 +1,489 @@
+#include "document/WellFormednessCheck.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+using ByteTable = std::array<bool, 256>;
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+constexpr bool IsForbiddenControl(unsigned char c) {
+    return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
+// The bytes a scan of a zero-terminated value must stop at: the terminator,
+// the forbidden control characters and the given others. Everything else
+// passes as it is.
+constexpr ByteTable ControlsAnd(std::string_view others) {
+    ByteTable table{};
+    for (unsigned c = 0; c < 0x20; ++c) {
+        table[c] = c == 0 || IsForbiddenControl(static_cast<unsigned char>(c));
+    }
+    for (char c : others) {
+        table[static_cast<unsigned char>(c)] = true;
+    }
+    return table;
+}
+
+constexpr ByteTable kSpecialInText = ControlsAnd("&]");
+constexpr ByteTable kSpecialInAttribute = ControlsAnd("&<");
+
+const char* FindSpecial(const char* text, const ByteTable& special) {
+    while (!special[static_cast<unsigned char>(*text)]) {
+        ++text;
+    }
+    return text;
+}
+
+struct CodePoint {
+    char32_t value;
+    size_t length;
+};
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsContinuation(unsigned char c, unsigned char low = 0x80, unsigned char high = 0xBF) {
+    return c >= low && c <= high;
+}
+
+// The character at the start of a non-empty text. A byte that does not start
+// a valid sequence counts as U+FFFD, one byte long.
+CodePoint DecodeUtf8(std::string_view text) {
+    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0; };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return {lead, 1};
+    }
+    if (lead >= 0xC2 && lead <= 0xDF && IsContinuation(byte(1))) {
+        return {static_cast<char32_t>((lead & 0x1F) << 6 | (byte(1) & 0x3F)), 2};
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
+        if (IsContinuation(byte(1), low, high) && IsContinuation(byte(2))) {
+            return {static_cast<char32_t>((lead & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F)), 3};
+        }
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+        if (IsContinuation(byte(1), low, high) && IsContinuation(byte(2)) && IsContinuation(byte(3))) {
+            return {static_cast<char32_t>((lead & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 |
+                                          (byte(3) & 0x3F)),
+                    4};
+        }
+    }
+    return {kReplacement, 1};
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+constexpr bool IsXmlChar(char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+constexpr bool IsNameStartChar(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == ':' || (c >= 0xC0 && c <= 0xD6) ||
+           (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+           (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+           (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+           (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+constexpr bool IsNameChar(char32_t c) {
+    return IsNameStartChar(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+// Which ASCII characters may start a name and which may follow: names are
+// nearly always ASCII, and a table spares decoding them.
+constexpr std::array<unsigned char, 0x80> kAsciiNameClass = [] {
+    std::array<unsigned char, 0x80> table{};
+    for (char32_t c = 0; c < 0x80; ++c) {
+        table[c] = static_cast<unsigned char>((IsNameStartChar(c) ? 1 : 0) | (IsNameChar(c) ? 2 : 0));
+    }
+    return table;
+}();
+
+// The length of the name at the start of text; 0 when it does not start with one.
+size_t NameLength(std::string_view text) {
+    size_t length = 0;
+    while (length < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[length]);
+        const bool first = length == 0;
+        if (byte < 0x80) {
+            if ((kAsciiNameClass[byte] & (first ? 1 : 2)) == 0) {
+                break;
+            }
+            ++length;
+            continue;
+        }
+        const CodePoint c = DecodeUtf8(text.substr(length));
+        if (!(first ? IsNameStartChar(c.value) : IsNameChar(c.value))) {
+            break;
+        }
+        length += c.length;
+    }
+    return length;
+}
+
+bool IsName(std::string_view text) {
+    return !text.empty() && NameLength(text) == text.size();
+}
+
+// Only tab, line feed and carriage return among the control characters, and
+// neither U+FFFE nor U+FFFF. A scan of bytes is enough: no other character of
+// XML is forbidden, and invalid UTF-8 counts as U+FFFD.
+bool HasOnlyXmlChars(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (IsForbiddenControl(c)) {
+            return false;
+        }
+        const std::string_view next = text.substr(i + 1, 2);
+        if (c == 0xEF && (next == "\xBF\xBE" || next == "\xBF\xBF")) {
+            return false;
+        }
+    }
+    return true;
+}
+
+size_t SpaceLength(std::string_view text) {
+    size_t length = 0;
+    while (length < text.size() && IsSpace(text[length])) {
+        ++length;
+    }
+    return length;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(x) == lower(y);
+    });
+}
+
+// A character reference as our writer spells a control character that XML
+// has no reference for: exactly two decimal digits.
+bool IsWrittenControlReference(std::ptrdiff_t digits, char32_t value) {
+    return digits == 2 && value >= 1 && value < 0x20;
+}
+
+bool IsDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+int HexDigitValue(char c) {
+    if (IsDecimalDigit(c)) {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+}
+
+// The character a reference at the start of the zero-terminated text
+// ("&...;") stands for and the reference's length; length 0 when it is no
+// reference XML allows.
+CodePoint ParseReference(const char* text) {
+    constexpr CodePoint kNone{0, 0};
+    if (text[1] != '#') {
+        static constexpr std::pair<std::string_view, char32_t> kEntities[] = {
+            {"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"apos;", '\''}, {"quot;", '"'}};
+        for (const auto& [name, character] : kEntities) {
+            if (std::strncmp(text + 1, name.data(), name.size()) == 0) {
+                return {character, name.size() + 1};
+            }
+        }
+        return kNone;
+    }
+    const bool hex = text[2] == 'x';
+    const char* const digits = text + (hex ? 3 : 2);
+    const char* end = digits;
+    constexpr char32_t kBeyondUnicode = 0x110000;
+    char32_t value = 0;
+    for (; hex ? HexDigitValue(*end) >= 0 : IsDecimalDigit(*end); ++end) {
+        const int digit = HexDigitValue(*end);
+        value = std::min<char32_t>(value * (hex ? 16 : 10) + static_cast<char32_t>(digit), kBeyondUnicode);
+    }
+    if (end == digits || *end != ';') {
+        return kNone;
+    }
+    const bool allowed = IsXmlChar(value) || (!hex && IsWrittenControlReference(end - digits, value));
+    return allowed ? CodePoint{value, static_cast<size_t>(end + 1 - text)} : kNone;
+}
+
+// A quoted literal at the start of text, as the document type declares its
+// identifiers with; its length with the quotes, 0 when there is none.
+size_t LiteralLength(std::string_view text, bool publicId) {
+    if (text.empty() || (text[0] != '"' && text[0] != '\'')) {
+        return 0;
+    }
+    const size_t close = text.find(text[0], 1);
+    if (close == std::string_view::npos) {
+        return 0;
+    }
+    if (publicId) {
+        static constexpr std::string_view kPunctuation = " \r\n-'()+,./:=?;!*#@$_%";
+        for (char c : text.substr(1, close - 1)) {
+            const bool alphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+            if (!alphanumeric && kPunctuation.find(c) == std::string_view::npos) {
+                return 0;
+            }
+        }
+    }
+    return close + 1;
+}
+
+// The external identifier of a document type at the start of text, with the
+// white space before it; its length, 0 when there is none.
+size_t ExternalIdLength(std::string_view text) {
+    const size_t space = SpaceLength(text);
+    std::string_view rest = text.substr(space);
+    const bool system = rest.starts_with("SYSTEM");
+    if (space == 0 || (!system && !rest.starts_with("PUBLIC"))) {
+        return 0;
+    }
+    rest.remove_prefix(6);
+    if (!system) {
+        const size_t separator = SpaceLength(rest);
+        const size_t publicId = separator > 0 ? LiteralLength(rest.substr(separator), true) : 0;
+        if (publicId == 0) {
+            return 0;
+        }
+        rest.remove_prefix(separator + publicId);
+    }
+    const size_t separator = SpaceLength(rest);
+    const size_t systemId = separator > 0 ? LiteralLength(rest.substr(separator), false) : 0;
+    if (systemId == 0) {
+        return 0;
+    }
+    rest.remove_prefix(separator + systemId);
+    return static_cast<size_t>(rest.data() - text.data());
+}
+
+bool IsVersionNumber(std::string_view version) {
+    return version.starts_with("1.") &&
+           std::all_of(version.begin() + 2, version.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+CWellFormednessCheck::CWellFormednessCheck(const char* source) : m_source(source) {}
+
+bool CWellFormednessCheck::Accept(pugi::xml_node node, bool topLevel) {
+    if (topLevel && !AcceptTopLevel(node)) {
+        return false;
+    }
+    switch (node.type()) {
+    case pugi::node_element:
+        return AcceptElement(node);
+    case pugi::node_pcdata:
+        return ResolveText(node);
+    case pugi::node_cdata:
+        return HasOnlyXmlChars(node.value());
+    case pugi::node_comment: {
+        const std::string_view comment = node.value();
+        return comment.find("--") == std::string_view::npos && !comment.ends_with('-') &&
+               HasOnlyXmlChars(comment);
+    }
+    case pugi::node_pi:
+        // "xml" in any case is kept for the declaration.
+        return IsName(node.name()) && !EqualsIgnoringAsciiCase(node.name(), "xml") &&
+               HasOnlyXmlChars(node.value());
+    default:
+        // The declaration and the document type, checked at the top level,
+        // the only place where pugixml keeps them.
+        return true;
+    }
+}
+
+bool CWellFormednessCheck::AcceptTopLevel(pugi::xml_node node) {
+    const bool first = m_topLevelNodes++ == 0;
+    switch (node.type()) {
+    case pugi::node_declaration:
+        return first && AcceptDeclaration(node);
+    case pugi::node_doctype:
+        if (m_documentTypeSeen || m_elements > 0) {
+            return false;
+        }
+        m_documentTypeSeen = true;
+        return AcceptDocumentType(node);
+    case pugi::node_element:
+        return ++m_elements == 1;
+    case pugi::node_comment:
+    case pugi::node_pi:
+        return true;
+    default:
+        return false; // text outside the document element
+    }
+}
+
+// Only at the very start, after a byte-order mark at most, with exactly the
+// pseudo-attributes XML names, in their order. Mockups are UTF-8: another
+// encoding named here would be read wrongly, so it is refused.
+bool CWellFormednessCheck::AcceptDeclaration(pugi::xml_node declaration) const {
+    const char* name = declaration.name();
+    const size_t mark = std::strncmp(m_source, "\xEF\xBB\xBF", 3) == 0 ? 3 : 0;
+    if (name != m_source + mark + 2 || std::strcmp(name, "xml") != 0) {
+        return false;
+    }
+    pugi::xml_attribute attribute = declaration.first_attribute();
+    if (std::strcmp(attribute.name(), "version") != 0 || !IsVersionNumber(attribute.value())) {
+        return false;
+    }
+    attribute = attribute.next_attribute();
+    if (std::strcmp(attribute.name(), "encoding") == 0) {
+        const std::string_view encoding = attribute.value();
+        if (!EqualsIgnoringAsciiCase(encoding, "UTF-8") && !EqualsIgnoringAsciiCase(encoding, "UTF8")) {
+            return false;
+        }
+        attribute = attribute.next_attribute();
+    }
+    if (std::strcmp(attribute.name(), "standalone") == 0) {
+        const std::string_view standalone = attribute.value();
+        if (standalone != "yes" && standalone != "no") {
+            return false;
+        }
+        attribute = attribute.next_attribute();
+    }
+    return attribute.empty();
+}
+
+// A name and an external identifier at most. An internal subset with
+// declarations is refused (see the class comment); an empty one is harmless.
+bool CWellFormednessCheck::AcceptDocumentType(pugi::xml_node documentType) const {
+    const char* value = documentType.value();
+    std::string_view rest = value;
+    if (rest.empty() || !IsSpace(value[-1]) || !HasOnlyXmlChars(rest)) {
+        return false;
+    }
+    const size_t name = NameLength(rest);
+    if (name == 0) {
+        return false;
+    }
+    rest.remove_prefix(name);
+    rest.remove_prefix(ExternalIdLength(rest));
+    rest.remove_prefix(SpaceLength(rest));
+    if (rest.starts_with('[')) {
+        rest.remove_prefix(1);
+        rest.remove_prefix(SpaceLength(rest));
+        if (!rest.starts_with(']')) {
+            return false;
+        }
+        rest.remove_prefix(1);
+        rest.remove_prefix(SpaceLength(rest));
+    }
+    return rest.empty();
+}
+
+bool CWellFormednessCheck::AcceptElement(pugi::xml_node element) {
+    if (!IsName(element.name())) {
+        return false;
+    }
+    m_attributeNames.clear();
+    for (pugi::xml_attribute attribute = element.first_attribute(); !attribute.empty();
+         attribute = attribute.next_attribute()) {
+        const std::string_view name = attribute.name();
+        if (!IsName(name) || !ResolveAttributeValue(attribute)) {
+            return false;
+        }
+        m_attributeNames.push_back(name);
+    }
+    return !HasDuplicateAttributeNames();
+}
+
+bool CWellFormednessCheck::HasDuplicateAttributeNames() {
+    // Elements have a handful of attributes: comparing each pair is cheapest,
+    // but a long list must not cost quadratic time.
+    constexpr size_t kPairwiseLimit = 16;
+    if (m_attributeNames.size() > kPairwiseLimit) {
+        std::sort(m_attributeNames.begin(), m_attributeNames.end());
+        return std::adjacent_find(m_attributeNames.begin(), m_attributeNames.end()) != m_attributeNames.end();
+    }
+    for (size_t i = 1; i < m_attributeNames.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            if (m_attributeNames[i] == m_attributeNames[j]) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool CWellFormednessCheck::ResolveText(pugi::xml_node node) {
+    bool unchanged = true;
+    if (!Resolve(node.value(), false, unchanged)) {
+        return false;
+    }
+    // A resolved value is never longer, so pugixml writes it in place.
+    return unchanged || node.set_value(m_resolved.c_str());
+}
+
+bool CWellFormednessCheck::ResolveAttributeValue(pugi::xml_attribute attribute) {
+    bool unchanged = true;
+    if (!Resolve(attribute.value(), true, unchanged)) {
+        return false;
+    }
+    return unchanged || attribute.set_value(m_resolved.c_str());
+}
+
+bool CWellFormednessCheck::Resolve(const char* raw, bool inAttribute, bool& unchanged) {
+    const ByteTable& special = inAttribute ? kSpecialInAttribute : kSpecialInText;
+    const char* at = FindSpecial(raw, special);
+    unchanged = true;
+    const char* copied = raw;
+    while (*at != '\0') {
+        if (*at == ']') {
+            if (at[1] == ']' && at[2] == '>') {
+                return false;
+            }
+            at = FindSpecial(at + 1, special);
+            continue;
+        }
+        if (*at != '&') {
+            return false; // a control character, or "<" in an attribute value
+        }
+        const CodePoint reference = ParseReference(at);
+        if (reference.length == 0) {
+            return false;
+        }
+        if (unchanged) {
+            m_resolved.clear();
+            unchanged = false;
+        }
+        m_resolved.append(copied, at);
+        AppendUtf8(m_resolved, reference.value);
+        at += reference.length;
+        copied = at;
+        at = FindSpecial(at, special);
+    }
+    if (!unchanged) {
+        m_resolved.append(copied, at);
+    }
+    return true;
+}

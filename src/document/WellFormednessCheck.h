@@ -1,0 +1,56 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Holds a document that pugixml has just parsed in place to the rules of XML
+// that pugixml leaves unchecked, one node at a time in document order, and
+// resolves the references in text and attribute values on the way. The
+// document must have been parsed without resolving references (so that "&"
+// written as "&amp;" can be told from a bare "&") and as a fragment (so that
+// text outside the document element is kept and can be refused).
+//
+// Besides XML it accepts exactly the two forms that our own writer produces
+// and XML forbids, so that every mockup we ever wrote reads back: a control
+// character as a two-digit reference ("&#01;" to "&#31;"), and U+FFFE and
+// U+FFFF as they stand, both only in text and attribute values. It refuses a
+// document type declaration with declarations of its own: they are not read,
+// so an entity declared there could not be resolved.
+//
+// Invalid UTF-8 counts as U+FFFD, which is how the text is decoded later.
+class CWellFormednessCheck {
+public:
+    // source: the start of the buffer the document was parsed from in place.
+    explicit CWellFormednessCheck(const char* source);
+
+    // False as soon as the node breaks a rule; the document is then not
+    // well-formed and must not be read. Otherwise the references in the
+    // node's values have been resolved. topLevel: the node is a child of the
+    // document node.
+    bool Accept(pugi::xml_node node, bool topLevel);
+    // After the last node: whether the document had its one element.
+    bool HasDocumentElement() const { return m_elements == 1; }
+
+private:
+    bool AcceptTopLevel(pugi::xml_node node);
+    bool AcceptDeclaration(pugi::xml_node declaration) const;
+    bool AcceptDocumentType(pugi::xml_node documentType) const;
+    bool AcceptElement(pugi::xml_node element);
+    bool HasDuplicateAttributeNames();
+    bool ResolveText(pugi::xml_node node);
+    bool ResolveAttributeValue(pugi::xml_attribute attribute);
+    // The value with its references resolved into m_resolved; false when it
+    // holds a character or reference that is not allowed. unchanged tells
+    // whether there was nothing to resolve.
+    bool Resolve(const char* raw, bool inAttribute, bool& unchanged);
+
+    const char* m_source;
+    int m_topLevelNodes = 0;
+    int m_elements = 0;
+    bool m_documentTypeSeen = false;
+    std::string m_resolved;
+    std::vector<std::string_view> m_attributeNames;
+};
