@@ -1,9 +1,11 @@
 #include "app/ViewCommands.h"
 
 #include "app/SkelvarView.h"
+#include "app/SnapshotExport.h"
 #include "app/ViewZoom.h"
 #include "controls/ControlCatalogue.h"
 #include "editor/EditorCommands.h"
+#include "framework/DocumentHost.h"
 
 namespace {
 
@@ -11,6 +13,35 @@ using View = CSkelvarView;
 
 bool HasControls(const View& view) {
     return view.HasEntities();
+}
+
+// Asks where to write, proposing the mockup's name with the format's
+// extension, then writes the snapshot; a failure is told, never swallowed.
+void ExportSnapshotAs(View& view, SnapshotFormat format, int scale) {
+    CSkelvarDoc* document = view.GetDocument();
+    IDocumentHost* host = document != nullptr ? document->GetHost() : nullptr;
+    if (host == nullptr) {
+        return;
+    }
+    const QString mockup = document->GetPathName().isEmpty() ? document->GetTitle() : document->GetPathName();
+    const QString extension = SnapshotExtension(format);
+    const QString path =
+        host->AskSavePath(SnapshotPathFor(mockup, format), QStringLiteral("%1 Files (*.%2)").arg(extension.toUpper(), extension))
+            .trimmed();
+    if (path.isEmpty()) {
+        return;
+    }
+    QString error;
+    if (!ExportSnapshot(*document->GetData(), path, format, scale, &error)) {
+        host->ShowError(error);
+    }
+    view.Redraw(); // the export deselected every control
+}
+
+CommandRow ExportRow(int id, const char* text, const char* prompt, SnapshotFormat format, int scale) {
+    return {.id = id, .text = QString::fromUtf8(text), .prompt = QString::fromUtf8(prompt),
+            .tooltip = QString::fromUtf8(text).remove(QStringLiteral("...")),
+            .action = ActOn<View>([format, scale](View& view) { ExportSnapshotAs(view, format, scale); }, &HasControls)};
 }
 
 // One insert command per catalogue row: arms the canvas with the kind, and
@@ -49,6 +80,16 @@ CCommandRegistry BuildViewCommands() {
               .prompt = QStringLiteral("Save a picture of the mockup as a PNG file"),
               .tooltip = QStringLiteral("Export Snapshot to PNG file"), .icon = QStringLiteral("image-x-generic"),
               .action = ActOn<View>([](View& view) { view.ExportSnapshotToPng(); }, &HasControls)});
+    rows.Add(ExportRow(ID_EXPORT_SNAPSHOT_PDF, "Export as PDF...", "Save the mockup as a one-page vector PDF",
+                       SnapshotFormat::Pdf, 1));
+    rows.Add(ExportRow(ID_EXPORT_SNAPSHOT_SVG, "Export as SVG...", "Save the mockup as an SVG drawing",
+                       SnapshotFormat::Svg, 1));
+    rows.Add(ExportRow(ID_EXPORT_SNAPSHOT_PNG_2X, "Export as PNG at 2x...",
+                       "Save a picture of the mockup at twice the size, for high-resolution screens",
+                       SnapshotFormat::Png, 2));
+    rows.Add(ExportRow(ID_EXPORT_SNAPSHOT_PNG_3X, "Export as PNG at 3x...",
+                       "Save a picture of the mockup at three times the size, for high-resolution screens",
+                       SnapshotFormat::Png, 3));
     rows.Add({.id = ID_EXPORT_SNAPSHOT_CLIPBOARD, .text = QStringLiteral("Export Snapshot to Clipboard"),
               .prompt = QStringLiteral("Put a picture of the mockup on the clipboard"),
               .tooltip = QStringLiteral("Export Snapshot to Clipboard"),

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -160,4 +161,34 @@ TEST_F(FrameSafetyTest, GridChoicesAreCheckedItemsThatOutliveTheRun) {
     EXPECT_TRUE(StateOf(ID_VIEW_SNAP_TO_GRID).IsChecked());
     EXPECT_FALSE(Active()->View()->m_gridVisible);
     EXPECT_TRUE(Active()->View()->m_snapToGrid);
+}
+
+TEST_F(FrameSafetyTest, FileMenuExportsPdfSvgAndScaledPngWhereTheUserChooses) {
+    ASSERT_TRUE(Start({WriteMockup("a.skelvar", 2)}));
+    const QSize snapshot = Active()->View()->RenderSnapshot().size();
+    struct Case {
+        int id;
+        const char* file;
+        QByteArray starts;
+    };
+    const Case cases[] = {
+        {ID_EXPORT_SNAPSHOT_PDF, "a.pdf", "%PDF"},
+        {ID_EXPORT_SNAPSHOT_SVG, "a.svg", "<?xml"},
+        {ID_EXPORT_SNAPSHOT_PNG_2X, "a@2x.png", "\x89PNG"},
+        {ID_EXPORT_SNAPSHOT_PNG_3X, "a@3x.png", "\x89PNG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        m_prompts.chosenFiles = {PathIn(c.file)};
+        ASSERT_TRUE(Run(c.id));
+        QFile file(PathIn(c.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith(c.starts));
+    }
+    EXPECT_EQ(QImage(PathIn("a@3x.png")).size(), snapshot * 3);
+    EXPECT_TRUE(m_prompts.errors.isEmpty());
+
+    m_prompts.chosenFiles = {PathIn("no/such/folder/a.pdf")};
+    ASSERT_TRUE(Run(ID_EXPORT_SNAPSHOT_PDF));
+    ASSERT_EQ(m_prompts.errors.size(), 1); // told, not swallowed
 }
