@@ -12,6 +12,8 @@
 CChildFrame::CChildFrame(CSkelvarDoc& document, CMainFrame& mainFrame)
     : m_document(document), m_mainFrame(mainFrame), m_view(new CSkelvarView(&document, this)) {
     setWidget(m_view);
+    // Print Setup's choices reach every print of every window.
+    m_view->SetPrinterSource([&app = mainFrame.App()] { return &app.Printer(); });
     setFocusProxy(m_view);
     // The tabs show no document icon.
     QPixmap blank(1, 1);

@@ -10,15 +10,16 @@
 #include "app/SaveDialog.h"
 #include "app/ShellResources.h"
 #include "app/SkelvarApp.h"
-#include "app/WindowsDlg.h"
-#include "document/SkelvarDoc.h"
 #include "app/SkelvarView.h"
 #include "app/ViewCommands.h"
 #include "app/ViewPreferences.h"
 #include "app/ViewZoom.h"
+#include "app/WindowsDlg.h"
+#include "document/SkelvarDoc.h"
 #include "framework/CmdUI.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -38,14 +39,11 @@ namespace {
 const QString kLayoutGroup = QStringLiteral("MainFrame");
 const QString kReady = QStringLiteral("Ready");
 
-// Our own artwork first, so a machine without an icon theme shows the same
-// toolbar; the theme only for names we draw no picture for.
+// Our own artwork only, so that every machine shows the same toolbar, with
+// or without an icon theme (and start-up loads no theme).
 QIcon IconFor(const QString& name) {
-    if (name.isEmpty()) {
-        return QIcon();
-    }
     const QString picture = QStringLiteral(":/toolbar/%1.png").arg(name);
-    return QFile::exists(picture) ? QIcon(picture) : QIcon::fromTheme(name);
+    return !name.isEmpty() && QFile::exists(picture) ? QIcon(picture) : QIcon();
 }
 
 QIcon ApplicationIcon() {
@@ -74,6 +72,7 @@ CMainFrame::CMainFrame(CSkelvarApp& app, IDocumentHost* prompts)
     CreatePalette();
     CreateStatusBar();
     connect(&m_app, &CSkelvarApp::recentFilesChanged, this, [this] { FillRecentFileItems(); });
+    qApp->installEventFilter(this);
     FillRecentFileItems();
     UpdateCommandStates();
 }
@@ -81,6 +80,7 @@ CMainFrame::CMainFrame(CSkelvarApp& app, IDocumentHost* prompts)
 CMainFrame::~CMainFrame() {
     // The document windows go first: their views hold the documents'
     // contents. Nothing may look at them while they go.
+    qApp->removeEventFilter(this);
     disconnect(m_mdiArea, nullptr, this, nullptr);
     qDeleteAll(std::exchange(m_childFrames, {}));
 }
@@ -120,6 +120,7 @@ void CMainFrame::CreateDocumentArea() {
 void CMainFrame::CreateMenuBar() {
     for (const MenuLayout& layout : MainMenuLayout()) {
         QMenu* menu = menuBar()->addMenu(layout.title);
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::FlushCommandStateUpdate);
         for (const int item : layout.items) {
             if (item == kSeparator) {
                 menu->addSeparator();
@@ -194,7 +195,7 @@ bool CMainFrame::IsToolBarShown() const {
 
 void CMainFrame::ShowToolBar(bool show) {
     m_mainToolBar->setVisible(show);
-    UpdateCommandStates();
+    ScheduleCommandStateUpdate();
 }
 
 void CMainFrame::ToggleToolBar() {
@@ -207,7 +208,7 @@ bool CMainFrame::IsStatusBarShown() const {
 
 void CMainFrame::ToggleStatusBar() {
     statusBar()->setVisible(!IsStatusBarShown());
-    UpdateCommandStates();
+    ScheduleCommandStateUpdate();
 }
 
 void CMainFrame::RestoreLayout(QSettings& settings) {
@@ -218,7 +219,7 @@ void CMainFrame::RestoreLayout(QSettings& settings) {
     settings.endGroup();
     // Bars stay fixed at the top whatever an older layout said.
     m_paletteBar->setVisible(true);
-    UpdateCommandStates();
+    ScheduleCommandStateUpdate();
 }
 
 void CMainFrame::SaveLayout(QSettings& settings) const {
@@ -236,8 +237,13 @@ CChildFrame* CMainFrame::CreateChildFrame(CSkelvarDoc* document) {
     m_childFrames << frame;
     m_mdiArea->addSubWindow(frame);
     connect(document, &CDocument::modifiedChanged, frame, [this] { UpdateCaptions(); });
-    connect(document, &CDocument::contentsChanged, frame, [this] { ScheduleCommandStateUpdate(); });
-    connect(frame->View(), &CDiagramEditor::commandStateChanged, frame, [this] { UpdateCommandStates(); });
+    connect(document, &CDocument::contentsChanged, frame, [this] {
+        // A drag changes the mockup with every move; its release asks once.
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+            ScheduleCommandStateUpdate();
+        }
+    });
+    connect(frame->View(), &CDiagramEditor::commandStateChanged, frame, [this] { ScheduleCommandStateUpdate(); });
     connect(frame->View(), &CDiagramEditor::zoomChanged, frame, [this] { UpdateZoomIndicator(); });
     frame->showMaximized();
     frame->OnInitialUpdate();
@@ -267,7 +273,7 @@ void CMainFrame::ActivateFrame(CChildFrame* frame) {
     frame->View()->setFocus();
     UpdateCaptions();
     UpdateZoomIndicator();
-    UpdateCommandStates();
+    ScheduleCommandStateUpdate();
 }
 
 void CMainFrame::ActivateDocument(CSkelvarDoc* document) {
@@ -332,7 +338,7 @@ void CMainFrame::OnDocumentWindowActivated(QMdiSubWindow* window) {
     }
     UpdateCaptions();
     UpdateZoomIndicator();
-    UpdateCommandStates();
+    ScheduleCommandStateUpdate();
 }
 
 void CMainFrame::ShowWindowManager() {
@@ -372,7 +378,7 @@ void CMainFrame::FillRecentFileItems() {
             action->setVisible(i < files.size());
         }
     }
-    UpdateCommandStates();
+    ScheduleCommandStateUpdate();
 }
 
 void CMainFrame::UpdateCaptions() {
@@ -458,16 +464,30 @@ void CMainFrame::UpdateCommandStates() {
     }
 }
 
+// Asking every command's state walks the mockup several times, so a burst of
+// changes (a click is a press and a release) asks once, when the burst is
+// over. Nothing may see the old states in between: a shortcut or a menu
+// right after the change brings them up to date first.
 void CMainFrame::ScheduleCommandStateUpdate() {
     if (m_commandStateUpdatePending) {
         return;
     }
     m_commandStateUpdatePending = true;
-    QTimer::singleShot(0, this, [this] {
-        if (m_commandStateUpdatePending) {
-            UpdateCommandStates();
-        }
-    });
+    QTimer::singleShot(0, this, &CMainFrame::FlushCommandStateUpdate);
+}
+
+void CMainFrame::FlushCommandStateUpdate() {
+    if (m_commandStateUpdatePending) {
+        UpdateCommandStates();
+    }
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // Sent before the shortcut is looked up, which needs its action's state.
+    if (event->type() == QEvent::ShortcutOverride) {
+        FlushCommandStateUpdate();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool CMainFrame::OnCommand(int id) {

@@ -83,6 +83,8 @@ public:
     // False, with the state disabled, when no link of the chain knows the id.
     bool RouteUpdate(int id, CCmdUI& state);
     void UpdateCommandStates();
+    // Brings the states up to date now if a change is waiting for it.
+    void FlushCommandStateUpdate();
     void UpdateCaptions();
     // The active view's zoom, in the status bar.
     void UpdateZoomIndicator();
@@ -100,6 +102,7 @@ public:
     void ShowWarning(const QString& message) override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -31,11 +31,23 @@ CMyTabCtrl::CMyTabCtrl(const std::function<QAction*(int)>& actionFor, QWidget* p
         if (action == nullptr) {
             continue;
         }
-        action->setIcon(QIcon(QPixmap::fromImage(RenderPaletteIcon(kind))));
         action->setToolTip(kind.Tooltip());
+        m_buttons[static_cast<size_t>(kind.tab)].push_back({action, &kind});
         QToolBar* page = Page(kind.tab);
         page->addAction(action);
         page->widgetForAction(action)->setFixedSize(kPaletteButtonSize, kPaletteButtonSize);
+    }
+    connect(this, &QTabWidget::currentChanged, this, &CMyTabCtrl::DrawPictures);
+    DrawPictures(currentIndex());
+}
+
+void CMyTabCtrl::DrawPictures(int tabIndex) {
+    if (tabIndex < 0 || tabIndex >= static_cast<int>(kTabs.size()) || m_pictured[static_cast<size_t>(tabIndex)]) {
+        return;
+    }
+    m_pictured[static_cast<size_t>(tabIndex)] = true;
+    for (const auto& [action, kind] : m_buttons[static_cast<size_t>(tabIndex)]) {
+        action->setIcon(QIcon(QPixmap::fromImage(RenderPaletteIcon(*kind))));
     }
 }
 

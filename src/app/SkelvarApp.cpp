@@ -22,7 +22,6 @@ CSkelvarApp::CSkelvarApp(std::unique_ptr<QSettings> settings, IDocumentHost* pro
                           : std::make_unique<QSettings>(QStringLiteral("Skelvar"), QStringLiteral("Skelvar"))),
       m_prompts(prompts),
       m_docTemplate(CSkelvarDoc::GetTemplateString()),
-      m_printer(std::make_unique<QPrinter>()),
       m_viewPreferences(std::make_unique<CViewPreferences>(*m_settings)),
       m_urlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }) {}
 
@@ -52,7 +51,16 @@ bool CSkelvarApp::InitInstance(const QStringList& files) {
     m_mainFrame->show();
     m_mainFrame->ShowToolBar(true);
     m_mainFrame->FocusActiveView();
+    // Every step above asked for the command states; they are asked once.
+    m_mainFrame->FlushCommandStateUpdate();
     return true;
+}
+
+QPrinter& CSkelvarApp::Printer() {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *m_printer;
 }
 
 void CSkelvarApp::SaveState() {
@@ -149,7 +157,7 @@ void CSkelvarApp::OnFileOpen() {
 }
 
 void CSkelvarApp::OnFilePrintSetup() {
-    QPageSetupDialog dialog(m_printer.get(), m_mainFrame.get());
+    QPageSetupDialog dialog(&Printer(), m_mainFrame.get());
     m_mainFrame->ExecDialog(dialog);
 }
 

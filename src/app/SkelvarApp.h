@@ -51,7 +51,8 @@ public:
     QSettings& Settings() const { return *m_settings; }
     const CRecentFileList& RecentFiles() const { return m_recentFiles; }
     const CDocTemplate& DocTemplate() const { return m_docTemplate; }
-    QPrinter& Printer() const { return *m_printer; }
+    // The printer Print Setup sets up and every print uses; made on first use.
+    QPrinter& Printer();
     CViewPreferences& ViewPreferences() const { return *m_viewPreferences; }
     // Null before InitInstance.
     CDocumentGuard* Guard() const { return m_guard.get(); }
@@ -92,7 +93,7 @@ private:
     IDocumentHost* m_prompts; // not owned; null: the main frame
     CRecentFileList m_recentFiles{4};
     CDocTemplate m_docTemplate;
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPrinter> m_printer; // made on first use
     std::vector<std::unique_ptr<CSkelvarDoc>> m_documents;
     // Both go before the documents: a document's recovery file goes with a
     // clean end, and the views are let go.

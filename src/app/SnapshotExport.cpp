@@ -1,6 +1,7 @@
 #include "app/SnapshotExport.h"
 
 #include "editor/DiagramEditor.h"
+#include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 #include "platform/PainterDC.h"
 
@@ -24,12 +25,11 @@ public:
     explicit CSnapshotCanvas(CDiagramEntityList& container)
         : m_container(container), m_pageSize(container.GetVirtualSize()) {
         m_canvas.Initialize(CRect(0, 0, 1, 1), &container);
-        // Tables fit their height to their rows while they are drawn; a first
-        // pass on a scratch surface settles them, so that the extent and the
-        // picture show the fitted tables.
-        QImage scratch(1, 1, QImage::Format_RGB32);
-        CPainterDC dc(&scratch);
-        m_canvas.Print(&dc, CRect(0, 0, 1, 1), 1.0);
+        // Tables fit their height to their rows; they settle before the
+        // extent is measured, so that the picture holds the fitted tables.
+        for (int i = 0; i < container.GetCount(); ++i) {
+            container.GetAt(i)->FitToDrawing(1.0);
+        }
     }
 
     // The canvas keeps the container until it goes: binding it to a private

@@ -20,6 +20,14 @@ void SelectTextStyle(CDC* dc) {
     dc->SetBkMode(TRANSPARENT);
 }
 
+bool NothingMoreShows(const CDC* dc, const CRect& room) {
+    return room.IsRectEmpty() && !dc->KeepsHiddenDrawing();
+}
+
+int LineHeight(CDC* dc) {
+    return dc->GetTextExtent(QStringLiteral("X")).cy;
+}
+
 const LOGFONT& SystemFontDescription() {
     return static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont();
 }

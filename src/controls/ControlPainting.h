@@ -20,6 +20,13 @@ CRect WithinDrawingRange(const CRect& rect);
 // Black text in the system font, without a background box.
 void SelectTextStyle(CDC* dc);
 
+// True when nothing more drawn in `room` can show on the surface: a picture
+// whose room only shrinks stops laying out its items there.
+bool NothingMoreShows(const CDC* dc, const CRect& room);
+
+// The height of a line of text in the selected font, whatever the text.
+int LineHeight(CDC* dc);
+
 // The stock system font's description, to derive a font from.
 const LOGFONT& SystemFontDescription();
 

@@ -179,30 +179,41 @@ void TakeSystemFont(CDC* dc) {
 
 QStringList SplitText(const QString& text, const QString& separator) {
     QStringList items;
+    VisitItems(text, separator, [&items](QStringView item) {
+        items << item.toString();
+        return true;
+    });
+    return items;
+}
+
+void VisitItems(const QString& text, const QString& separator, const std::function<bool(QStringView)>& visit) {
     if (text.isEmpty()) {
-        return items;
+        return;
     }
     if (separator.isEmpty() || !text.contains(separator)) {
-        items << text;
-        return items;
+        visit(text);
+        return;
     }
     qsizetype itemStart = 0;
     qsizetype from = 0;
     qsizetype position;
     while ((position = text.indexOf(separator, from)) != -1) {
+        bool more = true;
         if (position > 0) {
-            const QString item = text.mid(itemStart, std::max<qsizetype>(0, position - itemStart));
-            items << (item.isEmpty() ? QStringLiteral(" ") : item);
+            const QStringView item = QStringView(text).mid(itemStart, std::max<qsizetype>(0, position - itemStart));
+            more = visit(item.isEmpty() ? QStringView(u" ") : item);
         } else {
-            items << QString();
+            more = visit(QStringView());
+        }
+        if (!more) {
+            return;
         }
         itemStart = position + separator.size();
         from = position + 1;
     }
     if (itemStart < text.size()) {
-        items << text.mid(itemStart);
+        visit(QStringView(text).mid(itemStart));
     }
-    return items;
 }
 
 int CountText(const QString& text, const QString& separator) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class CDC;
@@ -47,5 +48,9 @@ void TakeSystemFont(CDC* dc);
 void DrawTriangle(CDC* dc, int x1, int y1, int x2, int y2, int x3, int y3);
 
 QStringList SplitText(const QString& text, const QString& separator);
+// Hands the items SplitText gives, in order, to `visit` until it returns
+// false, without building the list: a picture stops where its items no
+// longer show, however long the text.
+void VisitItems(const QString& text, const QString& separator, const std::function<bool(QStringView)>& visit);
 int CountText(const QString& text, const QString& separator);
 int CountLeadingSpaces(const QString& text);

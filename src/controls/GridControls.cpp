@@ -10,22 +10,17 @@
 
 namespace {
 
-// A comma-separated table laid out for one draw. Column widths are in pixels
-// of the system font; the zoom turns them into device pixels.
-struct TableLayout {
-    QList<QStringList> rows; // the first row is the header
-    QList<int> widths;
-    int rowHeight = 0; // device pixels
-    double zoom = 1.0;
+// Where the rows of a table lie at a zoom: they depend on the system font's
+// height, never on the cells' texts.
+struct RowGeometry {
+    explicit RowGeometry(double zoom)
+        : rowHeight(TruncToInt((std::abs(SystemFontDescription().lfHeight) + 4) * zoom)), zoom(zoom) {}
 
-    int ColumnCount() const { return static_cast<int>(widths.size()); }
-    int RowCount() const { return static_cast<int>(rows.size()); }
-
-    // Empty where a row has fewer cells than the widest row.
-    QString Cell(int row, int column) const { return rows[row].value(column); }
+    int rowHeight; // device pixels
+    double zoom;
 
     int Zoomed(int length) const { return TruncToInt(length * zoom); }
-    int ScaledWidth(int column) const { return TruncToInt(widths[column] * zoom); }
+    int CellHeight() const { return SaturatedAdd(Zoomed(5), rowHeight); }
 
     // Each row after the first starts one zoomed pixel early, so that
     // neighbouring rows share a border.
@@ -34,6 +29,28 @@ struct TableLayout {
         y = SaturatedAdd(y, TruncToInt(static_cast<double>(row) * rowHeight));
         return row > 0 ? SaturatedSub(y, Zoomed(1)) : y;
     }
+
+    // The bottom of the lowest of `rowCount` rows below `top`.
+    int RowsBottom(int top, int rowCount) const {
+        return rowCount > 0 ? SaturatedAdd(RowTop(top, rowCount - 1), CellHeight()) : top;
+    }
+};
+
+// A comma-separated table laid out for one draw. Column widths are in pixels
+// of the system font; the zoom turns them into device pixels.
+struct TableLayout : RowGeometry {
+    explicit TableLayout(double zoom) : RowGeometry(zoom) {}
+
+    QList<QStringList> rows; // the first row is the header
+    QList<int> widths;
+
+    int ColumnCount() const { return static_cast<int>(widths.size()); }
+    int RowCount() const { return static_cast<int>(rows.size()); }
+
+    // Empty where a row has fewer cells than the widest row.
+    QString Cell(int row, int column) const { return rows[row].value(column); }
+
+    int ScaledWidth(int column) const { return TruncToInt(widths[column] * zoom); }
 
     // Neighbouring columns share a border the same way.
     int NextColumnLeft(int left, int column) const {
@@ -65,12 +82,8 @@ void SpreadColumns(QList<int>& widths, int availableWidth, double zoom) {
 // Selects the system font in black on a transparent background, then parses
 // and measures the text: rows are CR LF lines, cells comma-separated items.
 TableLayout LayOutTable(CDC* dc, const QString& text, int availableWidth, double zoom) {
-    TableLayout layout;
-    layout.zoom = zoom;
-    TakeSystemFont(dc);
-    layout.rowHeight = TruncToInt((std::abs(g_fontSlot->GetLogFont().lfHeight) + 4) * zoom);
-    dc->SetTextColor(0x000000);
-    dc->SetBkMode(TRANSPARENT);
+    TableLayout layout(zoom);
+    SelectTextStyle(dc);
 
     int columns = 0;
     for (const QString& line : SplitText(text, QStringLiteral("\r\n"))) {
@@ -95,8 +108,7 @@ TableLayout LayOutTable(CDC* dc, const QString& text, int availableWidth, double
 
 void DrawHeaderBand(CDC* dc, const CRect& rc, const TableLayout& layout) {
     ReplaceFillBrush(dc, 0xCCCCCC);
-    dc->Rectangle(rc.left, rc.top, rc.right,
-                  SaturatedAdd(rc.top, SaturatedAdd(layout.Zoomed(5), layout.rowHeight)));
+    dc->Rectangle(rc.left, rc.top, rc.right, SaturatedAdd(rc.top, layout.CellHeight()));
     ReplaceFillBrush(dc, 0xFFFFFF);
 }
 
@@ -162,12 +174,10 @@ void CDiagramTable::DrawContent(CDC* dc, CRect rect) {
 
     // Rows run on below the stored bottom; the stored height follows them.
     const int inset = layout.Zoomed(4);
-    const int cellHeight = SaturatedAdd(layout.Zoomed(5), layout.rowHeight);
     const int lastColumn = layout.ColumnCount() - 1;
-    int lowest = rc.top;
     for (int r = 0; r < layout.RowCount(); ++r) {
         const int top = layout.RowTop(rc.top, r);
-        const int bottom = SaturatedAdd(top, cellHeight);
+        const int bottom = SaturatedAdd(top, layout.CellHeight());
         int x = rc.left;
         for (int c = 0; c <= lastColumn && x < rc.right; ++c) {
             // The last column reaches the right edge; none reaches past it.
@@ -181,24 +191,33 @@ void CDiagramTable::DrawContent(CDC* dc, CRect rect) {
                            DT_SINGLELINE);
             x = layout.NextColumnLeft(x, c);
         }
-        lowest = std::max(lowest, bottom);
     }
     SelectOutlineAndFill(dc);
-
-    // Without rows there is no drawn extent to fit, so the rectangle stays.
-    if (layout.RowCount() > 0) {
-        FitHeightToRows(SaturatedSub(lowest, rc.top));
-    }
+    FitHeightToRows(rc.top, layout.RowCount(), GetZoom());
 }
 
-void CDiagramTable::FitHeightToRows(int drawnHeight) {
+void CDiagramTable::FitToDrawing(double zoom) {
+    FitHeightToRows(WithinDrawingRange(GetDeviceRect(zoom)).top, RowCount(), zoom);
+}
+
+int CDiagramTable::RowCount() {
+    const QString& text = m_record.text;
+    if (text != m_countedText) {
+        m_rowCount = static_cast<int>(SplitText(text, QStringLiteral("\r\n")).size());
+        m_countedText = text;
+    }
+    return m_rowCount;
+}
+
+void CDiagramTable::FitHeightToRows(int deviceTop, int rowCount, double zoom) {
+    // Without rows there is no drawn extent to fit, so the rectangle stays.
     // Only the height follows the rows. Converting the drawn left, top and
     // right back from device pixels would move the table by a fraction of a
     // unit at zooms such as 0.5, just by looking at it.
-    const double zoom = GetZoom();
-    if (!(zoom > 0.0)) {
+    if (rowCount == 0 || !(zoom > 0.0)) {
         return;
     }
+    const int drawnHeight = SaturatedSub(RowGeometry(zoom).RowsBottom(deviceTop, rowCount), deviceTop);
     const double height = TruncToInt(drawnHeight / zoom);
     const double left = std::min(GetLeft(), GetRight());
     const double right = std::max(GetLeft(), GetRight());

@@ -14,10 +14,15 @@ public:
 class CDiagramTable : public CControlKind<CDiagramTable, ControlKindId::Table> {
 public:
     void DrawContent(CDC* dc, CRect rect) override;
-    // Drawing fits the stored height to the rows, so the canvas must draw the
-    // table even where it lies outside the painted area.
-    bool DrawChangesEntity() const override { return true; }
+    void FitToDrawing(double zoom) override;
 
 private:
-    void FitHeightToRows(int drawnHeight);
+    // Fits the stored height to `rowCount` rows drawn from `deviceTop` at `zoom`.
+    void FitHeightToRows(int deviceTop, int rowCount, double zoom);
+    int RowCount();
+
+    // The row count of the text last counted; the canvas asks on every
+    // repaint, and the text rarely changes.
+    QString m_countedText;
+    int m_rowCount = 0;
 };

@@ -27,13 +27,18 @@ void CDiagramMenuBar::DrawContent(CDC* dc, CRect rect) {
     CRect itemRect = rect;
     const int margin = ZoomLength(2, m_zoom);
     itemRect.DeflateRect(margin, margin);
-    // The captions keep their size, but their spacing follows the zoom.
-    for (const QString& item : SplitText(GetText(), kComma)) {
-        const QString caption = TrimItem(item);
+    // The captions keep their size, but their spacing follows the zoom. The
+    // room only narrows, so nothing after an empty one would show.
+    VisitItems(GetText(), kComma, [&](QStringView item) {
+        if (NothingMoreShows(dc, itemRect)) {
+            return false;
+        }
+        const QString caption = TrimItem(item.toString());
         dc->DrawText(caption, itemRect, DT_SINGLELINE | DT_VCENTER);
         const int width = dc->GetTextExtent(caption).cx;
         itemRect.left = SaturatedAdd(itemRect.left, ZoomLength(width + 12.0, m_zoom));
-    }
+        return true;
+    });
 }
 
 void CDiagramPopupMenu::DrawContent(CDC* dc, CRect rect) {
@@ -97,8 +102,12 @@ void CDiagramTabs::DrawContent(CDC* dc, CRect rect) {
     const int captionInsetX = ZoomLength(4, m_zoom);
     const int captionInsetY = ZoomLength(2, m_zoom);
     int x = SaturatedAdd(rect.left, ZoomLength(6, m_zoom));
-    for (const QString& item : SplitText(GetText(), kComma)) {
-        const QString caption = TrimItem(item);
+    VisitItems(GetText(), kComma, [&](QStringView item) {
+        // Once the tabs reach the right edge, the rest have no width.
+        if (x == rect.right && NothingMoreShows(dc, CRect(x, rect.top, x, stripBottom))) {
+            return false;
+        }
+        const QString caption = TrimItem(item.toString());
         const int width = dc->GetTextExtent(caption).cx;
         const CRect tab(x, rect.top, std::min(SaturatedAdd(x, ZoomLength(width + 17.0, m_zoom)), rect.right),
                         stripBottom);
@@ -107,7 +116,8 @@ void CDiagramTabs::DrawContent(CDC* dc, CRect rect) {
         captionRect.DeflateRect(captionInsetX, captionInsetY);
         dc->DrawText(caption, captionRect, DT_SINGLELINE | DT_VCENTER);
         x = std::min(SaturatedAdd(x, ZoomLength(width + 16.0, m_zoom)), rect.right);
-    }
+        return true;
+    });
 }
 
 void CDiagramAccordion::DrawContent(CDC* dc, CRect rect) {
@@ -117,27 +127,36 @@ void CDiagramAccordion::DrawContent(CDC* dc, CRect rect) {
 
     // The first item is the open section at the top; the others are closed
     // headers stacked at the bottom, their borders overlapping by one pixel.
-    const QStringList items = SplitText(GetText(), kLineBreak);
-    const std::int64_t count = items.size();
+    // Headers that find no room are squeezed to nothing just below the open
+    // section.
+    const QString text = GetText();
+    std::int64_t count = 0;
+    VisitItems(text, kLineBreak, [&count](QStringView) { return ++count > 0; });
+    const std::int64_t height = LineHeight(dc);
     int firstBottom = rect.bottom;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const std::int64_t height = dc->GetTextExtent(items[i]).cy;
+    std::int64_t i = 0;
+    VisitItems(text, kLineBreak, [&](QStringView item) {
         CRect header = rect;
         if (i == 0) {
             header.bottom = ClampToInt(std::min<std::int64_t>(rect.top + height + 6, rect.bottom));
             firstBottom = header.bottom;
         } else {
             const std::int64_t floor = std::int64_t{firstBottom} - 1;
-            const std::int64_t bottom =
-                std::max<std::int64_t>(rect.bottom - (height + 6) * (count - 1 - i), floor);
+            const std::int64_t bottom = std::max<std::int64_t>(rect.bottom - (height + 6) * (count - 1 - i), floor);
             header.bottom = ClampToInt(bottom);
             header.top = ClampToInt(std::max(bottom - height - 7, floor));
+            if (NothingMoreShows(dc, header)) {
+                ++i;
+                return true;
+            }
         }
         dc->Rectangle(header);
         CRect textRect = header;
         textRect.DeflateRect(2, 2);
-        dc->DrawText(items[i], textRect, DT_SINGLELINE);
-    }
+        dc->DrawText(item.toString(), textRect, DT_SINGLELINE);
+        ++i;
+        return true;
+    });
 }
 
 void CDiagramBreadcrumb::DrawContent(CDC* dc, CRect rect) {

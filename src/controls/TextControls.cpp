@@ -63,17 +63,17 @@ void CDiagramLink::DrawContent(CDC* dc, CRect rect) {
 void CDiagramLinkBar::DrawContent(CDC* dc, CRect rect) {
     const CRect rc = WithinDrawingRange(rect);
     DrawInFont(dc, UnderlinedSystemFont(dc), kBlue, [&] {
-        const int textHeight = dc->GetTextExtent(GetText()).cy;
-        CRect box(rc.left + 2, rc.top + 2, rc.right - 2, SaturatedAdd(rc.top, SaturatedAdd(textHeight, 4)));
-        for (const QString& item : SplitText(GetText(), QStringLiteral(","))) {
+        CRect box(rc.left + 2, rc.top + 2, rc.right - 2, SaturatedAdd(rc.top, SaturatedAdd(LineHeight(dc), 4)));
+        VisitItems(GetText(), QStringLiteral(","), [&](QStringView item) {
             // The box only narrows, so nothing after an empty one would show.
             if (box.IsRectEmpty()) {
-                break;
+                return false;
             }
-            const QString caption = TrimItem(item);
+            const QString caption = TrimItem(item.toString());
             dc->DrawText(caption, box, DT_SINGLELINE);
             box.left = SaturatedAdd(box.left, SaturatedAdd(dc->GetTextExtent(caption).cx, 12));
-        }
+            return true;
+        });
     });    // Nothing here is framed, but the next picture expects the kit's pen and brush.
     SelectOutlineAndFill(dc);
 }
@@ -83,16 +83,17 @@ void CDiagramVLinkBar::DrawContent(CDC* dc, CRect rect) {
     const CRect rc = WithinDrawingRange(rect);
     DrawInFont(dc, UnderlinedSystemFont(dc), kBlue, [&] {
         int y = rc.top + 2;
-        for (const QString& item : SplitText(GetText(), QStringLiteral("\r\n"))) {
+        VisitItems(GetText(), QStringLiteral("\r\n"), [&](QStringView item) {
             const CRect box(rc.left + 2, y, rc.right, rc.bottom - 2);
             // The box only shrinks, so nothing after an empty one would show.
             if (box.IsRectEmpty()) {
-                break;
+                return false;
             }
-            const QString caption = TrimItem(item);
+            const QString caption = TrimItem(item.toString());
             dc->DrawText(caption, box, DT_SINGLELINE);
             y = std::min(SaturatedAdd(y, SaturatedAdd(dc->GetTextExtent(caption).cy, 6)), rc.bottom);
-        }
+            return true;
+        });
     });    SelectOutlineAndFill(dc);
 }
 

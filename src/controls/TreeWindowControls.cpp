@@ -29,17 +29,23 @@ void CDiagramTree::DrawContent(CDC* dc, CRect rect) {
 
     // The outline shows by indentation only: one level per leading space. The
     // root is never indented, whatever its line starts with.
-    const QStringList items = SplitText(GetText(), QStringLiteral("\r\n"));
     const int left = SaturatedAdd(rect.left, ZoomLength(2, m_zoom));
     int y = SaturatedAdd(rect.top, ZoomLength(2, m_zoom));
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const QString item = i == 0 ? WithoutLeadingWhiteSpace(items[i]) : items[i];
+    bool first = true;
+    VisitItems(GetText(), QStringLiteral("\r\n"), [&](QStringView line) {
+        // Rows keep their pitch and only move down: once one has no height
+        // left above the bottom, none after it shows.
+        const int bottom = std::min(SaturatedAdd(y, rowHeight), rect.bottom);
+        if (NothingMoreShows(dc, CRect(rect.left, y, rect.right, bottom))) {
+            return false;
+        }
+        const QString item = first ? WithoutLeadingWhiteSpace(line.toString()) : line.toString();
+        first = false;
         const int x = SaturatedAdd(left, ZoomLength(12.0 * CountLeadingSpaces(item), m_zoom));
-        // Rows keep their pitch; those below the bottom get an empty rectangle.
-        const CRect row(x, y, rect.right, std::min(SaturatedAdd(y, rowHeight), rect.bottom));
-        dc->DrawText(item, row, DT_SINGLELINE);
+        dc->DrawText(item, CRect(x, y, rect.right, bottom), DT_SINGLELINE);
         y = SaturatedAdd(y, rowHeight);
-    }
+        return true;
+    });
 }
 
 void CDiagramWindow::DrawContent(CDC* dc, CRect rect) {

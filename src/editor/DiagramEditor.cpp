@@ -510,7 +510,9 @@ void CDiagramEditor::DrawMargins(CDC* dc, CRect rect, double zoom) {
 
 void CDiagramEditor::DrawObjects(CDC* dc, double zoom) {
     for (CDiagramEntity* entity : m_container->Entities()) {
-        if (m_paintArea && !entity->DrawChangesEntity() && !IsInPaintArea(*entity, zoom)) {
+        // Fitted first, so that an entity is culled by the rectangle it will draw.
+        entity->FitToDrawing(zoom);
+        if (m_paintArea && !IsInPaintArea(*entity, zoom)) {
             continue;
         }
         entity->Draw(dc, zoom);

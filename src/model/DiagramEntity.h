@@ -93,9 +93,11 @@ public:
     virtual void SetName(const QString& name) { m_record.name = name; }
 
     // A kind whose Draw changes the entity itself (a table fits its height to
-    // its rows) answers true, so the canvas draws it even when none of it is
-    // visible; the canvas skips every other entity outside the painted area.
-    virtual bool DrawChangesEntity() const { return false; }
+    // its rows) makes here, without drawing, the change that drawing at
+    // `zoom` would make. The canvas calls it for every entity before it picks
+    // those the painted area needs, so it must stay cheap when nothing
+    // changed.
+    virtual void FitToDrawing(double zoom) { (void)zoom; }
 
     virtual void DrawSelectionMarkers(CDC* dc, CRect rect) const;
     virtual CRect GetMarkerRect(int hitCode, CRect rect) const;

@@ -89,6 +89,10 @@ public:
     // DrawIconEx: a cx x cy picture at (x, y).
     virtual void DrawIcon(int x, int y, const CIcon& icon, int cx = 16, int cy = 16) = 0;
     virtual int GetDeviceCaps(int index) const = 0;
+    // Whether the surface wants primitives that cannot show anything (in an
+    // empty rectangle). A real surface does not, so a picture may stop laying
+    // out items once they no longer fit; a recording surface keeps them all.
+    virtual bool KeepsHiddenDrawing() const { return false; }
 
 protected:
     virtual void DrawLine(CPoint from, CPoint to) = 0;

@@ -4,6 +4,7 @@
 #include "platform/Numbers.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPaintDevice>
 #include <QTextOption>
 #include <QtMath>
@@ -29,6 +30,50 @@ QRect OutlineRect(const CRect& rc) {
 
 double AngleOf(double cx, double cy, int x, int y) {
     return qRadiansToDegrees(std::atan2(cy - y, x - cx));
+}
+
+// What decides where a text lands in its box: laying it out costs as much as
+// drawing it, and a repaint draws the same texts in the same boxes again.
+struct TextBoundsKey {
+    QString text;
+    QSize box;
+    int alignment;
+    int wrapMode;
+    LOGFONT font;
+    int dpiX;
+    int dpiY;
+    friend bool operator==(const TextBoundsKey&, const TextBoundsKey&) = default;
+};
+
+size_t qHash(const TextBoundsKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.box.width(), key.box.height(), key.alignment, key.wrapMode,
+                      key.font.lfHeight, key.font.lfWeight, key.font.lfFaceName);
+}
+
+// Text measures for every surface on the user-interface thread: the bounds
+// of laid-out texts relative to their boxes, and the extents of single lines
+// (kept as bounds of an empty box). Emptied when full: a mockup shows far
+// fewer distinct texts, so it keeps what a repaint needs.
+QHash<TextBoundsKey, QRectF>& TextBoundsCache() {
+    static QHash<TextBoundsKey, QRectF> cache;
+    return cache;
+}
+
+constexpr qsizetype kTextBoundsCacheLimit = 20000;
+
+template <class Measure>
+QRectF CachedBounds(TextBoundsKey&& key, const Measure& measure) {
+    QHash<TextBoundsKey, QRectF>& cache = TextBoundsCache();
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd()) {
+        return found.value();
+    }
+    const QRectF bounds = measure();
+    if (cache.size() >= kTextBoundsCacheLimit) {
+        cache.clear();
+    }
+    cache.insert(std::move(key), bounds);
+    return bounds;
 }
 
 } // namespace
@@ -84,6 +129,12 @@ void CPainterDC::ApplyPenAndBrush() {
 }
 
 void CPainterDC::OnFontChanged() {
+    // Every control selects the system font again; making a QFont for it
+    // each time costs more than most of the picture.
+    if (m_qfontDescription && *m_qfontDescription == GetFontState()) {
+        return;
+    }
+    m_qfontDescription = GetFontState();
     m_qfont = CFont::ToQFont(GetFontState());
     m_painter->setFont(m_qfont);
 }
@@ -112,6 +163,14 @@ void CPainterDC::DrawLine(CPoint from, CPoint to) {
         m_painter->fillRect(line, SolidBrush(pen.lopnColor));
         return;
     }
+    // The 2-pixel outline pen, with its round ends, covers one pixel more on
+    // every side of such a line, end points included: the kit's lines are
+    // mostly of this kind.
+    if (IsTwoPixelSolid(pen) && ((x1 == x2) != (y1 == y2))) {
+        const QRect line(std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::abs(x2 - x1) + 2, std::abs(y2 - y1) + 2);
+        m_painter->fillRect(line, SolidBrush(pen.lopnColor));
+        return;
+    }
     m_painter->setPen(CurrentQPen());
     m_painter->drawLine(x1, y1, x2, y2);
 }
@@ -136,9 +195,20 @@ void CPainterDC::Rectangle(int l, int t, int r, int b) {
     m_painter->drawRect(OutlineRect(rc));
 }
 
+bool CPainterDC::IsTwoPixelSolid(const LOGPEN& pen) const {
+    // Only on whole-pixel translations: a print job's scaling strokes the
+    // pen differently.
+    return pen.lopnStyle == PS_SOLID && pen.lopnWidth == 2 &&
+           m_painter->transform().type() <= QTransform::TxTranslate;
+}
+
 bool CPainterDC::FillFramedRect(const CRect& rc) {
     const LOGPEN& pen = GetPenState();
     const LOGBRUSH& brush = GetBrushState();
+    if (IsTwoPixelSolid(pen)) {
+        FillWideFramedRect(rc, pen.lopnColor, brush);
+        return true;
+    }
     if (pen.lopnStyle != PS_SOLID || pen.lopnWidth > 1 || rc.Width() < 2 || rc.Height() < 2) {
         return false;
     }
@@ -158,6 +228,29 @@ bool CPainterDC::FillFramedRect(const CRect& rc) {
         m_painter->fillRect(QRect(rc.right - 1, rc.top + 1, 1, h - 2), frame);
     }
     return true;
+}
+
+void CPainterDC::FillWideFramedRect(const CRect& rc, COLORREF penColor, const LOGBRUSH& brush) {
+    // The 2-pixel pen strokes the outline of left..right-1 centred on its
+    // pixels, so the frame covers left-1..right-1 and top-1..bottom-1 in
+    // bands two pixels thick; a single pixel shows nothing at all.
+    const int w = rc.Width();
+    const int h = rc.Height();
+    if (w == 1 && h == 1) {
+        return;
+    }
+    const QBrush frame = SolidBrush(penColor);
+    if (w < 4 || h < 4) {
+        m_painter->fillRect(QRect(rc.left - 1, rc.top - 1, w + 1, h + 1), frame);
+        return;
+    }
+    m_painter->fillRect(QRect(rc.left - 1, rc.top - 1, w + 1, 2), frame);
+    m_painter->fillRect(QRect(rc.left - 1, rc.bottom - 2, w + 1, 2), frame);
+    m_painter->fillRect(QRect(rc.left - 1, rc.top + 1, 2, h - 3), frame);
+    m_painter->fillRect(QRect(rc.right - 2, rc.top + 1, 2, h - 3), frame);
+    if (brush.lbStyle != BS_HOLLOW) {
+        m_painter->fillRect(QRect(rc.left + 1, rc.top + 1, w - 3, h - 3), SolidBrush(brush.lbColor));
+    }
 }
 
 void CPainterDC::Ellipse(int l, int t, int r, int b) {
@@ -269,11 +362,13 @@ int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
     }
 
     const QRect box(n.left, n.top, n.Width(), n.Height());
+    if (!(flags & DT_SINGLELINE)) {
+        shown = LinesThatCanShow(shown, box.height());
+    }
     m_painter->save();
     m_painter->setClipRect(box, Qt::IntersectClip);
     m_painter->setPen(ToQColor(GetTextColor()));
-    m_painter->setFont(m_qfont);
-    const QRectF used = m_painter->boundingRect(QRectF(box), shown, option);
+    const QRectF used = TextBounds(shown, box, option);
     if (GetBkMode() == OPAQUE) {
         m_painter->fillRect(used, ToQColor(GetBkColor()));
     }
@@ -282,9 +377,47 @@ int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
     return qCeil(used.height());
 }
 
-CSize CPainterDC::GetTextExtent(const QString& text) const {
+QString CPainterDC::LinesThatCanShow(const QString& text, int boxHeight) const {
+    // Multi-line text starts at the top, and every line starts at least a
+    // line pitch below the one before, wrapped or not: lines past the box
+    // are clipped away, and laying them out would cost as much as a list of
+    // thousands of items.
     const QFontMetrics metrics(m_qfont, m_painter->device());
-    return {metrics.horizontalAdvance(text), metrics.height()};
+    const int pitch = std::max(1, std::min(metrics.height(), metrics.lineSpacing()));
+    const qsizetype keep = static_cast<qsizetype>(boxHeight / pitch) + 2;
+    qsizetype end = -1;
+    for (qsizetype line = 0; line < keep; ++line) {
+        end = text.indexOf(QLatin1Char('\n'), end + 1);
+        if (end < 0) {
+            return text;
+        }
+    }
+    return text.left(end);
+}
+
+QRectF CPainterDC::TextBounds(const QString& text, const QRect& box, const QTextOption& option) {
+    const QPaintDevice* device = m_painter->device();
+    TextBoundsKey key{text,
+                      box.size(),
+                      static_cast<int>(option.alignment()),
+                      static_cast<int>(option.wrapMode()),
+                      GetFontState(),
+                      device->logicalDpiX(),
+                      device->logicalDpiY()};
+    const QRectF atOrigin(QPointF(0, 0), QSizeF(box.size()));
+    return CachedBounds(std::move(key), [&] {
+               return m_painter->boundingRect(atOrigin, text, option);
+           }).translated(box.topLeft());
+}
+
+CSize CPainterDC::GetTextExtent(const QString& text) const {
+    const QPaintDevice* device = m_painter->device();
+    TextBoundsKey key{text, QSize(), -1, -1, GetFontState(), device->logicalDpiX(), device->logicalDpiY()};
+    const QRectF extent = CachedBounds(std::move(key), [&] {
+        const QFontMetrics metrics(m_qfont, device);
+        return QRectF(0, 0, metrics.horizontalAdvance(text), metrics.height());
+    });
+    return {static_cast<int>(extent.width()), static_cast<int>(extent.height())};
 }
 
 void CPainterDC::DrawIcon(int x, int y, const CIcon& icon, int cx, int cy) {

@@ -5,8 +5,10 @@
 #include <QFont>
 #include <QPainter>
 #include <memory>
+#include <optional>
 
 class QPaintDevice;
+class QTextOption;
 
 // The real drawing surface: QPainter on an image, a widget or a printer, with
 // the device-context conventions the pictures were designed for: no
@@ -50,6 +52,8 @@ private:
     void Init();
     void ApplyPenAndBrush();
     bool FillFramedRect(const CRect& rc);
+    bool IsTwoPixelSolid(const LOGPEN& pen) const;
+    void FillWideFramedRect(const CRect& rc, COLORREF penColor, const LOGBRUSH& brush);
     QPen CurrentQPen() const;
     QBrush CurrentQBrush() const;
     void DrawArcShape(bool pie, int l, int t, int r, int b, int x1, int y1, int x2, int y2);
@@ -57,7 +61,11 @@ private:
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
+    QString LinesThatCanShow(const QString& text, int boxHeight) const;
+    QRectF TextBounds(const QString& text, const QRect& box, const QTextOption& option);
+
     QFont m_qfont;
+    std::optional<LOGFONT> m_qfontDescription; // what m_qfont was made from
     // Fills in one colour run back to back (grid lines, frames); building a
     // brush for each of them costs more than the pixels of a thin line.
     QBrush m_solidBrush;

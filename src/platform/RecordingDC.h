@@ -45,6 +45,8 @@ public:
     CSize GetTextExtent(const QString& text) const override;
     void DrawIcon(int x, int y, const CIcon& icon, int cx = 16, int cy = 16) override;
     int GetDeviceCaps(int index) const override;
+    // The log holds every primitive a picture issues, visible or not.
+    bool KeepsHiddenDrawing() const override { return true; }
 
     static QString ColorText(COLORREF color);
 

@@ -18,10 +18,13 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 QString ShellFixture::WriteMockup(const QString& name, int count) {
     CSkelvarDoc document;
@@ -292,6 +295,7 @@ TEST_F(ShellFixture, RecentFilesKeepTheLastFourAndDropOneThatIsGone) {
         ASSERT_NE(App().OpenDocumentFile(files.last()), nullptr);
     }
     EXPECT_EQ(App().RecentFiles().Files(), QStringList({files[4], files[3], files[2], files[1]}));
+    QApplication::processEvents();
     EXPECT_EQ(first->text(), "&1 " + files[4]);
     EXPECT_TRUE(first->isEnabled());
 
@@ -417,11 +421,34 @@ TEST_F(ShellFixture, NewWindowShowsTheSameDocumentAndItsEdits) {
     EXPECT_EQ(TabText(Frame(), first), "Skelvar1:1*");
     EXPECT_EQ(TabText(Frame(), second), "Skelvar1:2*");
 
+    // The Window menu and the button at the end of the tabs list both windows.
+    const auto listed = [](QMenu* menu) {
+        emit menu->aboutToShow();
+        QStringList items;
+        for (const QAction* item : menu->actions()) {
+            if (item->isCheckable()) {
+                items << item->text() + (item->isChecked() ? "+" : "");
+            }
+        }
+        return items;
+    };
+    QMenu* windowMenu = Frame().menuBar()->actions()[3]->menu();
+    EXPECT_EQ(listed(windowMenu), QStringList({"&1 Skelvar1:1", "&2 Skelvar1:2+"}));
+    auto* listButton = Frame().MdiArea()->findChild<QToolButton*>("documentListButton");
+    ASSERT_NE(listButton, nullptr);
+    EXPECT_EQ(listed(listButton->menu()), QStringList({"Skelvar1:1", "Skelvar1:2+"}));
+
     // Closing one of two windows asks nothing and keeps the document.
     second->close();
     EXPECT_TRUE(m_prompts.questions.isEmpty());
     EXPECT_EQ(DocumentCount(), 1u);
     EXPECT_EQ(first->windowTitle(), "Skelvar1[*]");
+
+    // The last window of a modified mockup asks, and a cancel keeps it.
+    m_prompts.saveAnswers = {IDocumentHost::SaveChangesAnswer::Cancel};
+    EXPECT_FALSE(first->close());
+    EXPECT_EQ(m_prompts.questions, QStringList{"Save changes to Skelvar1?"});
+    EXPECT_EQ(Frame().ChildFrames(), QList<CChildFrame*>{first});
 }
 
 TEST_F(ShellFixture, WindowsDialogActivatesSavesAndCloses) {
@@ -461,6 +488,7 @@ TEST_F(ShellFixture, PaletteButtonArmsTheActiveViewAndIsDisabledWithoutADocument
     EXPECT_FALSE(web->actions()[1]->isChecked());
 
     QTest::mouseClick(Active()->View()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
+    QApplication::processEvents();
     EXPECT_FALSE(link->isChecked()) << "placing one control pops the button out";
 
     Run(ID_FILE_CLOSE);
@@ -528,11 +556,16 @@ TEST_F(ShellFixture, ShortcutsWorkAtOnceAndTheCaptionFollowsEveryChange) {
     QTest::keyClick(canvas, Qt::Key_Backspace, Qt::AltModifier);
     EXPECT_EQ(ActiveDocument().GetData()->GetCount(), 9);
 
-    // Clicks select and deselect, and the selection's commands follow without a menu.
+    // A click selects, and the selection's shortcuts work at once. Ctrl+Insert
+    // is an accelerator only: the canvas has no key of its own to fall back on.
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(600, 500));
+    QApplication::processEvents();
     EXPECT_FALSE(Frame().Action(ID_EDIT_COPY)->isEnabled());
+    CDiagramEntityList& entities = *ActiveDocument().GetData();
+    entities.GetClipboardHandler()->ClearPaste();
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(30, 10));
-    EXPECT_TRUE(Frame().Action(ID_EDIT_COPY)->isEnabled());
+    QTest::keyClick(canvas, Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(entities.GetClipboardHandler()->GetPasteCount(), 1);
 }
 
 // --- Application commands ----------------------------------------------------------------------------
@@ -584,4 +617,21 @@ TEST_F(ShellFixture, CommandStatesFollowTheActiveDocument) {
     check(&std::remove_reference_t<decltype(rows[0])>::emptyMockup, "an empty mockup");
     Run(ID_FILE_CLOSE_ALL);
     check(&std::remove_reference_t<decltype(rows[0])>::noDocument, "no document");
+}
+
+TEST_F(ShellFixture, PrintSetupChoosesThePrinterEveryWindowPrintsOn) {
+    ASSERT_TRUE(Start({WriteMockup("a.skelvar")}));
+    QList<QPrinter*> printers;
+    m_prompts.answerDialog = [&](QDialog& dialog) {
+        if (auto* setup = qobject_cast<QPageSetupDialog*>(&dialog)) {
+            printers << setup->printer();
+        } else if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+            printers << print->printer();
+        }
+        return int(QDialog::Rejected);
+    };
+    Run(ID_FILE_PRINT_SETUP);
+    Run(ID_WINDOW_NEW);
+    Run(ID_FILE_PRINT);
+    EXPECT_EQ(printers, QList<QPrinter*>({&App().Printer(), &App().Printer()}));
 }

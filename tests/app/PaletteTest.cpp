@@ -49,8 +49,11 @@ TEST(PaletteTest, TabsHoldTheCatalogueButtonsInOrder) {
         {32845, 32846},
     };
     ASSERT_EQ(palette.count(), labels.size());
+    EXPECT_TRUE(palette.HasPictures(PaletteTab::Common));
+    EXPECT_FALSE(palette.HasPictures(PaletteTab::Web)) << "pages are drawn when first shown";
     for (int tab = 0; tab < palette.count(); ++tab) {
         SCOPED_TRACE(labels[tab].toStdString());
+        palette.setCurrentIndex(tab);
         EXPECT_EQ(palette.tabText(tab), labels[tab]);
         const QList<QAction*> buttons = palette.Page(static_cast<PaletteTab>(tab))->actions();
         ASSERT_EQ(buttons.size(), commands[tab].size());

@@ -206,6 +206,49 @@ TEST(TableTest, StoredRectangleDoesNotDependOnTheZoom) {
     }
 }
 
+// The canvas fits tables without drawing them, to cull them by the rows they
+// will show; that must land exactly where drawing would.
+TEST(TableTest, FittingWithoutDrawingMatchesDrawing) {
+    struct Row {
+        const char* name;
+        const char* text;
+        double zoom;
+        double left, top, right, bottom;
+    };
+    const Row rows[] = {
+        {"default text", nullptr, 1.0, 100, 200, 356, 224},
+        {"zoom 0.5 with odd coordinates", nullptr, 0.5, 101, 201, 357, 225},
+        {"zoom 1.5", nullptr, 1.5, 100, 200, 356, 224},
+        {"one row shrinks a tall table", "A, B", 1.0, 0, 0, 200, 300},
+        {"many rows", "A\r\nB\r\nC\r\nD\r\nE\r\nF", 2.0, 10, 10, 60, 34},
+        {"no rows keeps the rectangle", "", 1.0, 100, 200, 356, 260},
+        {"tiny zoom", nullptr, 0.01, 100, 200, 356, 224},
+        {"far out", nullptr, 1.0, 100, 1e9, 356, 1e9 + 24},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CDiagramTable drawn;
+        CDiagramTable fitted;
+        for (CDiagramTable* table : {&drawn, &fitted}) {
+            if (row.text != nullptr) {
+                table->SetText(QString::fromLatin1(row.text));
+            }
+            table->SetRect(row.left, row.top, row.right, row.bottom);
+        }
+        DrawLog(drawn, row.zoom);
+        fitted.FitToDrawing(row.zoom);
+        EXPECT_EQ(fitted.GetRect(), drawn.GetRect());
+
+        // A changed text is counted again.
+        for (CDiagramTable* table : {&drawn, &fitted}) {
+            table->SetText(QStringLiteral("X\r\nY"));
+        }
+        DrawLog(drawn, row.zoom);
+        fitted.FitToDrawing(row.zoom);
+        EXPECT_EQ(fitted.GetRect(), drawn.GetRect());
+    }
+}
+
 TEST(TableTest, RowsRunPastTheBottomAndMissingCellsStayEmpty) {
     CDiagramTable table;
     table.SetText("A, B\r\nX\r\nY\r\nZ");

@@ -40,18 +40,17 @@ public:
     int m_draws = 0;
 };
 
-// Counts its drawing; can claim that drawing changes it.
+// Counts its drawing and the canvas's requests to fit it.
 class CCountingEntity : public CDiagramEntity {
 public:
-    explicit CCountingEntity(bool drawChangesEntity = false) : m_drawChangesEntity(drawChangesEntity) {}
     void DrawContent(CDC* dc, CRect rect) override {
         ++m_draws;
         CDiagramEntity::DrawContent(dc, rect);
     }
-    bool DrawChangesEntity() const override { return m_drawChangesEntity; }
+    void FitToDrawing(double) override { ++m_fits; }
 
     int m_draws = 0;
-    bool m_drawChangesEntity;
+    int m_fits = 0;
 };
 
 // Lets the tests run one tick of the panning timer.

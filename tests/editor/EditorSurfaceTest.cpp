@@ -191,16 +191,13 @@ TEST_F(EditorTest, PaintShowsEntitiesAtTheZoomAndTheOutsideColourBeyondThePage) 
     EXPECT_EQ(zoomedOut.pixel(399, 299), kWhite);
 }
 
-TEST_F(EditorTest, PaintSkipsEntitiesOutsideTheWindowUnlessDrawingChangesThem) {
+TEST_F(EditorTest, PaintFitsEveryEntityButDrawsOnlyThoseItShows) {
     auto* visible = Add<CCountingEntity>(CRect(10, 10, 50, 50));
     auto* hidden = Add<CCountingEntity>(CRect(3000, 3000, 3050, 3050));
-    auto* fitting = new CCountingEntity(true);
-    fitting->SetRect(4000, 4000, 4050, 4050);
-    container.Add(fitting);
     Canvas()->repaint();
     EXPECT_GT(visible->m_draws, 0);
     EXPECT_EQ(hidden->m_draws, 0);
-    EXPECT_GT(fitting->m_draws, 0);
+    EXPECT_GT(hidden->m_fits, 0);
 
     // Printing draws everything, deselected.
     hidden->Select(true);

@@ -15,6 +15,16 @@ bool IsBlack(const QImage& image, int x, int y) {
     return image.pixel(x, y) == qRgb(0, 0, 0);
 }
 
+// Axis-aligned lines and frames are filled rather than stroked; the pixels
+// must be exactly the painter's stroke, for the thin cosmetic pen (flat ends)
+// and for the 2-pixel outline pen (round ends and joins).
+QPen StrokeOf(int width, const QColor& color) {
+    QPen pen(color, width <= 1 ? 0 : width);
+    pen.setCapStyle(width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+    pen.setJoinStyle(width <= 1 ? Qt::MiterJoin : Qt::RoundJoin);
+    return pen;
+}
+
 } // namespace
 
 TEST(PainterDCTest, RectangleLeavesRightAndBottomEdgesOut) {
@@ -93,7 +103,7 @@ TEST(PainterDCTest, AbsurdCoordinatesDrawWithoutFailing) {
     SUCCEED();
 }
 
-TEST(PainterDCTest, ThinLinesCoverThePixelsOfTheCosmeticStroke) {
+TEST(PainterDCTest, LinesCoverThePixelsOfThePaintersStroke) {
     struct Row {
         const char* name;
         CPoint from;
@@ -109,58 +119,65 @@ TEST(PainterDCTest, ThinLinesCoverThePixelsOfTheCosmeticStroke) {
         {"past the edges", {-5, 15}, {50, 15}},
         {"diagonal", {2, 2}, {20, 30}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        QImage drawn = WhiteImage(40, 40);
-        QImage stroked = WhiteImage(40, 40);
-        {
-            CPainterDC dc(&drawn);
-            dc.SetWindowOrg(-1, -2);
-            dc.SelectStockObject(BLACK_PEN);
-            dc.MoveTo(row.from);
-            dc.LineTo(row.to);
+    for (const int width : {1, 2}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(QString("%1, width %2").arg(row.name).arg(width).toStdString());
+            QImage drawn = WhiteImage(40, 40);
+            QImage stroked = WhiteImage(40, 40);
+            {
+                CPainterDC dc(&drawn);
+                dc.SetWindowOrg(-1, -2);
+                CPen pen(PS_SOLID, width, 0x000000);
+                dc.SelectObject(&pen);
+                dc.MoveTo(row.from);
+                dc.LineTo(row.to);
+            }
+            {
+                QPainter painter(&stroked);
+                painter.translate(1, 2);
+                painter.setPen(StrokeOf(width, Qt::black));
+                painter.drawLine(row.from.x, row.from.y, row.to.x, row.to.y);
+            }
+            EXPECT_EQ(drawn, stroked);
         }
-        {
-            QPainter painter(&stroked);
-            painter.translate(1, 2);
-            QPen pen(Qt::black, 0);
-            pen.setCapStyle(Qt::FlatCap);
-            painter.setPen(pen);
-            painter.drawLine(row.from.x, row.from.y, row.to.x, row.to.y);
-        }
-        EXPECT_EQ(drawn, stroked);
     }
 }
 
-TEST(PainterDCTest, ThinFramedRectanglesCoverThePixelsOfTheStrokedOnes) {
-    for (int w = 1; w <= 5; ++w) {
-        for (int h = 1; h <= 5; ++h) {
-            for (const bool hollow : {false, true}) {
-                SCOPED_TRACE(QString("%1 x %2%3").arg(w).arg(h).arg(hollow ? " hollow" : "").toStdString());
-                QImage drawn = WhiteImage(16, 16);
-                QImage stroked = WhiteImage(16, 16);
-                {
-                    CPainterDC dc(&drawn);
-                    CPen pen(PS_SOLID, 1, 0x0000FF);
-                    CBrush brush(0xFF0000);
-                    dc.SelectObject(&pen);
-                    if (hollow) {
-                        dc.SelectStockObject(NULL_BRUSH);
-                    } else {
-                        dc.SelectObject(&brush);
+TEST(PainterDCTest, FramedRectanglesCoverThePixelsOfTheStrokedOnes) {
+    for (const int width : {1, 2}) {
+        for (int w = 1; w <= 6; ++w) {
+            for (int h = 1; h <= 6; ++h) {
+                for (const bool hollow : {false, true}) {
+                    SCOPED_TRACE(QString("%1 x %2%3, width %4")
+                                     .arg(w)
+                                     .arg(h)
+                                     .arg(hollow ? " hollow" : "")
+                                     .arg(width)
+                                     .toStdString());
+                    QImage drawn = WhiteImage(16, 16);
+                    QImage stroked = WhiteImage(16, 16);
+                    {
+                        CPainterDC dc(&drawn);
+                        dc.SetWindowOrg(-1, 0);
+                        CPen pen(PS_SOLID, width, 0x0000FF);
+                        CBrush brush(0xFF0000);
+                        dc.SelectObject(&pen);
+                        if (hollow) {
+                            dc.SelectStockObject(NULL_BRUSH);
+                        } else {
+                            dc.SelectObject(&brush);
+                        }
+                        dc.Rectangle(3, 4, 3 + w, 4 + h);
                     }
-                    dc.Rectangle(3, 4, 3 + w, 4 + h);
+                    {
+                        QPainter painter(&stroked);
+                        painter.translate(1, 0);
+                        painter.setPen(StrokeOf(width, QColor(255, 0, 0)));
+                        painter.setBrush(hollow ? QBrush(Qt::NoBrush) : QBrush(QColor(0, 0, 255)));
+                        painter.drawRect(QRect(3, 4, w - 1, h - 1));
+                    }
+                    EXPECT_EQ(drawn, stroked);
                 }
-                {
-                    QPainter painter(&stroked);
-                    QPen pen(QColor(255, 0, 0), 0);
-                    pen.setCapStyle(Qt::FlatCap);
-                    pen.setJoinStyle(Qt::MiterJoin);
-                    painter.setPen(pen);
-                    painter.setBrush(hollow ? QBrush(Qt::NoBrush) : QBrush(QColor(0, 0, 255)));
-                    painter.drawRect(QRect(3, 4, w - 1, h - 1));
-                }
-                EXPECT_EQ(drawn, stroked);
             }
         }
     }

@@ -1,0 +1,249 @@
+// Drawing costs on mixed mockups of all 46 kinds, each measured against its
+// floor in the same iteration, so that both see the same machine:
+//
+// - Repaint: a full repaint of a 1920 x 1080 canvas showing the middle of a
+//   page ten times the window, against bare QPainter drawing the visible
+//   controls' rectangles and texts onto an image of the window's size.
+// - Snapshot: the snapshot of a whole mockup encoded as PNG, against filling
+//   an image of the same size, drawing every control's rectangle and text
+//   with QPainter and encoding that as PNG.
+// - LongList: one drawing of a list-like control whose text has 20,000 items.
+//
+// The time reported is the work's processor time; the counters give the
+// floor's median and the ratio of the medians within the run. Run with repetitions and read the
+// median rows:
+//
+//   build/bench/bench/drawing_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "MixedMockup.h"
+
+#include "app/SnapshotExport.h"
+#include "controls/ControlCatalogue.h"
+#include "editor/DiagramEditor.h"
+#include "model/DiagramEntity.h"
+#include "model/DiagramEntityList.h"
+#include "platform/Font.h"
+#include "platform/GdiObject.h"
+#include "platform/PainterDC.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kWindowWidth = 1920;
+constexpr int kWindowHeight = 1080;
+constexpr int kPageScale = 10;
+const CSize kRepaintPage(kWindowWidth * kPageScale, kWindowHeight * kPageScale);
+// The window shows the middle of the page.
+const QPoint kScroll((kRepaintPage.cx - kWindowWidth) / 2, (kRepaintPage.cy - kWindowHeight) / 2);
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The processor time of this thread, which does all the drawing and
+// encoding: the machines are shared, and wall time counts the others' work.
+double SecondsOf(const std::function<void()>& step) {
+    const double start = ThreadSeconds();
+    step();
+    return ThreadSeconds() - start;
+}
+
+// Runs the work and its floor once per iteration, reports the work's time
+// and sets the floor's median and the ratio of the medians as counters.
+void MeasureAgainstFloor(benchmark::State& state, const std::function<void()>& work,
+                         const std::function<void()>& floor) {
+    std::vector<double> workTimes;
+    std::vector<double> floorTimes;
+    for (auto _ : state) {
+        const double seconds = SecondsOf(work);
+        state.SetIterationTime(seconds);
+        workTimes.push_back(seconds);
+        floorTimes.push_back(SecondsOf(floor));
+    }
+    const double floorMedian = Median(floorTimes);
+    state.counters["floor_ms"] = floorMedian * 1e3;
+    state.counters["ratio"] = floorMedian > 0.0 ? Median(workTimes) / floorMedian : 0.0;
+}
+
+QFont SystemQFont() {
+    return CFont::ToQFont(static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont());
+}
+
+// What the floor draws of a control: its rectangle and its text.
+struct Shape {
+    QRect rect;
+    QString text;
+};
+
+std::vector<Shape> ShapesOf(const CDiagramEntityList& container, const QRect& window) {
+    std::vector<Shape> shapes;
+    for (int i = 0; i < container.GetCount(); ++i) {
+        const CDiagramEntity* entity = container.GetAt(i);
+        const CRect r = entity->GetRect();
+        const QRect rect(r.left, r.top, r.Width(), r.Height());
+        if (rect.intersects(window)) {
+            shapes.push_back({rect.translated(-window.topLeft()), entity->GetText()});
+        }
+    }
+    return shapes;
+}
+
+// The least drawing the controls can cost: a white image, then each
+// rectangle framed and its text laid in, with pen, brush and font set once.
+void PaintShapes(QImage& image, const std::vector<Shape>& shapes, const QFont& font) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.setFont(font);
+    for (const Shape& shape : shapes) {
+        painter.drawRect(shape.rect.adjusted(0, 0, -1, -1));
+        painter.drawText(shape.rect, Qt::AlignLeft | Qt::AlignTop, shape.text);
+    }
+}
+
+QByteArray EncodePng(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void BM_Repaint(benchmark::State& state) {
+    CDiagramEntityList container;
+    FillMixedMockup(container, static_cast<int>(state.range(0)), kRepaintPage);
+    CDiagramEditor editor;
+    editor.resize(kWindowWidth, kWindowHeight);
+    editor.show();
+    QApplication::processEvents();
+    editor.Initialize(editor.GetClientRect(), &container);
+    // The controls are measured here; the grid has its own benchmark.
+    editor.m_gridVisible = false;
+    editor.SetupScrollbars();
+    // The scroll bars take their room from the window; the canvas keeps the full size.
+    editor.resize(QSize(kWindowWidth, kWindowHeight) + editor.size() - editor.viewport()->size());
+    QApplication::processEvents();
+    editor.SetupScrollbars();
+    editor.SetHScroll(kScroll.x());
+    editor.SetVScroll(kScroll.y());
+    QApplication::processEvents();
+    if (editor.viewport()->size() != QSize(kWindowWidth, kWindowHeight)) {
+        state.SkipWithError("the canvas does not have the window's size");
+        return;
+    }
+
+    const std::vector<Shape> shapes =
+        ShapesOf(container, QRect(kScroll, QSize(kWindowWidth, kWindowHeight)));
+    const QFont font = SystemQFont();
+    QImage image(kWindowWidth, kWindowHeight, QImage::Format_RGB32);
+    MeasureAgainstFloor(
+        state, [&] { editor.viewport()->repaint(); }, [&] { PaintShapes(image, shapes, font); });
+    state.counters["visible"] = static_cast<double>(shapes.size());
+}
+
+// A page whose area grows with the count, about as crowded as a real
+// mockup, so that the picture's size follows the number of controls.
+CSize SnapshotPage(int count) {
+    const double area = count * 1500.0;
+    const int width = static_cast<int>(std::sqrt(area * 16.0 / 9.0));
+    return {width, static_cast<int>(area / width)};
+}
+
+void BM_Snapshot(benchmark::State& state) {
+    CDiagramEntityList container;
+    FillMixedMockup(container, static_cast<int>(state.range(0)), SnapshotPage(static_cast<int>(state.range(0))));
+    const QFont font = SystemQFont();
+    QSize size;
+    std::vector<Shape> shapes;
+    MeasureAgainstFloor(
+        state,
+        [&] {
+            const QImage snapshot = RenderSnapshot(container);
+            benchmark::DoNotOptimize(EncodePng(snapshot).size());
+            size = snapshot.size();
+        },
+        [&] {
+            // The same picture size and controls as the snapshot just made.
+            if (shapes.empty()) {
+                shapes = ShapesOf(container, QRect(QPoint(0, 0), size));
+            }
+            QImage image(size, QImage::Format_RGB32);
+            PaintShapes(image, shapes, font);
+            benchmark::DoNotOptimize(EncodePng(image).size());
+        });
+    state.counters["megapixels"] = size.width() * static_cast<double>(size.height()) * 1e-6;
+}
+
+struct LongListKind {
+    ControlKindId id;
+    const char* separator;
+};
+
+const LongListKind kLongLists[] = {
+    {ControlKindId::ListBox, "\r\n"}, {ControlKindId::Tab, ", "},       {ControlKindId::MenuBar, ", "},
+    {ControlKindId::Tree, "\r\n"},    {ControlKindId::Accordion, "\r\n"}, {ControlKindId::LinkBar, ", "},
+};
+
+// One drawing of a control at its default size whose text has 20,000 items.
+void BM_LongList(benchmark::State& state) {
+    const LongListKind& kind = kLongLists[state.range(0)];
+    const ControlKind& row = ControlCatalogue()[static_cast<size_t>(kind.id)];
+    std::unique_ptr<CDiagramEntity> control(row.create());
+    QStringList items;
+    for (int i = 0; i < 20000; ++i) {
+        items << QStringLiteral("Item %1").arg(i);
+    }
+    control->SetText(items.join(QString::fromLatin1(kind.separator)));
+    control->SetRect(10, 10, 10 + row.defaultSize.cx, 10 + row.defaultSize.cy);
+    state.SetLabel(row.kindName.toStdString());
+
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CPainterDC dc(&image);
+    for (auto _ : state) {
+        control->Draw(&dc, 1.0);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_Repaint)->Arg(10000)->Arg(100000)->ArgName("controls")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Snapshot)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->ArgName("controls")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongList)->DenseRange(0, 5)->ArgName("kind")->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
