@@ -24,6 +24,8 @@ enum AppCommandId {
     ID_PREV_PANE = 57681,
     ID_VIEW_TOOLBAR = 59392,
     ID_VIEW_STATUS_BAR = 59393,
+    ID_VIEW_SHOW_GRID = 32874,
+    ID_VIEW_SNAP_TO_GRID = 32875,
 };
 
 constexpr int kRecentFileCount = 4;

@@ -4,6 +4,7 @@
 #include "app/ChildFrame.h"
 #include "app/MainFrame.h"
 #include "app/SkelvarApp.h"
+#include "app/ViewPreferences.h"
 #include "app/ViewCommands.h"
 #include "editor/EditorCommandIds.h"
 
@@ -82,6 +83,16 @@ CCommandRegistry BuildAppCommands() {
          .target = CommandTarget::MainFrame,
          .action = ActOn<Frame>([](Frame& f) { f.ToggleStatusBar(); }, nullptr,
                                 [](const Frame& f) { return f.IsStatusBarShown(); })},
+        {.id = ID_VIEW_SHOW_GRID, .text = QStringLiteral("Show &Grid"),
+         .prompt = QStringLiteral("Show or hide the grid in every window"), .tooltip = QStringLiteral("Show Grid"),
+         .target = CommandTarget::Application,
+         .action = ActOn<App>([](App& a) { a.ViewPreferences().SetGridShown(!a.ViewPreferences().IsGridShown()); },
+                              nullptr, [](const App& a) { return a.ViewPreferences().IsGridShown(); })},
+        {.id = ID_VIEW_SNAP_TO_GRID, .text = QStringLiteral("S&nap to Grid"),
+         .prompt = QStringLiteral("Snap controls to the grid when they are placed, moved or sized"),
+         .tooltip = QStringLiteral("Snap to Grid"), .target = CommandTarget::Application,
+         .action = ActOn<App>([](App& a) { a.ViewPreferences().SetSnapToGrid(!a.ViewPreferences().IsSnapToGrid()); },
+                              nullptr, [](const App& a) { return a.ViewPreferences().IsSnapToGrid(); })},
         // --- Window -------------------------------------------------------------------
         {.id = ID_WINDOW_NEW, .text = QStringLiteral("&New Window"),
          .prompt = QStringLiteral("Open another window for the active document"),
@@ -133,7 +144,8 @@ const std::vector<MenuLayout>& MainMenuLayout() {
     static const std::vector<MenuLayout> menus = {
         {QStringLiteral("&File"),
          {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_CLOSE, ID_FILE_CLOSE_ALL, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_SAVE_ALL,
-          kSeparator, ID_EXPORT_SNAPSHOT_PNG, ID_FILE_EXPORT_ALL_SNAPSHOTS, ID_EXPORT_SNAPSHOT_CLIPBOARD,
+          kSeparator, ID_EXPORT_SNAPSHOT_PNG, ID_EXPORT_SNAPSHOT_PNG_2X, ID_EXPORT_SNAPSHOT_PNG_3X,
+          ID_EXPORT_SNAPSHOT_PDF, ID_EXPORT_SNAPSHOT_SVG, ID_FILE_EXPORT_ALL_SNAPSHOTS, ID_EXPORT_SNAPSHOT_CLIPBOARD,
           ID_EXPORT_MOCKUP, ID_IMPORT_MOCKUP, kSeparator, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
           ID_FILE_PRINT_SETUP, kSeparator, ID_FILE_MRU_FILE1, kSeparator, ID_APP_EXIT}},
         {QStringLiteral("&Edit"),
@@ -141,7 +153,9 @@ const std::vector<MenuLayout>& MainMenuLayout() {
           ID_EDIT_SELECT_ALL, kSeparator, ID_EDIT_GROUP, ID_EDIT_UNGROUP, ID_EDIT_BRING_TO_FRONT, ID_EDIT_BRING_FORWARD,
           ID_EDIT_SEND_BACKWARD, ID_EDIT_SEND_TO_BACK, kSeparator, ID_EDIT_DUPLICATE, ID_EDIT_MULTIDRAW,
           ID_EDIT_PROPERTIES}},
-        {QStringLiteral("&View"), {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR}},
+        {QStringLiteral("&View"),
+         {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ACTUAL_SIZE,
+          ID_VIEW_ZOOM_TO_FIT, kSeparator, ID_VIEW_SHOW_GRID, ID_VIEW_SNAP_TO_GRID}},
         {QStringLiteral("&Window"), {ID_WINDOW_NEW, kSeparator, kWindowList, ID_WINDOW_MANAGER}},
         {QStringLiteral("&Help"),
          {ID_HELP_CONTENTS, kSeparator, ID_HELP_HOME, ID_HELP_FEEDBACK, kSeparator, ID_APP_ABOUT}},

@@ -25,6 +25,15 @@ void CDialogPrompts::ShowError(const QString& message) {
     QMessageBox::warning(m_parent, QStringLiteral("Skelvar"), message);
 }
 
+bool CDialogPrompts::AskYesNo(const QString& question) {
+    return QMessageBox::question(m_parent, QStringLiteral("Skelvar"), question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void CDialogPrompts::ShowWarning(const QString& message) {
+    QMessageBox::warning(m_parent, QStringLiteral("Skelvar"), message);
+}
+
 int CDialogPrompts::ExecDialog(QDialog& dialog) {
     return dialog.exec();
 }

@@ -15,6 +15,8 @@ public:
     QString AskSavePath(const QString& suggestedPath, const QString& filter) override;
     void ShowError(const QString& message) override;
     int ExecDialog(QDialog& dialog) override;
+    bool AskYesNo(const QString& question) override;
+    void ShowWarning(const QString& message) override;
 
 private:
     QWidget* m_parent; // not owned

@@ -12,6 +12,8 @@
 #include "app/SkelvarApp.h"
 #include "app/SkelvarView.h"
 #include "app/ViewCommands.h"
+#include "app/ViewPreferences.h"
+#include "app/ViewZoom.h"
 #include "app/WindowsDlg.h"
 #include "document/SkelvarDoc.h"
 #include "framework/CmdUI.h"
@@ -21,6 +23,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMimeData>
@@ -169,6 +173,9 @@ void CMainFrame::CreatePalette() {
 
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
+    m_zoomIndicator = new QLabel(bar);
+    m_zoomIndicator->setToolTip(QStringLiteral("Zoom"));
+    bar->addPermanentWidget(m_zoomIndicator);
     m_indicators = new CKeyboardIndicators(bar, QGuiApplication::platformName() == QLatin1String("xcb"));
     connect(bar, &QStatusBar::messageChanged, this, &CMainFrame::ShowReadyWhenIdle);
     bar->showMessage(kReady);
@@ -237,8 +244,10 @@ CChildFrame* CMainFrame::CreateChildFrame(CSkelvarDoc* document) {
         }
     });
     connect(frame->View(), &CDiagramEditor::commandStateChanged, frame, [this] { ScheduleCommandStateUpdate(); });
+    connect(frame->View(), &CDiagramEditor::zoomChanged, frame, [this] { UpdateZoomIndicator(); });
     frame->showMaximized();
     frame->OnInitialUpdate();
+    m_app.ViewPreferences().Attach(*frame->View());
     ActivateFrame(frame);
     UpdateCaptions();
     return frame;
@@ -263,6 +272,7 @@ void CMainFrame::ActivateFrame(CChildFrame* frame) {
     m_mdiArea->setActiveSubWindow(frame);
     frame->View()->setFocus();
     UpdateCaptions();
+    UpdateZoomIndicator();
     ScheduleCommandStateUpdate();
 }
 
@@ -318,6 +328,7 @@ void CMainFrame::ForgetChildFrame(CChildFrame* frame) {
         m_app.RemoveDocument(document);
     }
     UpdateCaptions();
+    UpdateZoomIndicator();
     ScheduleCommandStateUpdate();
 }
 
@@ -326,6 +337,7 @@ void CMainFrame::OnDocumentWindowActivated(QMdiSubWindow* window) {
         m_activeChild = frame;
     }
     UpdateCaptions();
+    UpdateZoomIndicator();
     ScheduleCommandStateUpdate();
 }
 
@@ -386,6 +398,12 @@ void CMainFrame::UpdateCaptions() {
         setWindowTitle(QStringLiteral("Skelvar"));
         setWindowModified(false);
     }
+}
+
+void CMainFrame::UpdateZoomIndicator() {
+    const CChildFrame* active = ActiveChildFrame();
+    const CSkelvarView* view = active != nullptr ? active->View() : nullptr;
+    m_zoomIndicator->setText(view != nullptr ? CViewZoom::PercentText(view->GetZoom()) : QString());
 }
 
 // --- Commands -------------------------------------------------------------------------------
@@ -496,6 +514,14 @@ void CMainFrame::ShowError(const QString& message) {
 
 int CMainFrame::ExecDialog(QDialog& dialog) {
     return m_prompts->ExecDialog(dialog);
+}
+
+bool CMainFrame::AskYesNo(const QString& question) {
+    return m_prompts->AskYesNo(question);
+}
+
+void CMainFrame::ShowWarning(const QString& message) {
+    m_prompts->ShowWarning(message);
 }
 
 // --- Closing and dropped files ----------------------------------------------------------------

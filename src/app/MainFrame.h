@@ -14,6 +14,7 @@ class CKeyboardIndicators;
 class CMyTabCtrl;
 class CSkelvarApp;
 class CSkelvarDoc;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -85,6 +86,9 @@ public:
     // Brings the states up to date now if a change is waiting for it.
     void FlushCommandStateUpdate();
     void UpdateCaptions();
+    // The active view's zoom, in the status bar.
+    void UpdateZoomIndicator();
+    QLabel* ZoomIndicator() const { return m_zoomIndicator; }
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CCmdUI& state) override;
@@ -94,6 +98,8 @@ public:
     QString AskSavePath(const QString& suggestedPath, const QString& filter) override;
     void ShowError(const QString& message) override;
     int ExecDialog(QDialog& dialog) override;
+    bool AskYesNo(const QString& question) override;
+    void ShowWarning(const QString& message) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,6 +133,7 @@ private:
     QToolBar* m_paletteBar = nullptr;
     CMyTabCtrl* m_paletteTabs = nullptr;
     CKeyboardIndicators* m_indicators = nullptr;
+    QLabel* m_zoomIndicator = nullptr;
     QMdiArea* m_mdiArea = nullptr;
     QMenu* m_windowMenu = nullptr;
     QAction* m_windowListEnd = nullptr; // the item the window list goes before

@@ -2,7 +2,9 @@
 
 #include "app/AboutDlg.h"
 #include "app/AppCommands.h"
+#include "app/DocumentGuard.h"
 #include "app/MainFrame.h"
+#include "app/ViewPreferences.h"
 #include "document/SkelvarDoc.h"
 #include "framework/DocumentHost.h"
 
@@ -20,10 +22,13 @@ CSkelvarApp::CSkelvarApp(std::unique_ptr<QSettings> settings, IDocumentHost* pro
                           : std::make_unique<QSettings>(QStringLiteral("Skelvar"), QStringLiteral("Skelvar"))),
       m_prompts(prompts),
       m_docTemplate(CSkelvarDoc::GetTemplateString()),
+      m_viewPreferences(std::make_unique<CViewPreferences>(*m_settings)),
       m_urlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }) {}
 
 CSkelvarApp::~CSkelvarApp() {
-    // The windows go before the documents they show.
+    // The guard asks through the frame; the windows go before the documents
+    // they show.
+    m_guard.reset();
     m_mainFrame.reset();
 }
 
@@ -32,12 +37,15 @@ bool CSkelvarApp::InitInstance(const QStringList& files) {
     m_mainFrame = std::make_unique<CMainFrame>(*this, m_prompts);
     m_mainFrame->RestoreLayout(*m_settings);
     m_mainFrame->setAcceptDrops(true);
+    m_guard = std::make_unique<CDocumentGuard>(m_mainFrame->Prompts(), *m_settings);
 
-    bool opened = files.isEmpty() ? OnFileNew() != nullptr : false;
+    const bool recovered =
+        m_guard->OfferRecovery([this](const RecoveryEntry& entry) { return RecoverDocument(entry); }) > 0;
+    bool opened = files.isEmpty() && !recovered ? OnFileNew() != nullptr : false;
     for (const QString& file : files) {
         opened = OpenDocumentFile(file) != nullptr || opened;
     }
-    if (!opened) {
+    if (!opened && !recovered) {
         return false;
     }
     m_mainFrame->show();
@@ -84,8 +92,20 @@ CSkelvarDoc* CSkelvarApp::OnFileNew() {
     CSkelvarDoc* document = NewDocument();
     document->OnNewDocument();
     document->SetTitle(m_docTemplate.GetDocString(CDocTemplate::docName) + QString::number(++m_untitledCount));
+    m_guard->Attach(*document);
     m_mainFrame->CreateChildFrame(document);
     return document;
+}
+
+// Opens modified, under its original path or title, in a window of its own.
+bool CSkelvarApp::RecoverDocument(const RecoveryEntry& entry) {
+    CSkelvarDoc* document = NewDocument();
+    if (!m_guard->Recover(entry, *document)) {
+        m_documents.pop_back();
+        return false;
+    }
+    m_mainFrame->CreateChildFrame(document);
+    return true;
 }
 
 CSkelvarDoc* CSkelvarApp::FindOpenDocument(const QString& path) const {
@@ -110,11 +130,16 @@ CSkelvarDoc* CSkelvarApp::OpenDocumentFile(const QString& path) {
         return nullptr;
     }
     AddRecentFile(document->GetPathName());
+    m_guard->Attach(*document);
     m_mainFrame->CreateChildFrame(document);
     return document;
 }
 
+// A clean close: the document's recovery file goes with it.
 void CSkelvarApp::RemoveDocument(CSkelvarDoc* document) {
+    if (m_guard != nullptr) {
+        m_guard->Release(*document);
+    }
     std::erase_if(m_documents, [document](const auto& owned) { return owned.get() == document; });
 }
 

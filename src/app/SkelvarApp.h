@@ -12,16 +12,23 @@
 #include <memory>
 #include <vector>
 
+class CDocumentGuard;
 class CMainFrame;
 class CSkelvarDoc;
+class CViewPreferences;
+struct RecoveryEntry;
 class IDocumentHost;
 class QPrinter;
 class QUrl;
 
 // The application: settings, the recent-file list, the mockup documents in
 // the order they were opened, the main frame, and the application-wide
-// commands (new, open, print setup, recent files, exit, about, web pages).
-// It is the last link of the command chain.
+// commands (new, open, print setup, recent files, exit, about, web pages,
+// the grid choices). It is the last link of the command chain.
+//
+// Every open document is autosaved and its file watched (CDocumentGuard);
+// at start-up, documents that a run which did not end cleanly left behind
+// are offered for recovery before the files named are opened.
 class CSkelvarApp : public QObject, public CCmdTarget {
     Q_OBJECT
 
@@ -32,9 +39,10 @@ public:
     explicit CSkelvarApp(std::unique_ptr<QSettings> settings = nullptr, IDocumentHost* prompts = nullptr);
     ~CSkelvarApp() override;
 
-    // Start-up: the recent files, the main frame with its saved layout, then
-    // the files named (a new mockup when none is), and the main window
-    // shown. False when none of the named files could be opened.
+    // Start-up: the recent files, the main frame with its saved layout, the
+    // recovery offer, then the files named (a new mockup when none is and
+    // nothing was recovered), and the main window shown. False when nothing
+    // could be opened or recovered.
     bool InitInstance(const QStringList& files);
     // Writes the recent files and the frame's layout; the frame calls it when it closes.
     void SaveState();
@@ -45,6 +53,9 @@ public:
     const CDocTemplate& DocTemplate() const { return m_docTemplate; }
     // The printer Print Setup sets up and every print uses; made on first use.
     QPrinter& Printer();
+    CViewPreferences& ViewPreferences() const { return *m_viewPreferences; }
+    // Null before InitInstance.
+    CDocumentGuard* Guard() const { return m_guard.get(); }
 
     // The open documents in the template's order (the order they were opened).
     std::vector<CSkelvarDoc*> Documents() const;
@@ -73,6 +84,7 @@ signals:
 
 private:
     CSkelvarDoc* NewDocument();
+    bool RecoverDocument(const RecoveryEntry& entry);
     CSkelvarDoc* FindOpenDocument(const QString& path) const;
     void AddRecentFile(const QString& path);
     void RemoveRecentFile(const QString& path);
@@ -83,6 +95,10 @@ private:
     CDocTemplate m_docTemplate;
     std::unique_ptr<QPrinter> m_printer; // made on first use
     std::vector<std::unique_ptr<CSkelvarDoc>> m_documents;
+    // Both go before the documents: a document's recovery file goes with a
+    // clean end, and the views are let go.
+    std::unique_ptr<CViewPreferences> m_viewPreferences;
+    std::unique_ptr<CDocumentGuard> m_guard;
     int m_untitledCount = 0;
     std::function<void(const QUrl&)> m_urlOpener;
     // Destroyed first: its windows hold views of the documents above.

@@ -75,7 +75,9 @@ TEST_F(ShellFixture, MenusHoldTheCommandsInOrderWithTheirTexts) {
         {"&File",
          {{57600, "&New\tCtrl+N"}, {57601, "&Open...\tCtrl+O"}, {57602, "&Close"}, {32811, "Close All"},
           {57603, "&Save\tCtrl+S"}, {57604, "Save &As..."}, {32800, "Save All"}, {kSep, ""},
-          {32801, "Export Snapshot to PNG file"}, {32803, "Export All Snapshots"},
+          {32801, "Export Snapshot to PNG file"}, {32878, "Export as PNG at 2x..."},
+          {32879, "Export as PNG at 3x..."}, {32876, "Export as PDF..."}, {32877, "Export as SVG..."},
+          {32803, "Export All Snapshots"},
           {32804, "Export Snapshot to Clipboard"}, {32805, "Export Mockup"}, {32806, "Import Mockup"}, {kSep, ""},
           {57607, "&Print...\tCtrl+P"}, {57609, "Print Pre&view"}, {57606, "P&rint Setup..."}, {kSep, ""},
           {57616, "Recent File"}, {kSep, ""}, {57665, "E&xit"}}},
@@ -85,7 +87,10 @@ TEST_F(ShellFixture, MenusHoldTheCommandsInOrderWithTheirTexts) {
           {57642, "Select All\tCtrl+A"}, {kSep, ""}, {3278, "Group"}, {3279, "Ungroup"}, {3281, "Bring to Front"},
           {3283, "Bring Forward"}, {3284, "Send Backward"}, {3282, "Send to Back"}, {kSep, ""},
           {3286, "Duplicate"}, {3285, "Multidraw"}, {3272, "Properties"}}},
-        {"&View", {{59392, "Tool Bar"}, {59393, "&Status Bar"}}},
+        {"&View",
+         {{59392, "Tool Bar"}, {59393, "&Status Bar"}, {kSep, ""}, {32870, "Zoom &In\tCtrl++"},
+          {32871, "Zoom &Out\tCtrl+-"}, {32872, "&Actual Size\tCtrl+0"}, {32873, "Zoom to &Fit"}, {kSep, ""},
+          {32874, "Show &Grid"}, {32875, "S&nap to Grid"}}},
         {"&Window", {{57648, "&New Window"}, {kSep, ""}, {1310, "&Windows..."}}},
         {"&Help",
          {{57670, "Contents"}, {kSep, ""}, {32815, "Home"}, {32814, "Feedback and Support"}, {kSep, ""},
@@ -190,7 +195,7 @@ TEST_F(ShellFixture, BarsAreFixedAndTheStatusBarShowsReadyAndTheLocks) {
             panes << pane->text();
         }
     }
-    EXPECT_EQ(panes, QStringList({"CAP", "NUM", "SCRL"}));
+    EXPECT_EQ(panes, QStringList({"100%", "CAP", "NUM", "SCRL"}));
     CKeyboardIndicators indicators(Frame().statusBar(), false);
     indicators.ShowNativeModifiers(0x02); // X11 Lock
     EXPECT_TRUE(indicators.CapsLock()->isEnabled());
