@@ -1,7 +1,6 @@
 #include "app/PaletteIcon.h"
 
 #include "controls/ControlKind.h"
-#include "controls/DrawingKit.h"
 #include "model/DiagramEntity.h"
 #include "platform/PainterDC.h"
 
@@ -21,7 +20,6 @@ QImage DrawPrototype(const ControlKind& kind) {
     // Border lines sit on the right and bottom edges; one more pixel keeps them.
     QImage image(size.cx + 1, size.cy + 1, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
-    g_kitZoom = 1.0;
     {
         CPainterDC dc(&image);
         prototype->Draw(&dc, 1.0);
