@@ -367,15 +367,3 @@ BENCHMARK(BM_MixedSelectAll)->Apply(Interaction)->Iterations(9);
 BENCHMARK(BM_MixedArrowKeyStep)->Apply(Interaction)->Iterations(15);
 BENCHMARK(BM_MixedDelete)->Apply(Interaction)->Iterations(9);
 BENCHMARK(BM_MixedUndo)->Apply(Interaction)->Iterations(9);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

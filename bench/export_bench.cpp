@@ -50,15 +50,3 @@ void BM_Export(benchmark::State& state, SnapshotFormat format) {
 BENCHMARK_CAPTURE(BM_Export, png_floor, SnapshotFormat::Png)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Export, pdf, SnapshotFormat::Pdf)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Export, svg, SnapshotFormat::Svg)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

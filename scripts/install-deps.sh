@@ -15,6 +15,7 @@ packages=(
   # system font, Liberation Sans their "Arial".
   fonts-dejavu-core fonts-liberation fonts-liberation2
   libxml2-utils  # xmllint, which the reader's verdict on malformed XML is tested against
+  desktop-file-utils shared-mime-info  # the desktop integration test validates the launcher and the file type
 )
 # clang with its sanitizer runtime builds the fuzz targets; optional for the
 # ordinary build, so only installed on request.

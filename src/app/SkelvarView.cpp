@@ -232,7 +232,9 @@ bool CSkelvarView::ImportMockupText(const QString& text, QString* reason) {
 // --- Printing ------------------------------------------------------------------------------
 
 void CSkelvarView::FilePrint() {
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter own(QPrinter::HighResolution);
+    QPrinter* shared = SharedPrinter();
+    QPrinter& printer = shared != nullptr ? *shared : own;
     QPrintDialog dialog(&printer, this);
     if (ExecDialog(dialog) == QDialog::Accepted) {
         PrintTo(printer);
@@ -240,13 +242,15 @@ void CSkelvarView::FilePrint() {
 }
 
 void CSkelvarView::FilePrintDirect() {
-    QPrinter printer(QPrinter::HighResolution);
-    PrintTo(printer);
+    QPrinter own(QPrinter::HighResolution);
+    QPrinter* shared = SharedPrinter();
+    PrintTo(shared != nullptr ? *shared : own);
 }
 
 void CSkelvarView::FilePrintPreview() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, this);
+    QPrinter own(QPrinter::HighResolution);
+    QPrinter* shared = SharedPrinter();
+    QPrintPreviewDialog preview(shared != nullptr ? shared : &own, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { PrintTo(*target); });
     ExecDialog(preview);
 }

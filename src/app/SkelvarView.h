@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <functional>
 
 class IDocumentHost;
 class QDialog;
@@ -74,7 +75,11 @@ public:
     // gives false with the reason for the user.
     bool ImportMockupText(const QString& text, QString* reason = nullptr);
 
-    // Printing: one page with the whole mockup.
+    // Printing: one page with the whole mockup, on the printer set up for
+    // the application, which source gives when asked (not owned; without a
+    // source, a default printer for each job). Asking only when printing
+    // keeps the printing system's start-up cost off the program's start.
+    void SetPrinterSource(std::function<QPrinter*()> source) { m_printerSource = std::move(source); }
     void FilePrint();
     void FilePrintDirect();
     void FilePrintPreview();
@@ -89,6 +94,7 @@ public:
 
 private:
     IDocumentHost* Host() const;
+    QPrinter* SharedPrinter() const { return m_printerSource ? m_printerSource() : nullptr; }
     // Through the host; rejected when there is none to show it.
     int ExecDialog(QDialog& dialog);
     // The selection went with a snapshot or a print: show it.
@@ -97,5 +103,6 @@ private:
 
     int m_screenDpi = 0;
     int m_armedKind = 0;
+    std::function<QPrinter*()> m_printerSource;
     QPointer<CSkelvarDoc> m_document;
 };

@@ -1,8 +1,11 @@
 #include "app/ViewCommands.h"
 
 #include "app/SkelvarView.h"
+#include "app/SnapshotExport.h"
+#include "app/ViewZoom.h"
 #include "controls/ControlCatalogue.h"
 #include "editor/EditorCommands.h"
+#include "framework/DocumentHost.h"
 
 namespace {
 
@@ -10,6 +13,35 @@ using View = CSkelvarView;
 
 bool HasControls(const View& view) {
     return view.HasEntities();
+}
+
+// Asks where to write, proposing the mockup's name with the format's
+// extension, then writes the snapshot; a failure is told, never swallowed.
+void ExportSnapshotAs(View& view, SnapshotFormat format, int scale) {
+    CSkelvarDoc* document = view.GetDocument();
+    IDocumentHost* host = document != nullptr ? document->GetHost() : nullptr;
+    if (host == nullptr) {
+        return;
+    }
+    const QString mockup = document->GetPathName().isEmpty() ? document->GetTitle() : document->GetPathName();
+    const QString extension = SnapshotExtension(format);
+    const QString path =
+        host->AskSavePath(SnapshotPathFor(mockup, format), QStringLiteral("%1 Files (*.%2)").arg(extension.toUpper(), extension))
+            .trimmed();
+    if (path.isEmpty()) {
+        return;
+    }
+    QString error;
+    if (!ExportSnapshot(*document->GetData(), path, format, scale, &error)) {
+        host->ShowError(error);
+    }
+    view.Redraw(); // the export deselected every control
+}
+
+CommandRow ExportRow(int id, const char* text, const char* prompt, SnapshotFormat format, int scale) {
+    return {.id = id, .text = QString::fromUtf8(text), .prompt = QString::fromUtf8(prompt),
+            .tooltip = QString::fromUtf8(text).remove(QStringLiteral("...")),
+            .action = ActOn<View>([format, scale](View& view) { ExportSnapshotAs(view, format, scale); }, &HasControls)};
 }
 
 // One insert command per catalogue row: arms the canvas with the kind, and
@@ -48,6 +80,16 @@ CCommandRegistry BuildViewCommands() {
               .prompt = QStringLiteral("Save a picture of the mockup as a PNG file"),
               .tooltip = QStringLiteral("Export Snapshot to PNG file"), .icon = QStringLiteral("image-x-generic"),
               .action = ActOn<View>([](View& view) { view.ExportSnapshotToPng(); }, &HasControls)});
+    rows.Add(ExportRow(ID_EXPORT_SNAPSHOT_PDF, "Export as PDF...", "Save the mockup as a one-page vector PDF",
+                       SnapshotFormat::Pdf, 1));
+    rows.Add(ExportRow(ID_EXPORT_SNAPSHOT_SVG, "Export as SVG...", "Save the mockup as an SVG drawing",
+                       SnapshotFormat::Svg, 1));
+    rows.Add(ExportRow(ID_EXPORT_SNAPSHOT_PNG_2X, "Export as PNG at 2x...",
+                       "Save a picture of the mockup at twice the size, for high-resolution screens",
+                       SnapshotFormat::Png, 2));
+    rows.Add(ExportRow(ID_EXPORT_SNAPSHOT_PNG_3X, "Export as PNG at 3x...",
+                       "Save a picture of the mockup at three times the size, for high-resolution screens",
+                       SnapshotFormat::Png, 3));
     rows.Add({.id = ID_EXPORT_SNAPSHOT_CLIPBOARD, .text = QStringLiteral("Export Snapshot to Clipboard"),
               .prompt = QStringLiteral("Put a picture of the mockup on the clipboard"),
               .tooltip = QStringLiteral("Export Snapshot to Clipboard"),
@@ -60,6 +102,27 @@ CCommandRegistry BuildViewCommands() {
               .prompt = QStringLiteral("Add the controls of a mockup's XML text to this mockup"),
               .tooltip = QStringLiteral("Import Mockup"),
               .action = ActOn<View>([](View& view) { view.ImportMockup(); })});
+    // The View menu's zoom; the canvas keeps its own fine keypad and wheel steps.
+    rows.Add({.id = ID_VIEW_ZOOM_IN, .text = QStringLiteral("Zoom &In"),
+              .shortcuts = {QKeySequence(Qt::ControlModifier | Qt::Key_Plus),
+                            QKeySequence(Qt::ControlModifier | Qt::Key_Equal)},
+              .prompt = QStringLiteral("Show the mockup larger"), .tooltip = QStringLiteral("Zoom In"),
+              .icon = QStringLiteral("zoom-in"),
+              .action = ActOn<View>(&CViewZoom::ZoomIn, &CViewZoom::CanZoomIn)});
+    rows.Add({.id = ID_VIEW_ZOOM_OUT, .text = QStringLiteral("Zoom &Out"),
+              .shortcuts = {QKeySequence(Qt::ControlModifier | Qt::Key_Minus)},
+              .prompt = QStringLiteral("Show the mockup smaller"), .tooltip = QStringLiteral("Zoom Out"),
+              .icon = QStringLiteral("zoom-out"),
+              .action = ActOn<View>(&CViewZoom::ZoomOut, &CViewZoom::CanZoomOut)});
+    rows.Add({.id = ID_VIEW_ACTUAL_SIZE, .text = QStringLiteral("&Actual Size"),
+              .shortcuts = {QKeySequence(Qt::ControlModifier | Qt::Key_0)},
+              .prompt = QStringLiteral("Show the mockup at 100%"), .tooltip = QStringLiteral("Actual Size"),
+              .icon = QStringLiteral("zoom-original"),
+              .action = ActOn<View>(&CViewZoom::ActualSize)});
+    rows.Add({.id = ID_VIEW_ZOOM_TO_FIT, .text = QStringLiteral("Zoom to &Fit"),
+              .prompt = QStringLiteral("Show the whole mockup in the window"), .tooltip = QStringLiteral("Zoom to Fit"),
+              .icon = QStringLiteral("zoom-fit-best"),
+              .action = ActOn<View>(&CViewZoom::ZoomToFit)});
     // clang-format on
     return rows;
 }

@@ -12,11 +12,19 @@ enum ViewCommandId {
     ID_EXPORT_SNAPSHOT_CLIPBOARD = 32804,
     ID_EXPORT_MOCKUP = 32805,
     ID_IMPORT_MOCKUP = 32806,
+    ID_EXPORT_SNAPSHOT_PDF = 32876,
+    ID_EXPORT_SNAPSHOT_SVG = 32877,
+    ID_EXPORT_SNAPSHOT_PNG_2X = 32878,
+    ID_EXPORT_SNAPSHOT_PNG_3X = 32879,
+    ID_VIEW_ZOOM_IN = 32870,
+    ID_VIEW_ZOOM_OUT = 32871,
+    ID_VIEW_ACTUAL_SIZE = 32872,
+    ID_VIEW_ZOOM_TO_FIT = 32873,
 };
 
 // Every command a mockup view answers, in this order: the canvas's edit
 // commands (EditorCommands), the 46 insert commands in palette order, then
-// printing and the exports. All rows have the target View and run on a
+// printing, the exports and the View menu's zoom steps. All rows have the target View and run on a
 // CSkelvarView; a frame adds them to its registry and routes their ids to
 // the active view's OnCommand and OnUpdateCommand.
 const CCommandRegistry& ViewCommands();

@@ -1,7 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayCheck.h"
-#include "app/EditorWindow.h"
 #include "app/HeadlessExport.h"
+#include "app/SkelvarApp.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -51,14 +51,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Skelvar"));
     QApplication::setOrganizationName(QStringLiteral("Skelvar"));
-    const QStringList files = commandLine.files.isEmpty() ? QStringList(QString()) : commandLine.files;
-    for (const QString& file : files) {
-        auto* window = new CEditorWindow;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        if (!file.isEmpty()) {
-            window->OpenFile(file);
-        }
-        window->show();
+    QApplication::setApplicationVersion(QStringLiteral(SKELVAR_VERSION));
+    CSkelvarApp skelvar;
+    if (!skelvar.InitInstance(commandLine.files)) {
+        return 1; // the user was told why
     }
     return app.exec();
 }

@@ -84,6 +84,7 @@ bool CDiagramEditor::Initialize(CRect rect, CDiagramEntityList* container) {
 
 void CDiagramEditor::Reset() {
     m_rubberBand.SetRectEmpty();
+    const bool zoomed = m_zoom != 1.0;
     m_zoom = 1.0;
     m_interactMode = MODE_NONE;
     m_pageSelected = false;
@@ -98,6 +99,9 @@ void CDiagramEditor::Reset() {
     SetHScroll(0);
     SetVScroll(0);
     Redraw();
+    if (zoomed) {
+        emit zoomChanged(m_zoom);
+    }
 }
 
 // --- Zoom ---------------------------------------------------------------------
@@ -106,6 +110,7 @@ void CDiagramEditor::SetZoom(double zoom) {
     if (std::isnan(zoom)) {
         return;
     }
+    const double previous = m_zoom;
     const double before = GetDrawingZoom();
     m_zoom = zoom < m_zoomMin ? m_zoomMin : std::min(zoom, m_zoomMax);
     // The bars follow the zoomed page; the canvas point at the window's
@@ -117,6 +122,9 @@ void CDiagramEditor::SetZoom(double zoom) {
     SetHScroll(h);
     SetVScroll(v);
     Redraw();
+    if (m_zoom != previous) {
+        emit zoomChanged(m_zoom);
+    }
 }
 
 double CDiagramEditor::GetDrawingZoom() const {

@@ -218,6 +218,9 @@ signals:
     // changed, so whoever shows command states asks OnUpdateCommand again.
     // Edits of the document itself are announced by the document.
     void commandStateChanged();
+    // Emitted whenever the zoom factor changes, whatever changed it (the
+    // View menu, the keypad keys, the wheel).
+    void zoomChanged(double zoom);
 
 public:
     // --- Settings (the owning view adjusts them freely) ---------------------

@@ -87,7 +87,7 @@ CCommandRegistry BuildEditorCommands() {
         {.id = ID_EDIT_DUPLICATE, .text = QStringLiteral("Duplicate"),
          .focusKeys = {{Keys(Qt::Key_Insert), KEY_INSERT}},
          .prompt = QStringLiteral("Duplicate the selected control"), .tooltip = QStringLiteral("Duplicate"),
-         .icon = QStringLiteral("edit-copy"),
+         .icon = QStringLiteral("edit-duplicate"),
          .action = ActOn<Editor>([](Editor& e) { e.DuplicateSelected(); }, [](const Editor& e) { return e.CanDuplicate(); })},
         {.id = ID_EDIT_MULTIDRAW, .text = QStringLiteral("Multidraw"),
          .prompt = QStringLiteral("Keep placing the chosen control with every click"),

@@ -92,6 +92,7 @@ bool CDocument::OnSaveDocument(const QString& path) {
         return false;
     }
     SetModifiedFlag(false);
+    emit saved(path);
     return true;
 }
 

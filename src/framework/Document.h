@@ -73,6 +73,10 @@ signals:
     void contentsChanged();
     // Emitted when the modified flag changes its value.
     void modifiedChanged(bool modified);
+    // Emitted after the document was written to path, whether or not it was
+    // modified, so that a watch on the file can tell this save from another
+    // program's.
+    void saved(const QString& path);
 
 protected:
     void ReportError(const QString& message);

@@ -28,4 +28,12 @@ public:
     // or QDialog::Rejected). A test drives the dialog's widgets instead, and
     // answers with the result the user would have given.
     virtual int ExecDialog(QDialog& dialog) = 0;
+    // A Yes/No question; a host that cannot ask answers No, which must
+    // always be the answer that changes nothing.
+    virtual bool AskYesNo(const QString& question) {
+        (void)question;
+        return false;
+    }
+    // Something the user must know that is not a failure.
+    virtual void ShowWarning(const QString& message) { ShowError(message); }
 };

@@ -1,0 +1,93 @@
+#include "app/DocumentGuard.h"
+
+#include "app/Autosaver.h"
+#include "app/RecoveryDialogModel.h"
+#include "app/RecoveryDlg.h"
+#include "document/SkelvarDoc.h"
+#include "framework/DocumentHost.h"
+
+#include <QSettings>
+
+#include <algorithm>
+
+const QString CDocumentGuard::kAutosaveIntervalKey = QStringLiteral("Autosave/IntervalSeconds");
+
+CDocumentGuard::CDocumentGuard(IDocumentHost& prompts, QSettings& settings, const QString& recoveryRoot,
+                               QObject* parent)
+    : QObject(parent),
+      m_prompts(prompts),
+      m_intervalSeconds(std::max(0, settings.value(kAutosaveIntervalKey, CAutosaver::kDefaultIntervalSeconds).toInt())),
+      m_store(recoveryRoot),
+      m_diskChanges(prompts) {}
+
+// The autosavers go first: their removals queue on the store's writer, which
+// the store then waits for before it removes its folder.
+CDocumentGuard::~CDocumentGuard() {
+    m_autosavers.clear();
+}
+
+void CDocumentGuard::Attach(CSkelvarDoc& document, int recoverySlot) {
+    auto& autosaver = m_autosavers[&document];
+    if (autosaver == nullptr) {
+        autosaver = std::make_unique<CAutosaver>(document, m_store);
+        autosaver->SetInterval(std::chrono::seconds(m_intervalSeconds));
+        connect(autosaver.get(), &CAutosaver::AutosaveFailed, this, &CDocumentGuard::OnAutosaveFailed);
+    }
+    if (recoverySlot >= 0) {
+        autosaver->UseSlot(recoverySlot);
+    }
+    m_diskChanges.Track(document);
+}
+
+void CDocumentGuard::Release(CSkelvarDoc& document) {
+    m_autosavers.erase(&document);
+    m_diskChanges.Forget(document);
+}
+
+CAutosaver* CDocumentGuard::AutosaverOf(const CSkelvarDoc& document) const {
+    const auto found = m_autosavers.find(&document);
+    return found == m_autosavers.end() ? nullptr : found->second.get();
+}
+
+int CDocumentGuard::OfferRecovery(const std::function<bool(const RecoveryEntry&)>& recover) {
+    std::vector<RecoveryEntry> entries = m_store.ClaimOrphans();
+    if (entries.empty()) {
+        m_store.ReleaseClaims();
+        return 0;
+    }
+    CRecoveryDialogModel model(std::move(entries));
+    CRecoveryDlg dialog(model);
+    if (m_prompts.ExecDialog(dialog) != QDialog::Accepted) {
+        m_store.ReleaseClaims(); // offered again at the next start
+        return 0;
+    }
+    int recovered = 0;
+    model.Apply(m_store, [&](const RecoveryEntry& entry) {
+        const bool opened = recover(entry);
+        recovered += opened ? 1 : 0;
+        return opened;
+    });
+    return recovered;
+}
+
+bool CDocumentGuard::Recover(const RecoveryEntry& entry, CSkelvarDoc& document) {
+    QString error;
+    if (!CRecoveryStore::Restore(entry, document, &error)) {
+        m_prompts.ShowError(error);
+        return false;
+    }
+    // The autosaved file becomes this document's own, so that it survives
+    // another crash before the next autosave.
+    Attach(document, m_store.Adopt(entry));
+    return true;
+}
+
+// Autosave failing every minute is told once per run; it keeps trying, in
+// case the disk recovers.
+void CDocumentGuard::OnAutosaveFailed(const QString& message) {
+    if (m_failureShown) {
+        return;
+    }
+    m_failureShown = true;
+    m_prompts.ShowWarning(message + QStringLiteral("\nChanges are not being saved automatically; save your work."));
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "framework/CmdTarget.h"
+#include "framework/CommandRegistry.h"
+#include "framework/DocumentHost.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <memory>
+
+class CChildFrame;
+class CDialogPrompts;
+class CKeyboardIndicators;
+class CMyTabCtrl;
+class CSkelvarApp;
+class CSkelvarDoc;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QMimeData;
+class QSettings;
+class QToolBar;
+
+// The main window: the menu bar, the main toolbar and the palette fixed at
+// the top, the document windows as tabs along the bottom of the document
+// area, and the status bar.
+//
+// Every command is one row of the registry; the frame makes one action per
+// row and builds menus, toolbar, palette, accelerators and status prompts
+// from those actions. A command travels the chain active view -> its
+// document -> child frame -> main frame -> application, and the actions'
+// enabled and checked states are asked of the same chain whenever the
+// selection, a document, the undo history or the active window changes.
+//
+// The frame is also the documents' host: their questions go to the prompts
+// given at construction (the real dialogs when none are).
+class CMainFrame : public QMainWindow, public CCmdTarget, public IDocumentHost {
+    Q_OBJECT
+
+public:
+    CMainFrame(CSkelvarApp& app, IDocumentHost* prompts = nullptr);
+    ~CMainFrame() override;
+
+    CSkelvarApp& App() const { return m_app; }
+    IDocumentHost& Prompts() { return *this; }
+    const CCommandRegistry& Commands() const { return m_commands; }
+    // The action of a command id; null for an id without a row.
+    QAction* Action(int id) const { return m_actions.value(id); }
+
+    // --- Bars -------------------------------------------------------------------------
+    QToolBar* MainToolBar() const { return m_mainToolBar; }
+    CMyTabCtrl* PaletteTabs() const { return m_paletteTabs; }
+    QMdiArea* MdiArea() const { return m_mdiArea; }
+    bool IsToolBarShown() const;
+    void ShowToolBar(bool show);
+    void ToggleToolBar();
+    bool IsStatusBarShown() const;
+    void ToggleStatusBar();
+    // Window geometry, bar state and status bar, under "MainFrame".
+    void RestoreLayout(QSettings& settings);
+    void SaveLayout(QSettings& settings) const;
+
+    // --- Document windows ---------------------------------------------------------------
+    CChildFrame* CreateChildFrame(CSkelvarDoc* document);
+    CChildFrame* ActiveChildFrame() const;
+    // In the order they were opened.
+    QList<CChildFrame*> ChildFrames() const { return m_childFrames; }
+    QList<CChildFrame*> FramesOf(const CSkelvarDoc* document) const;
+    void ActivateFrame(CChildFrame* frame);
+    void ActivateDocument(CSkelvarDoc* document);
+    void ActivateNextWindow(bool forward);
+    void FocusActiveView();
+    // The standard close: the save question, then every window of the
+    // document closes. False when the user cancelled or the save failed.
+    bool CloseDocument(CSkelvarDoc* document);
+    // Called by a window that is closing for good.
+    void ForgetChildFrame(CChildFrame* frame);
+    void ShowWindowManager();
+
+    // --- Commands -----------------------------------------------------------------------
+    bool RouteCommand(int id);
+    // False, with the state disabled, when no link of the chain knows the id.
+    bool RouteUpdate(int id, CCmdUI& state);
+    void UpdateCommandStates();
+    // Brings the states up to date now if a change is waiting for it.
+    void FlushCommandStateUpdate();
+    void UpdateCaptions();
+    // The active view's zoom, in the status bar.
+    void UpdateZoomIndicator();
+    QLabel* ZoomIndicator() const { return m_zoomIndicator; }
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CCmdUI& state) override;
+
+    // --- IDocumentHost -------------------------------------------------------------------
+    SaveChangesAnswer AskSaveChanges(const QString& question) override;
+    QString AskSavePath(const QString& suggestedPath, const QString& filter) override;
+    void ShowError(const QString& message) override;
+    int ExecDialog(QDialog& dialog) override;
+    bool AskYesNo(const QString& question) override;
+    void ShowWarning(const QString& message) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenuBar();
+    void CreateMainToolBar();
+    void CreatePalette();
+    void CreateStatusBar();
+    void CreateDocumentArea();
+    void ShowReadyWhenIdle(const QString& message);
+    void FillRecentFileItems();
+    void FillWindowList(QMenu* menu);
+    void OnDocumentWindowActivated(QMdiSubWindow* window);
+    void ScheduleCommandStateUpdate();
+    QList<CCmdTarget*> CommandChain() const;
+    QList<QUrl> DroppedFiles(const QMimeData* data) const;
+
+    CSkelvarApp& m_app;
+    std::unique_ptr<CDialogPrompts> m_dialogPrompts;
+    IDocumentHost* m_prompts; // not owned
+    CCommandRegistry m_commands;
+    QHash<int, QAction*> m_actions;
+
+    QToolBar* m_mainToolBar = nullptr;
+    QToolBar* m_paletteBar = nullptr;
+    CMyTabCtrl* m_paletteTabs = nullptr;
+    CKeyboardIndicators* m_indicators = nullptr;
+    QLabel* m_zoomIndicator = nullptr;
+    QMdiArea* m_mdiArea = nullptr;
+    QMenu* m_windowMenu = nullptr;
+    QAction* m_windowListEnd = nullptr; // the item the window list goes before
+    QList<QAction*> m_windowListItems;
+    QList<CChildFrame*> m_childFrames;
+    // The document window commands go to. The area forgets its active
+    // window whenever the application loses the focus; a frame's active
+    // document does not change because a dialog or another program is in front.
+    CChildFrame* m_activeChild = nullptr;
+    bool m_commandStateUpdatePending = false;
+};

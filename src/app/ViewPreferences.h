@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class CDiagramEditor;
+class QSettings;
+
+// The two choices of the View menu that hold for every view and are
+// remembered from run to run: whether the grid shows and whether controls
+// snap to it.
+class CViewPreferences : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CViewPreferences(QSettings& settings, QObject* parent = nullptr);
+
+    bool IsGridShown() const { return m_showGrid; }
+    bool IsSnapToGrid() const { return m_snapToGrid; }
+    void SetGridShown(bool show);
+    void SetSnapToGrid(bool snap);
+
+    // Applies the choices to the view now and whenever they change, for as
+    // long as the view lives.
+    void Attach(CDiagramEditor& view);
+
+private:
+    void Apply(CDiagramEditor& view) const;
+    void ApplyToAll();
+
+    QSettings& m_settings;
+    bool m_showGrid;
+    bool m_snapToGrid;
+    QList<QPointer<CDiagramEditor>> m_views;
+};
