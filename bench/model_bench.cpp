@@ -61,10 +61,8 @@ void BM_MixedRecordCopyBaseline(benchmark::State& state) {
     }
 }
 
-void BM_Snapshot(benchmark::State& state) {
-    CDiagramEntityList list;
-    Fill(list, static_cast<int>(state.range(0)));
-    list.SetMaxUndo(2);
+// Times the snapshot of each edit of one control; the edits go untimed.
+void TimeSnapshotsOfSingleEdits(benchmark::State& state, CDiagramEntityList& list) {
     int step = 0;
     for (auto _ : state) {
         list.Snapshot();
@@ -74,19 +72,21 @@ void BM_Snapshot(benchmark::State& state) {
     }
 }
 
+void BM_Snapshot(benchmark::State& state) {
+    CDiagramEntityList list;
+    Fill(list, static_cast<int>(state.range(0)));
+    list.SetMaxUndo(2);
+    TimeSnapshotsOfSingleEdits(state, list);
+}
+
 // The snapshot that an edit of one control of a mixed mockup takes.
 void BM_MixedSnapshot(benchmark::State& state) {
     CDiagramEntityList list;
     FillMixedMockup(list, static_cast<int>(state.range(0)), kMixedPage);
     list.SetMaxUndo(2);
+    // The first snapshot copies every control; only the later ones are shared.
     list.Snapshot();
-    int step = 0;
-    for (auto _ : state) {
-        list.Snapshot();
-        state.PauseTiming();
-        EditOne(list, step++);
-        state.ResumeTiming();
-    }
+    TimeSnapshotsOfSingleEdits(state, list);
 }
 
 // The very first snapshot of a freshly opened document copies everything.
