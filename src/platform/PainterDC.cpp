@@ -50,12 +50,13 @@ size_t qHash(const TextBoundsKey& key, size_t seed = 0) {
                       key.font.lfHeight, key.font.lfWeight, key.font.lfFaceName);
 }
 
-// Text measures for every surface on the user-interface thread: the bounds
-// of laid-out texts relative to their boxes, and the extents of single lines
-// (kept as bounds of an empty box). Emptied when full: a mockup shows far
-// fewer distinct texts, so it keeps what a repaint needs.
+// Text measures for every surface on one thread: the bounds of laid-out
+// texts relative to their boxes, and the extents of single lines (kept as
+// bounds of an empty box). One per thread, since snapshots draw on several
+// at once. Emptied when full: a mockup shows far fewer distinct texts, so it
+// keeps what a repaint needs.
 QHash<TextBoundsKey, QRectF>& TextBoundsCache() {
-    static QHash<TextBoundsKey, QRectF> cache;
+    thread_local QHash<TextBoundsKey, QRectF> cache;
     return cache;
 }
 
