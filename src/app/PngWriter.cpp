@@ -16,14 +16,15 @@ namespace {
 
 constexpr size_t kBytesPerPixel = 3;
 
-// Mockups are mostly white: after the Up filter whole rows are zero, and
-// level 3 compresses them nearly as well as the default at a fraction of
-// the time.
-constexpr int kCompressionLevel = 3;
+// Mockups are mostly white: after the Up filter whole rows are zero and the
+// rest is mostly runs. Run-length matches alone take a third less time than
+// zlib's fast levels on mixed mockups, for files about a quarter larger
+// than level 6 makes; the level only has to be above 0.
+constexpr int kCompressionLevel = 1;
 
-// The zlib stream header for a 32 KB window and a fast level (a multiple of
-// 31, as the format requires).
-constexpr std::array<char, 2> kZlibHeader{'\x78', '\x5E'};
+// The zlib stream header for a 32 KB window and the fastest level (a
+// multiple of 31, as the format requires).
+constexpr std::array<char, 2> kZlibHeader{'\x78', '\x01'};
 
 // PNG's chunk lengths are signed 32-bit numbers; larger data goes in several
 // IDAT chunks, which the format joins.
@@ -43,7 +44,8 @@ QByteArray BigEndian32(quint32 value) {
 
 void ToRgb(const QImage& rows, int y, unsigned char* rgb) {
     const auto* pixels = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
-    for (int x = 0; x < rows.width(); ++x) {
+    const int width = rows.width();
+    for (int x = 0; x < width; ++x) {
         rgb[0] = static_cast<unsigned char>(qRed(pixels[x]));
         rgb[1] = static_cast<unsigned char>(qGreen(pixels[x]));
         rgb[2] = static_cast<unsigned char>(qBlue(pixels[x]));
@@ -74,7 +76,7 @@ void FilterRow(const std::vector<unsigned char>& rgb, const std::vector<unsigned
 class CBandDeflater {
 public:
     CBandDeflater() {
-        m_ok = deflateInit2(&m_stream, kCompressionLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        m_ok = deflateInit2(&m_stream, kCompressionLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_RLE) == Z_OK;
     }
     ~CBandDeflater() { deflateEnd(&m_stream); }
     CBandDeflater(const CBandDeflater&) = delete;

@@ -19,7 +19,7 @@ namespace {
 constexpr qint64 kBandPixels = 16 * 1024 * 1024;
 // Smaller pictures are still cut into a few bands per core, so that a core
 // that finishes early finds more to do.
-constexpr int kBandsPerCore = 2;
+constexpr int kBandsPerCore = 4;
 
 // How far beyond its rectangle a control may draw, in pixels at zoom 1: the
 // wide outline pen's half width, shadows, and the rounding of the edges.

@@ -15,7 +15,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -108,11 +110,39 @@ bool PaintVector(CSnapshotCanvas& canvas, const SnapshotSize& size, QPaintDevice
     return Commit(file, error);
 }
 
-// A view of the image's rows of one band, sharing its pixels.
-QImage BandOf(QImage& image, const CSnapshotBands& bands, int index) {
-    return QImage(image.scanLine(bands.Top(index)), image.width(), bands.Rows(index), image.bytesPerLine(),
-                  QImage::Format_RGB32);
+// A view of `rows` rows of the image from `top`, sharing its pixels.
+QImage RowsOf(QImage& image, int top, int rows) {
+    return QImage(image.scanLine(top), image.width(), rows, image.bytesPerLine(), QImage::Format_RGB32);
 }
+
+// Images for bands that are drawn and encoded, each used again by the next
+// band: a fresh one per band would pay for its pages again.
+class CBandImages {
+public:
+    CBandImages(int width, int rows) : m_width(width), m_rows(rows) {}
+
+    // A null image when memory runs out.
+    QImage Take() {
+        std::lock_guard lock(m_mutex);
+        if (m_free.empty()) {
+            return QImage(m_width, m_rows, QImage::Format_RGB32);
+        }
+        QImage image = std::move(m_free.back());
+        m_free.pop_back();
+        return image;
+    }
+
+    void Give(QImage&& image) {
+        std::lock_guard lock(m_mutex);
+        m_free.push_back(std::move(image));
+    }
+
+private:
+    int m_width;
+    int m_rows;
+    std::mutex m_mutex;
+    std::vector<QImage> m_free;
+};
 
 QImage PaintImage(CSnapshotCanvas& canvas, const SnapshotSize& size, int scale) {
     QImage image(int(size.width), int(size.height), QImage::Format_RGB32);
@@ -123,7 +153,7 @@ QImage PaintImage(CSnapshotCanvas& canvas, const SnapshotSize& size, int scale) 
     COrderedBandRunner<bool>::Run(
         bands->Count(),
         [&](int index) {
-            QImage band = BandOf(image, *bands, index);
+            QImage band = RowsOf(image, bands->Top(index), bands->Rows(index));
             bands->Draw(index, band);
             return true;
         },
@@ -147,18 +177,22 @@ bool DrawAndWritePng(CSnapshotCanvas& canvas, const SnapshotSize& size, int scal
                      QString* error) {
     const std::unique_ptr<CSnapshotBands> bands = canvas.Bands(size, scale);
     CPngWriter writer(file, int(size.width), int(size.height));
+    CBandImages images(int(size.width), bands->Rows(0));
     bool outOfMemory = false;
     const bool written =
         writer.Begin() &&
         COrderedBandRunner<std::optional<CPngWriter::Band>>::Run(
             bands->Count(),
             [&](int index) -> std::optional<CPngWriter::Band> {
-                QImage band(int(size.width), bands->Rows(index), QImage::Format_RGB32);
-                if (band.isNull()) {
+                QImage image = images.Take();
+                if (image.isNull()) {
                     return std::nullopt;
                 }
+                QImage band = RowsOf(image, 0, bands->Rows(index));
                 bands->Draw(index, band);
-                return CPngWriter::EncodeBand(band, index == bands->Count() - 1);
+                CPngWriter::Band encoded = CPngWriter::EncodeBand(band, index == bands->Count() - 1);
+                images.Give(std::move(image));
+                return encoded;
             },
             [&](int, std::optional<CPngWriter::Band>&& band) {
                 outOfMemory = !band;

@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QTextOption>
 #include <QtMath>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -91,9 +92,30 @@ CPainterDC::CPainterDC(QPainter& painter) : m_painter(&painter) {
 CPainterDC::~CPainterDC() = default;
 
 void CPainterDC::Init() {
+    if (const QPaintDevice* device = m_painter->device()) {
+        m_deviceRect = QRect(0, 0, device->width(), device->height());
+    }
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setRenderHint(QPainter::TextAntialiasing, false);
     OnFontChanged();
+}
+
+bool CPainterDC::MissesDevice(const QRect& area) const {
+    // Shapes that miss the device entirely are left out before the painter
+    // lays out their text or strokes their curves: a band of a snapshot
+    // meets many controls that only touch it. Only under a plain
+    // translation is the answer certain; scaled print jobs draw everything.
+    const QTransform& transform = m_painter->transform();
+    if (transform.type() > QTransform::TxTranslate || m_deviceRect.isEmpty()) {
+        return false;
+    }
+    return !area.translated(qRound(transform.dx()), qRound(transform.dy())).intersects(m_deviceRect);
+}
+
+bool CPainterDC::PenMissesDevice(const CRect& shape) const {
+    // A pen reaches at most its width beyond the outline (round ends and joins).
+    const int reach = std::clamp(GetPenState().lopnWidth, 1, kSurfaceCoordinateLimit) + 1;
+    return MissesDevice(QRect(shape.left, shape.top, shape.Width(), shape.Height()).adjusted(-reach, -reach, reach, reach));
 }
 
 QPen CPainterDC::CurrentQPen() const {
@@ -172,6 +194,9 @@ void CPainterDC::DrawLine(CPoint from, CPoint to) {
         m_painter->fillRect(line, SolidBrush(pen.lopnColor));
         return;
     }
+    if (PenMissesDevice(ClampedNormalized(x1, y1, x2, y2))) {
+        return;
+    }
     m_painter->setPen(CurrentQPen());
     m_painter->drawLine(x1, y1, x2, y2);
 }
@@ -189,7 +214,7 @@ void CPainterDC::Rectangle(int l, int t, int r, int b) {
     if (rc.Width() < 1 || rc.Height() < 1) {
         return;
     }
-    if (FillFramedRect(rc)) {
+    if (FillFramedRect(rc) || PenMissesDevice(rc)) {
         return;
     }
     ApplyPenAndBrush();
@@ -256,7 +281,7 @@ void CPainterDC::FillWideFramedRect(const CRect& rc, COLORREF penColor, const LO
 
 void CPainterDC::Ellipse(int l, int t, int r, int b) {
     const CRect rc = ClampedNormalized(l, t, r, b);
-    if (rc.Width() < 1 || rc.Height() < 1) {
+    if (rc.Width() < 1 || rc.Height() < 1 || PenMissesDevice(rc)) {
         return;
     }
     ApplyPenAndBrush();
@@ -265,7 +290,7 @@ void CPainterDC::Ellipse(int l, int t, int r, int b) {
 
 void CPainterDC::RoundRect(int l, int t, int r, int b, int ellipseWidth, int ellipseHeight) {
     const CRect rc = ClampedNormalized(l, t, r, b);
-    if (rc.Width() < 1 || rc.Height() < 1) {
+    if (rc.Width() < 1 || rc.Height() < 1 || PenMissesDevice(rc)) {
         return;
     }
     ApplyPenAndBrush();
@@ -275,7 +300,7 @@ void CPainterDC::RoundRect(int l, int t, int r, int b, int ellipseWidth, int ell
 
 void CPainterDC::DrawArcShape(bool pie, int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
     const CRect rc = ClampedNormalized(l, t, r, b);
-    if (rc.Width() < 1 || rc.Height() < 1) {
+    if (rc.Width() < 1 || rc.Height() < 1 || PenMissesDevice(rc)) {
         return;
     }
     const double cx = (rc.left + rc.right) / 2.0;
@@ -335,6 +360,11 @@ int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
         return 0;
     }
     const CRect n = ClampedNormalized(rc.left, rc.top, rc.right, rc.bottom);
+    const QRect box(n.left, n.top, n.Width(), n.Height());
+    // The text and its background are clipped to the box.
+    if (MissesDevice(box)) {
+        return 0;
+    }
     QString shown = text;
     shown.remove(QLatin1Char('\r'));
     if (flags & DT_SINGLELINE) {
@@ -362,7 +392,6 @@ int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
         option.setWrapMode(QTextOption::NoWrap);
     }
 
-    const QRect box(n.left, n.top, n.Width(), n.Height());
     if (!(flags & DT_SINGLELINE)) {
         shown = LinesThatCanShow(shown, box.height());
     }
@@ -422,7 +451,7 @@ CSize CPainterDC::GetTextExtent(const QString& text) const {
 }
 
 void CPainterDC::DrawIcon(int x, int y, const CIcon& icon, int cx, int cy) {
-    if (icon.GetImage().isNull()) {
+    if (icon.GetImage().isNull() || MissesDevice(QRect(Clamp(x), Clamp(y), cx, cy).normalized())) {
         return;
     }
     m_painter->drawImage(QRect(Clamp(x), Clamp(y), cx, cy), icon.GetImage());

@@ -50,6 +50,8 @@ protected:
 
 private:
     void Init();
+    bool MissesDevice(const QRect& area) const;
+    bool PenMissesDevice(const CRect& shape) const;
     void ApplyPenAndBrush();
     bool FillFramedRect(const CRect& rc);
     bool IsTwoPixelSolid(const LOGPEN& pen) const;
@@ -64,6 +66,7 @@ private:
     QString LinesThatCanShow(const QString& text, int boxHeight) const;
     QRectF TextBounds(const QString& text, const QRect& box, const QTextOption& option);
 
+    QRect m_deviceRect; // the device's pixels, which nothing drawn outside of can reach
     QFont m_qfont;
     std::optional<LOGFONT> m_qfontDescription; // what m_qfont was made from
     // Fills in one colour run back to back (grid lines, frames); building a
