@@ -1,5 +1,6 @@
 #include "app/SnapshotExport.h"
 
+#include "app/BandImages.h"
 #include "app/OrderedBandRunner.h"
 #include "app/PngWriter.h"
 #include "app/SnapshotBands.h"
@@ -15,9 +16,7 @@
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -110,39 +109,12 @@ bool PaintVector(CSnapshotCanvas& canvas, const SnapshotSize& size, QPaintDevice
     return Commit(file, error);
 }
 
-// A view of `rows` rows of the image from `top`, sharing its pixels.
-QImage RowsOf(QImage& image, int top, int rows) {
-    return QImage(image.scanLine(top), image.width(), rows, image.bytesPerLine(), QImage::Format_RGB32);
+// A view of `rows` rows of an image from row `top`, sharing its pixels.
+// Threads get their views from the address of the pixels, taken once:
+// asking the image itself for a line counts as a change of the image.
+QImage RowsAt(uchar* bits, qsizetype bytesPerLine, int width, int top, int rows) {
+    return QImage(bits + top * bytesPerLine, width, rows, bytesPerLine, QImage::Format_RGB32);
 }
-
-// Images for bands that are drawn and encoded, each used again by the next
-// band: a fresh one per band would pay for its pages again.
-class CBandImages {
-public:
-    CBandImages(int width, int rows) : m_width(width), m_rows(rows) {}
-
-    // A null image when memory runs out.
-    QImage Take() {
-        std::lock_guard lock(m_mutex);
-        if (m_free.empty()) {
-            return QImage(m_width, m_rows, QImage::Format_RGB32);
-        }
-        QImage image = std::move(m_free.back());
-        m_free.pop_back();
-        return image;
-    }
-
-    void Give(QImage&& image) {
-        std::lock_guard lock(m_mutex);
-        m_free.push_back(std::move(image));
-    }
-
-private:
-    int m_width;
-    int m_rows;
-    std::mutex m_mutex;
-    std::vector<QImage> m_free;
-};
 
 QImage PaintImage(CSnapshotCanvas& canvas, const SnapshotSize& size, int scale) {
     QImage image(int(size.width), int(size.height), QImage::Format_RGB32);
@@ -150,10 +122,11 @@ QImage PaintImage(CSnapshotCanvas& canvas, const SnapshotSize& size, int scale) 
         return image;
     }
     const std::unique_ptr<CSnapshotBands> bands = canvas.Bands(size, scale);
+    uchar* const bits = image.bits();
     COrderedBandRunner<bool>::Run(
         bands->Count(),
         [&](int index) {
-            QImage band = RowsOf(image, bands->Top(index), bands->Rows(index));
+            QImage band = RowsAt(bits, image.bytesPerLine(), image.width(), bands->Top(index), bands->Rows(index));
             bands->Draw(index, band);
             return true;
         },
@@ -188,7 +161,7 @@ bool DrawAndWritePng(CSnapshotCanvas& canvas, const SnapshotSize& size, int scal
                 if (image.isNull()) {
                     return std::nullopt;
                 }
-                QImage band = RowsOf(image, 0, bands->Rows(index));
+                QImage band = RowsAt(image.bits(), image.bytesPerLine(), image.width(), 0, bands->Rows(index));
                 bands->Draw(index, band);
                 CPngWriter::Band encoded = CPngWriter::EncodeBand(band, index == bands->Count() - 1);
                 images.Give(std::move(image));

@@ -182,3 +182,51 @@ TEST(PainterDCTest, FramedRectanglesCoverThePixelsOfTheStrokedOnes) {
         }
     }
 }
+
+TEST(PainterDCTest, SurfaceOverSomeRowsDrawsThoseRowsOfTheWholePicture) {
+    // Shapes that miss a surface are left out before the painter sees them;
+    // wide pens reach beyond the outline, so shapes just outside a strip of
+    // rows must still paint what reaches into it. Slanted lines in a thin
+    // pen (a pie's radii too) are the one exception: the painter starts
+    // their steps where it clips them, so their pixels depend on where the
+    // surface ends. Pictures draw slanted strokes only in the wider pens.
+    const auto scene = [](CDC& dc, int pen) {
+        CPen drawn(PS_SOLID, pen, 0x0000FF);
+        dc.SelectObject(&drawn);
+        dc.SetBkMode(OPAQUE);
+        dc.SetBkColor(0x00FF00);
+        const bool thin = pen <= 1;
+        for (int top = 0; top < 90; top += 6) {
+            const int left = top * 3 % 160;
+            dc.Ellipse(left, top, left + 21, top + 9);
+            dc.RoundRect(left + 25, top, left + 50, top + 10, 8, 8);
+            if (!thin) {
+                dc.Pie(left + 55, top, left + 70, top + 12, left + 70, top, left + 55, top);
+            }
+            dc.Arc(left + 75, top, left + 90, top + 12, left + 90, top + 6, left + 75, top + 6);
+            dc.MoveTo(left, top + 11);
+            dc.LineTo(left + 30, thin ? top + 11 : top + 2);
+            dc.LineTo(left + 30, top + 1);
+            dc.DrawText(QStringLiteral("Tg"), CRect(left + 95, top, left + 120, top + 5), DT_SINGLELINE);
+        }
+        dc.SelectStockObject(BLACK_PEN);
+    };
+    for (const int pen : {0, 2, 5}) {
+        SCOPED_TRACE(pen);
+        QImage whole = WhiteImage(200, 100);
+        {
+            CPainterDC dc(&whole);
+            scene(dc, pen);
+        }
+        for (const int top : {0, 13, 40, 41, 77}) {
+            SCOPED_TRACE(top);
+            QImage strip = WhiteImage(200, 9);
+            {
+                CPainterDC dc(&strip);
+                dc.SetWindowOrg(0, top);
+                scene(dc, pen);
+            }
+            EXPECT_TRUE(strip == whole.copy(0, top, 200, 9));
+        }
+    }
+}
