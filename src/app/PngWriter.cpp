@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <vector>
 #include <zlib.h>
 
@@ -17,9 +16,10 @@ namespace {
 constexpr size_t kBytesPerPixel = 3;
 
 // Mockups are mostly white: after the Up filter whole rows are zero and the
-// rest is mostly runs. Run-length matches alone take a third less time than
-// zlib's fast levels on mixed mockups, for files about a quarter larger
-// than level 6 makes; the level only has to be above 0.
+// rest is mostly runs, so run-length matches alone compress them well. On a
+// mixed mockup of 100,000 controls, zlib's level 5 made the whole export
+// about a third slower for files a fifth smaller. With run-length matches
+// the level only has to be above 0.
 constexpr int kCompressionLevel = 1;
 
 // The zlib stream header for a 32 KB window and the fastest level (a
@@ -62,7 +62,8 @@ void FilterRow(const std::vector<unsigned char>& rgb, const std::vector<unsigned
     if (above == nullptr) {
         filtered[0] = kFilterSub;
         for (size_t i = 0; i < length; ++i) {
-            filtered[i + 1] = static_cast<unsigned char>(rgb[i] - (i >= kBytesPerPixel ? rgb[i - kBytesPerPixel] : 0));
+            const unsigned char left = i >= kBytesPerPixel ? rgb[i - kBytesPerPixel] : 0;
+            filtered[i + 1] = static_cast<unsigned char>(rgb[i] - left);
         }
         return;
     }

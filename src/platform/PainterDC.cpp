@@ -115,7 +115,8 @@ bool CPainterDC::MissesDevice(const QRect& area) const {
 bool CPainterDC::PenMissesDevice(const CRect& shape) const {
     // A pen reaches at most its width beyond the outline (round ends and joins).
     const int reach = std::clamp(GetPenState().lopnWidth, 1, kSurfaceCoordinateLimit) + 1;
-    return MissesDevice(QRect(shape.left, shape.top, shape.Width(), shape.Height()).adjusted(-reach, -reach, reach, reach));
+    const QRect outline(shape.left, shape.top, shape.Width(), shape.Height());
+    return MissesDevice(outline.adjusted(-reach, -reach, reach, reach));
 }
 
 QPen CPainterDC::CurrentQPen() const {
