@@ -36,7 +36,7 @@ public:
     bool Append(const Band& band);
     bool Finish();
 
-    // Encodes a whole picture, its bands on the thread pool.
+    // Encodes a whole picture, its bands on one thread per core.
     static bool Write(const QImage& image, QIODevice& device);
 
     // Bytes of filtered data for `rows` rows of `width` pixels: a filter byte

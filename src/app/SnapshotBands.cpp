@@ -6,7 +6,7 @@
 #include "platform/PainterDC.h"
 
 #include <QImage>
-#include <QThreadPool>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +52,7 @@ CSnapshotBands::~CSnapshotBands() = default;
 int CSnapshotBands::ChooseBandRows(QSize size) {
     const qint64 pixels = qint64(std::max(1, size.width())) * std::max(1, size.height());
     const qint64 forSize = (pixels + kBandPixels - 1) / kBandPixels;
-    const qint64 forCores = qint64(kBandsPerCore) * std::max(1, QThreadPool::globalInstance()->maxThreadCount());
+    const qint64 forCores = qint64(kBandsPerCore) * std::max(1, QThread::idealThreadCount());
     const qint64 count = std::max(forSize, forCores);
     return static_cast<int>(std::max<qint64>(1, (std::max(1, size.height()) + count - 1) / count));
 }
