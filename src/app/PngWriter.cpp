@@ -42,34 +42,32 @@ QByteArray BigEndian32(quint32 value) {
     return bytes;
 }
 
-void ToRgb(const QImage& rows, int y, unsigned char* rgb) {
-    const auto* pixels = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
-    const int width = rows.width();
-    for (int x = 0; x < width; ++x) {
-        rgb[0] = static_cast<unsigned char>(qRed(pixels[x]));
-        rgb[1] = static_cast<unsigned char>(qGreen(pixels[x]));
-        rgb[2] = static_cast<unsigned char>(qBlue(pixels[x]));
-        rgb += kBytesPerPixel;
-    }
+// Writes the differences of a pixel's red, green and blue bytes from those
+// of `reference`, modulo 256; returns where the next pixel goes.
+unsigned char* PutDifference(unsigned char* out, QRgb pixel, QRgb reference) {
+    out[0] = static_cast<unsigned char>(qRed(pixel) - qRed(reference));
+    out[1] = static_cast<unsigned char>(qGreen(pixel) - qGreen(reference));
+    out[2] = static_cast<unsigned char>(qBlue(pixel) - qBlue(reference));
+    return out + kBytesPerPixel;
 }
 
-// The first row of a band has no row above it in the band, so it is
-// filtered against its left neighbours; every other row against the row
-// above, which turns the white between controls into runs of zeros.
-void FilterRow(const std::vector<unsigned char>& rgb, const std::vector<unsigned char>* above,
-               std::vector<unsigned char>& filtered) {
-    const size_t length = rgb.size();
-    if (above == nullptr) {
-        filtered[0] = kFilterSub;
-        for (size_t i = 0; i < length; ++i) {
-            const unsigned char left = i >= kBytesPerPixel ? rgb[i - kBytesPerPixel] : 0;
-            filtered[i + 1] = static_cast<unsigned char>(rgb[i] - left);
+// Filters one row of pixels into `filtered`: the filter byte, then three
+// bytes a pixel. The first row of a band has no row above it in the band,
+// so it is filtered against its left neighbours (black left of the first);
+// every other row against the row above, which turns the white between
+// controls into zeros.
+void FilterRow(const QRgb* row, const QRgb* above, int width, unsigned char* filtered) {
+    unsigned char* out = filtered + 1;
+    if (above != nullptr) {
+        filtered[0] = kFilterUp;
+        for (int x = 0; x < width; ++x) {
+            out = PutDifference(out, row[x], above[x]);
         }
         return;
     }
-    filtered[0] = kFilterUp;
-    for (size_t i = 0; i < length; ++i) {
-        filtered[i + 1] = static_cast<unsigned char>(rgb[i] - (*above)[i]);
+    filtered[0] = kFilterSub;
+    for (int x = 0; x < width; ++x) {
+        out = PutDifference(out, row[x], x > 0 ? row[x - 1] : qRgb(0, 0, 0));
     }
 }
 
@@ -133,18 +131,15 @@ CPngWriter::Band CPngWriter::EncodeBand(const QImage& rows, bool last) {
     Band band;
     band.rows = rows.height();
     band.last = last;
-    const size_t rgbLength = static_cast<size_t>(rows.width()) * kBytesPerPixel;
-    std::vector<unsigned char> rgb(rgbLength);
-    std::vector<unsigned char> above(rgbLength);
-    std::vector<unsigned char> filtered(rgbLength + 1);
+    std::vector<unsigned char> filtered(static_cast<size_t>(FilteredLength(rows.width(), 1)));
     CBandDeflater deflater;
     uLong adler = adler32(0, nullptr, 0);
     for (int y = 0; y < rows.height(); ++y) {
-        ToRgb(rows, y, rgb.data());
-        FilterRow(rgb, y == 0 ? nullptr : &above, filtered);
+        const auto* row = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
+        const auto* above = y > 0 ? reinterpret_cast<const QRgb*>(rows.constScanLine(y - 1)) : nullptr;
+        FilterRow(row, above, rows.width(), filtered.data());
         adler = adler32_z(adler, filtered.data(), filtered.size());
         deflater.Feed(filtered.data(), filtered.size());
-        std::swap(rgb, above);
     }
     band.deflated = deflater.End(last);
     band.adler = static_cast<quint32>(adler);

@@ -184,7 +184,7 @@ void CPainterDC::DrawLine(CPoint from, CPoint to) {
     if (pen.lopnStyle == PS_SOLID && pen.lopnWidth <= 1 && ((x1 == x2) != (y1 == y2))) {
         const QRect line = x1 == x2 ? QRect(x1, std::min(y1, y2), 1, std::abs(y2 - y1))
                                     : QRect(std::min(x1, x2), y1, std::abs(x2 - x1), 1);
-        m_painter->fillRect(line, SolidBrush(pen.lopnColor));
+        FillSolid(line, pen.lopnColor);
         return;
     }
     // The 2-pixel outline pen, with its round ends, covers one pixel more on
@@ -192,7 +192,7 @@ void CPainterDC::DrawLine(CPoint from, CPoint to) {
     // mostly of this kind.
     if (IsTwoPixelSolid(pen) && ((x1 == x2) != (y1 == y2))) {
         const QRect line(std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::abs(x2 - x1) + 2, std::abs(y2 - y1) + 2);
-        m_painter->fillRect(line, SolidBrush(pen.lopnColor));
+        FillSolid(line, pen.lopnColor);
         return;
     }
     if (PenMissesDevice(ClampedNormalized(x1, y1, x2, y2))) {
@@ -202,12 +202,10 @@ void CPainterDC::DrawLine(CPoint from, CPoint to) {
     m_painter->drawLine(x1, y1, x2, y2);
 }
 
-const QBrush& CPainterDC::SolidBrush(COLORREF color) {
-    if (m_solidBrush.style() != Qt::SolidPattern || m_solidBrushColor != color) {
-        m_solidBrush = QBrush(ToQColor(color));
-        m_solidBrushColor = color;
-    }
-    return m_solidBrush;
+void CPainterDC::FillSolid(const QRect& rect, COLORREF color) {
+    // Fills come in runs of alternating colours (a frame, then its inside);
+    // filling with a colour spares the painter a brush for each of them.
+    m_painter->fillRect(rect, ToQColor(color));
 }
 
 void CPainterDC::Rectangle(int l, int t, int r, int b) {
@@ -245,14 +243,14 @@ bool CPainterDC::FillFramedRect(const CRect& rc) {
     const int w = rc.Width();
     const int h = rc.Height();
     if (brush.lbStyle != BS_HOLLOW && w > 2 && h > 2) {
-        m_painter->fillRect(QRect(rc.left + 1, rc.top + 1, w - 2, h - 2), SolidBrush(brush.lbColor));
+        FillSolid(QRect(rc.left + 1, rc.top + 1, w - 2, h - 2), brush.lbColor);
     }
-    const QBrush frame = SolidBrush(pen.lopnColor);
-    m_painter->fillRect(QRect(rc.left, rc.top, w, 1), frame);
-    m_painter->fillRect(QRect(rc.left, rc.bottom - 1, w, 1), frame);
+    const COLORREF frame = pen.lopnColor;
+    FillSolid(QRect(rc.left, rc.top, w, 1), frame);
+    FillSolid(QRect(rc.left, rc.bottom - 1, w, 1), frame);
     if (h > 2) {
-        m_painter->fillRect(QRect(rc.left, rc.top + 1, 1, h - 2), frame);
-        m_painter->fillRect(QRect(rc.right - 1, rc.top + 1, 1, h - 2), frame);
+        FillSolid(QRect(rc.left, rc.top + 1, 1, h - 2), frame);
+        FillSolid(QRect(rc.right - 1, rc.top + 1, 1, h - 2), frame);
     }
     return true;
 }
@@ -266,17 +264,16 @@ void CPainterDC::FillWideFramedRect(const CRect& rc, COLORREF penColor, const LO
     if (w == 1 && h == 1) {
         return;
     }
-    const QBrush frame = SolidBrush(penColor);
     if (w < 4 || h < 4) {
-        m_painter->fillRect(QRect(rc.left - 1, rc.top - 1, w + 1, h + 1), frame);
+        FillSolid(QRect(rc.left - 1, rc.top - 1, w + 1, h + 1), penColor);
         return;
     }
-    m_painter->fillRect(QRect(rc.left - 1, rc.top - 1, w + 1, 2), frame);
-    m_painter->fillRect(QRect(rc.left - 1, rc.bottom - 2, w + 1, 2), frame);
-    m_painter->fillRect(QRect(rc.left - 1, rc.top + 1, 2, h - 3), frame);
-    m_painter->fillRect(QRect(rc.right - 2, rc.top + 1, 2, h - 3), frame);
+    FillSolid(QRect(rc.left - 1, rc.top - 1, w + 1, 2), penColor);
+    FillSolid(QRect(rc.left - 1, rc.bottom - 2, w + 1, 2), penColor);
+    FillSolid(QRect(rc.left - 1, rc.top + 1, 2, h - 3), penColor);
+    FillSolid(QRect(rc.right - 2, rc.top + 1, 2, h - 3), penColor);
     if (brush.lbStyle != BS_HOLLOW) {
-        m_painter->fillRect(QRect(rc.left + 1, rc.top + 1, w - 3, h - 3), SolidBrush(brush.lbColor));
+        FillSolid(QRect(rc.left + 1, rc.top + 1, w - 3, h - 3), brush.lbColor);
     }
 }
 
@@ -334,7 +331,7 @@ void CPainterDC::Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2)
 
 void CPainterDC::FillSolidRect(const CRect& rc, COLORREF color) {
     const CRect n = ClampedNormalized(rc.left, rc.top, rc.right, rc.bottom);
-    m_painter->fillRect(QRect(n.left, n.top, n.Width(), n.Height()), SolidBrush(color));
+    FillSolid(QRect(n.left, n.top, n.Width(), n.Height()), color);
 }
 
 void CPainterDC::DrawFocusRect(const CRect& rc) {

@@ -59,7 +59,7 @@ private:
     QPen CurrentQPen() const;
     QBrush CurrentQBrush() const;
     void DrawArcShape(bool pie, int l, int t, int r, int b, int x1, int y1, int x2, int y2);
-    const QBrush& SolidBrush(COLORREF color);
+    void FillSolid(const QRect& rect, COLORREF color);
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
@@ -69,8 +69,4 @@ private:
     QRect m_deviceRect; // the device's pixels, which nothing drawn outside of can reach
     QFont m_qfont;
     std::optional<LOGFONT> m_qfontDescription; // what m_qfont was made from
-    // Fills in one colour run back to back (grid lines, frames); building a
-    // brush for each of them costs more than the pixels of a thin line.
-    QBrush m_solidBrush;
-    COLORREF m_solidBrushColor = 0;
 };
