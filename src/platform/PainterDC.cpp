@@ -78,6 +78,89 @@ QRectF CachedBounds(TextBoundsKey&& key, const Measure& measure) {
     return bounds;
 }
 
+// A text drawn once into an image of the part of its box that it can mark,
+// then laid over the surface wherever the same text comes again in a box of
+// the same size, font and colours: laying out and shaping a text costs far
+// more than copying its pixels, and mockups repeat their texts.
+struct TextStampKey {
+    TextBoundsKey bounds;
+    COLORREF textColor;
+    bool opaque;
+    COLORREF bkColor; // 0 when transparent
+    friend bool operator==(const TextStampKey&, const TextStampKey&) = default;
+};
+
+size_t qHash(const TextStampKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.bounds, key.textColor, key.opaque, key.bkColor);
+}
+
+struct TextStamp {
+    QImage image; // null when the text marks nothing
+    QPoint offset; // of the image within the box
+};
+
+// One per thread, as the text bounds; emptied when it holds more pixels
+// than this.
+constexpr qint64 kTextStampPixelLimit = qint64(1) << 22;
+
+struct TextStampCache {
+    QHash<TextStampKey, TextStamp> stamps;
+    qint64 pixels = 0;
+};
+
+TextStampCache& TextStamps() {
+    thread_local TextStampCache cache;
+    return cache;
+}
+
+// How a text is drawn in its box: in the text colour, over its bounds
+// filled in the background colour when the background is opaque.
+struct TextLook {
+    COLORREF textColor;
+    bool opaque;
+    COLORREF bkColor;
+};
+
+void PaintText(QPainter& painter, const QString& text, const QRectF& box, const QTextOption& option,
+               const QRectF& used, const TextLook& look) {
+    painter.setPen(ToQColor(look.textColor));
+    if (look.opaque) {
+        painter.fillRect(used, ToQColor(look.bkColor));
+    }
+    painter.drawText(box, text, option);
+}
+
+// The stamp of a text in a box of size `box` at the origin, for a target
+// image whose resolution it takes. A line's height of room around the
+// laid-out bounds holds the glyphs that reach beyond them; the box clips
+// the text.
+TextStamp MakeTextStamp(const QImage& target, const QFont& font, const QString& text, const QSize& box,
+                        const QTextOption& option, const QRectF& used, const TextLook& look) {
+    const int room = QFontMetrics(font, &target).height();
+    const QRect area = used.toAlignedRect().adjusted(-room, -room, room, room) & QRect(QPoint(0, 0), box);
+    if (area.isEmpty()) {
+        return {};
+    }
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDotsPerMeterX(target.dotsPerMeterX());
+    image.setDotsPerMeterY(target.dotsPerMeterY());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.translate(-area.topLeft());
+    painter.setFont(font);
+    PaintText(painter, text, QRectF(QPointF(0, 0), QSizeF(box)), option, used, look);
+    return {image, area.topLeft()};
+}
+
+// Glyphs of Latin letters stay within a line's height of the laid-out
+// bounds; other scripts may stack marks far beyond them and are drawn
+// directly.
+bool IsStampable(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x0250; });
+}
+
 } // namespace
 
 CPainterDC::CPainterDC(QPaintDevice* device) : m_ownPainter(std::make_unique<QPainter>(device)) {
@@ -393,16 +476,52 @@ int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
     if (!(flags & DT_SINGLELINE)) {
         shown = LinesThatCanShow(shown, box.height());
     }
-    m_painter->save();
-    m_painter->setClipRect(box, Qt::IntersectClip);
-    m_painter->setPen(ToQColor(GetTextColor()));
     const QRectF used = TextBounds(shown, box, option);
-    if (GetBkMode() == OPAQUE) {
-        m_painter->fillRect(used, ToQColor(GetBkColor()));
+    if (CanStampText(shown)) {
+        StampText(shown, box, option, used);
+    } else {
+        m_painter->save();
+        m_painter->setClipRect(box, Qt::IntersectClip);
+        const TextLook look{GetTextColor(), GetBkMode() == OPAQUE, GetBkColor()};
+        PaintText(*m_painter, shown, QRectF(box), option, used, look);
+        m_painter->restore();
     }
-    m_painter->drawText(QRectF(box), shown, option);
-    m_painter->restore();
     return qCeil(used.height());
+}
+
+bool CPainterDC::CanStampText(const QString& text) const {
+    // Only images take stamps at the same pixels: printers and scaled
+    // painters draw text their own way.
+    return m_painter->device()->devType() == QInternal::Image &&
+           m_painter->transform().type() <= QTransform::TxTranslate &&
+           m_painter->compositionMode() == QPainter::CompositionMode_SourceOver && IsStampable(text);
+}
+
+void CPainterDC::StampText(const QString& text, const QRect& box, const QTextOption& option, const QRectF& used) {
+    const auto* target = static_cast<const QImage*>(m_painter->device());
+    const bool opaque = GetBkMode() == OPAQUE;
+    const TextLook look{GetTextColor(), opaque, opaque ? GetBkColor() : 0};
+    TextStampKey key{{text, box.size(), static_cast<int>(option.alignment()), static_cast<int>(option.wrapMode()),
+                      GetFontState(), target->logicalDpiX(), target->logicalDpiY()},
+                     look.textColor,
+                     look.opaque,
+                     look.bkColor};
+    TextStampCache& cache = TextStamps();
+    auto found = cache.stamps.constFind(key);
+    if (found == cache.stamps.constEnd()) {
+        TextStamp stamp =
+            MakeTextStamp(*target, m_qfont, text, box.size(), option, used.translated(-box.topLeft()), look);
+        const qint64 pixels = qint64(stamp.image.width()) * stamp.image.height();
+        if (cache.pixels + pixels > kTextStampPixelLimit) {
+            cache.stamps.clear();
+            cache.pixels = 0;
+        }
+        cache.pixels += pixels;
+        found = cache.stamps.insert(std::move(key), std::move(stamp));
+    }
+    if (!found->image.isNull()) {
+        m_painter->drawImage(box.topLeft() + found->offset, found->image);
+    }
 }
 
 QString CPainterDC::LinesThatCanShow(const QString& text, int boxHeight) const {

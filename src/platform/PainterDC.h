@@ -65,6 +65,8 @@ private:
     QPainter* m_painter = nullptr;
     QString LinesThatCanShow(const QString& text, int boxHeight) const;
     QRectF TextBounds(const QString& text, const QRect& box, const QTextOption& option);
+    bool CanStampText(const QString& text) const;
+    void StampText(const QString& text, const QRect& box, const QTextOption& option, const QRectF& used);
 
     QRect m_deviceRect; // the device's pixels, which nothing drawn outside of can reach
     QFont m_qfont;

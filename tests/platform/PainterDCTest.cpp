@@ -230,3 +230,58 @@ TEST(PainterDCTest, SurfaceOverSomeRowsDrawsThoseRowsOfTheWholePicture) {
         }
     }
 }
+
+TEST(PainterDCTest, TextIsThePaintersOwnWhereverItRepeats) {
+    // Texts on images are drawn once and then copied wherever they come
+    // again; every copy must be the painter's own drawing of the text.
+    struct Row {
+        const char* name;
+        QString text;
+        unsigned flags;
+        bool opaque;
+    };
+    const Row rows[] = {
+        {"single line, centred", QStringLiteral("Combo Box"), DT_SINGLELINE | DT_VCENTER | DT_CENTER, false},
+        {"opaque background", QStringLiteral(" Group Box "), DT_SINGLELINE, true},
+        {"wrapped lines", QStringLiteral("Some text that wraps onto more lines than fit"), DT_WORDBREAK, false},
+        {"descenders and accents", QStringLiteral("gjpqy \u00C9\u00C7\u00E5"), DT_SINGLELINE | DT_BOTTOM, true},
+        {"another script", QStringLiteral("\u0928\u092E\u0938\u094D\u0924\u0947 \u05E9\u05DC\u05D5\u05DD"), 0, true},
+    };
+    const QRect boxes[] = {QRect(10, 10, 90, 30), QRect(120, 50, 90, 30), QRect(-40, 85, 90, 30),
+                           QRect(150, -12, 90, 30)};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QImage drawn = WhiteImage(220, 100);
+        {
+            CPainterDC dc(&drawn);
+            dc.SetTextColor(0x0000FF);
+            dc.SetBkColor(0x00FFFF);
+            dc.SetBkMode(row.opaque ? OPAQUE : TRANSPARENT);
+            for (const QRect& box : boxes) {
+                dc.DrawText(row.text, CRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1), row.flags);
+            }
+        }
+        QImage painted = WhiteImage(220, 100);
+        {
+            QPainter painter(&painted);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            painter.setFont(CFont::ToQFont(static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont()));
+            painter.setPen(QColor(255, 0, 0));
+            const Qt::Alignment vertical = (row.flags & DT_VCENTER)  ? Qt::AlignVCenter
+                                           : (row.flags & DT_BOTTOM) ? Qt::AlignBottom
+                                                                     : Qt::AlignTop;
+            QTextOption option(((row.flags & DT_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft) | vertical);
+            option.setWrapMode((row.flags & DT_WORDBREAK) ? QTextOption::WordWrap : QTextOption::NoWrap);
+            for (const QRect& box : boxes) {
+                painter.save();
+                painter.setClipRect(box);
+                if (row.opaque) {
+                    painter.fillRect(painter.boundingRect(QRectF(box), row.text, option), QColor(255, 255, 0));
+                }
+                painter.drawText(QRectF(box), row.text, option);
+                painter.restore();
+            }
+        }
+        EXPECT_TRUE(drawn == painted);
+    }
+}
