@@ -247,11 +247,11 @@ TEST(PainterDCTest, TextIsThePaintersOwnWhereverItRepeats) {
         {"descenders and accents", QStringLiteral("gjpqy \u00C9\u00C7\u00E5"), DT_SINGLELINE | DT_BOTTOM, true},
         {"another script", QStringLiteral("\u0928\u092E\u0938\u094D\u0924\u0947 \u05E9\u05DC\u05D5\u05DD"), 0, true},
     };
-    const QRect boxes[] = {QRect(10, 10, 90, 30), QRect(120, 50, 90, 30), QRect(-40, 85, 90, 30),
-                           QRect(150, -12, 90, 30)};
+    const QRect boxes[] = {QRect(10, 10, 160, 60), QRect(200, 90, 160, 60), QRect(-70, 150, 160, 60),
+                           QRect(260, -25, 160, 60)};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        QImage drawn = WhiteImage(220, 100);
+        QImage drawn = WhiteImage(400, 200);
         {
             CPainterDC dc(&drawn);
             dc.SetTextColor(0x0000FF);
@@ -261,7 +261,7 @@ TEST(PainterDCTest, TextIsThePaintersOwnWhereverItRepeats) {
                 dc.DrawText(row.text, CRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1), row.flags);
             }
         }
-        QImage painted = WhiteImage(220, 100);
+        QImage painted = WhiteImage(400, 200);
         {
             QPainter painter(&painted);
             painter.setRenderHint(QPainter::TextAntialiasing, false);
