@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -44,6 +46,78 @@ int ParseMockupInt(const char* c) {
                                                   std::numeric_limits<int>::max()));
 }
 
+// The percent escapes of entity texts: read one way to escape a character,
+// the other way to unescape a sequence.
+struct PercentEscape {
+    char16_t character;
+    std::u16string_view sequence;
+};
+constexpr std::array<PercentEscape, 4> kPercentEscapes = {{
+    {u'%', u"%25"},
+    {u'\r', u"%0D"},
+    {u'\n', u"%0A"},
+    {u'\t', u"%09"},
+}};
+
+// The character the escape sequence "%" first second stands for, or a null
+// character.
+QChar UnescapedCharacter(char16_t first, char16_t second) {
+    for (const PercentEscape& escape : kPercentEscapes) {
+        if (escape.sequence[1] == first && escape.sequence[2] == second) {
+            return escape.character;
+        }
+    }
+    return QChar();
+}
+
+// Copies the units [in, end) to out with the escape sequences unescaped and
+// returns the end of what was written. The result is never longer, so out
+// may be in itself. One pass gives the same result as replacing "%0D",
+// "%0A", "%09" and then "%25" in turn: the sequences cannot overlap, and
+// what an earlier replacement produces never completes a later sequence.
+template <typename Unit>
+QChar* UnescapeInto(const Unit* in, const Unit* end, QChar* out) {
+    const auto unit = [](Unit c) -> char16_t {
+        if constexpr (std::is_same_v<Unit, QChar>) {
+            return c.unicode();
+        } else {
+            return c;
+        }
+    };
+    while (in != end) {
+        const QChar replacement =
+            unit(*in) == u'%' && end - in > 2 ? UnescapedCharacter(unit(in[1]), unit(in[2])) : QChar();
+        if (replacement.isNull()) {
+            *out++ = QChar(unit(*in++));
+        } else {
+            *out++ = replacement;
+            in += 3;
+        }
+    }
+    return out;
+}
+
+// Whether a text node's UTF-8 reads as "true".
+bool IsTrue(const char* utf8) {
+    return utf8 != nullptr && std::strcmp(utf8, "true") == 0;
+}
+
+// The text of the "text" property under the cursor, unescaped: the same as
+// UnescapeMockupText(xml.Get_TextValue()). Texts are nearly always plain
+// ASCII, which is decoded and unescaped in one pass without a second string.
+QString ReadTextProperty(XML_PARSER& xml) {
+    const char* utf8 = xml.Get_TextValue_Utf8();
+    const size_t length = utf8 != nullptr ? std::strlen(utf8) : 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8);
+    if (length == 0 || std::any_of(bytes, bytes + length, [](unsigned char c) { return c >= 0x80; })) {
+        return UnescapeMockupText(xml.Get_TextValue());
+    }
+    QString text(static_cast<qsizetype>(length), Qt::Uninitialized);
+    const QChar* end = UnescapeInto(bytes, bytes + length, text.data());
+    text.truncate(end - text.constData());
+    return text;
+}
+
 // The children of "properties", if the control has one. The cursor ends on
 // the control node again.
 void ReadProperties(XML_PARSER& xml, EntityRecord& record) {
@@ -53,13 +127,13 @@ void ReadProperties(XML_PARSER& xml, EntityRecord& record) {
     if (xml.Go_To_First_Child()) {
         do {
             if (xml.Is_Node_Name("text")) {
-                record.text = UnescapeMockupText(xml.Get_TextValue());
+                record.text = ReadTextProperty(xml);
             } else if (xml.Is_Node_Name("hscrollbar")) {
-                if (xml.Get_TextValue() == u"true") {
+                if (IsTrue(xml.Get_TextValue_Utf8())) {
                     record.horizontalScrollBar = 1;
                 }
             } else if (xml.Is_Node_Name("vscrollbar")) {
-                if (xml.Get_TextValue() == u"true") {
+                if (IsTrue(xml.Get_TextValue_Utf8())) {
                     record.verticalScrollBar = 1;
                 }
             }
@@ -72,9 +146,10 @@ void ReadProperties(XML_PARSER& xml, EntityRecord& record) {
 // The kinds named in one document, by the document's own UTF-8. A mockup
 // repeats a few dozen names over and over: converting and looking up each
 // once, and letting every entity of a kind share its string, spares a
-// conversion, a lookup and an allocation per control. A small direct-mapped
-// cache keyed by the document's own UTF-8 (which lives as long as the
-// document) is enough; a name that loses its slot is simply read again.
+// conversion, a lookup and an allocation per control. The table is keyed by
+// the document's own UTF-8 (which lives as long as the document) and probed
+// linearly; once it is half full, further names are simply read each time,
+// so a file of many made-up names costs no more than without it.
 class KindNames {
 public:
     struct Kind {
@@ -87,14 +162,22 @@ public:
     // control under the cursor.
     const Kind& Of(XML_PARSER& xml, const char* utf8) {
         const std::string_view name = utf8;
-        Kind& slot = m_slots[SlotOf(name)];
-        if (slot.utf8.data() == nullptr || slot.utf8 != name) {
-            xml.Has_Attribute("type");
-            slot.utf8 = name;
-            slot.name = xml.Get_Attribute_Value();
-            slot.kind = FindControlKind(slot.name);
+        size_t slot = SlotOf(name);
+        while (m_slots[slot].utf8.data() != nullptr) {
+            if (m_slots[slot].utf8 == name) {
+                return m_slots[slot];
+            }
+            slot = (slot + 1) % kSlots;
         }
-        return slot;
+        Kind& kind = m_used < kSlots / 2 ? m_slots[slot] : m_uncached;
+        if (&kind != &m_uncached) {
+            ++m_used;
+            kind.utf8 = name;
+        }
+        xml.Has_Attribute("type");
+        kind.name = xml.Get_Attribute_Value();
+        kind.kind = FindControlKind(kind.name);
+        return kind;
     }
 
 private:
@@ -106,8 +189,10 @@ private:
         return hash % kSlots;
     }
 
-    static constexpr size_t kSlots = 128;
+    static constexpr size_t kSlots = 256;
     std::array<Kind, kSlots> m_slots;
+    size_t m_used = 0;
+    Kind m_uncached;
 };
 
 struct ControlRead {
@@ -195,30 +280,6 @@ bool IsEscapedCharacter(QChar c) {
     return !MockupEscapeOf(c.unicode()).empty();
 }
 
-// The percent escapes of entity texts: read one way to escape a character,
-// the other way to unescape a sequence.
-struct PercentEscape {
-    char16_t character;
-    std::u16string_view sequence;
-};
-constexpr std::array<PercentEscape, 4> kPercentEscapes = {{
-    {u'%', u"%25"},
-    {u'\r', u"%0D"},
-    {u'\n', u"%0A"},
-    {u'\t', u"%09"},
-}};
-
-// The character the escape sequence "%" first second stands for, or a null
-// character.
-QChar UnescapedCharacter(QChar first, QChar second) {
-    for (const PercentEscape& escape : kPercentEscapes) {
-        if (escape.sequence[1] == first.unicode() && escape.sequence[2] == second.unicode()) {
-            return escape.character;
-        }
-    }
-    return QChar();
-}
-
 } // namespace
 
 QString WriteEntitiesXml(CDiagramEntityList& container, bool markSaved) {
@@ -270,29 +331,13 @@ QString EscapeMockupText(const QString& text) {
     return escaped;
 }
 
-// One pass over the text gives the same result as replacing "%0D", "%0A",
-// "%09" and then "%25" in turn: the sequences cannot overlap, and what an
-// earlier replacement produces never completes a later sequence. The text
-// only shrinks, so it is unescaped in place.
 QString UnescapeMockupText(QString text) {
     const qsizetype firstPercent = text.indexOf(u'%');
     if (firstPercent < 0) {
         return text;
     }
     QChar* const begin = text.data();
-    QChar* out = begin + firstPercent;
-    const QChar* in = out;
-    const QChar* const end = begin + text.size();
-    while (in != end) {
-        const QChar replacement =
-            *in == u'%' && end - in > 2 ? UnescapedCharacter(in[1], in[2]) : QChar();
-        if (replacement.isNull()) {
-            *out++ = *in++;
-        } else {
-            *out++ = replacement;
-            in += 3;
-        }
-    }
-    text.truncate(out - begin);
+    const QChar* end = UnescapeInto(begin + firstPercent, begin + text.size(), begin + firstPercent);
+    text.truncate(end - begin);
     return text;
 }

@@ -154,6 +154,23 @@ bool IsName(std::string_view text) {
     return !text.empty() && NameLength(text) == text.size();
 }
 
+// The length of the zero-terminated text when it is one name, 0 otherwise.
+// Element and attribute names are checked by the thousand: a plain ASCII
+// name is measured and checked in the same pass.
+size_t LengthIfName(const char* text) {
+    const auto* at = reinterpret_cast<const unsigned char*>(text);
+    if (*at < 0x80 && (kAsciiNameClass[*at] & 1) != 0) {
+        do {
+            ++at;
+        } while (*at < 0x80 && (kAsciiNameClass[*at] & 2) != 0);
+        if (*at == '\0') {
+            return static_cast<size_t>(at - reinterpret_cast<const unsigned char*>(text));
+        }
+    }
+    const std::string_view name = text;
+    return IsName(name) ? name.size() : 0;
+}
+
 // Only tab, line feed and carriage return among the control characters, and
 // neither U+FFFE nor U+FFFF. A scan of bytes is enough: no other character of
 // XML is forbidden, and invalid UTF-8 counts as U+FFFD.
@@ -402,17 +419,18 @@ bool CWellFormednessCheck::AcceptDocumentType(pugi::xml_node documentType) const
 }
 
 bool CWellFormednessCheck::AcceptElement(pugi::xml_node element) {
-    if (!IsName(element.name())) {
+    if (LengthIfName(element.name()) == 0) {
         return false;
     }
     m_attributeNames.clear();
     for (pugi::xml_attribute attribute = element.first_attribute(); !attribute.empty();
          attribute = attribute.next_attribute()) {
-        const std::string_view name = attribute.name();
-        if (!IsName(name) || !ResolveAttributeValue(attribute)) {
+        const char* name = attribute.name();
+        const size_t length = LengthIfName(name);
+        if (length == 0 || !ResolveAttributeValue(attribute)) {
             return false;
         }
-        m_attributeNames.push_back(name);
+        m_attributeNames.emplace_back(name, length);
     }
     return !HasDuplicateAttributeNames();
 }
@@ -427,7 +445,10 @@ bool CWellFormednessCheck::HasDuplicateAttributeNames() {
     }
     for (size_t i = 1; i < m_attributeNames.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
-            if (m_attributeNames[i] == m_attributeNames[j]) {
+            // Names are never empty; the first byte settles most pairs.
+            const std::string_view a = m_attributeNames[i];
+            const std::string_view b = m_attributeNames[j];
+            if (a.size() == b.size() && a[0] == b[0] && a == b) {
                 return true;
             }
         }

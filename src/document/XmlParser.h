@@ -62,6 +62,10 @@ public:
     // many nodes and need no string of their own.
     bool Is_Node_Name(QAnyStringView name) const;
     const char* Get_Attribute_Utf8() const;
+    // The document's own UTF-8 of what Get_TextValue reads at a node of the
+    // document (the cursor is on one), null where Get_TextValue reads a null
+    // string.
+    const char* Get_TextValue_Utf8() const;
     // The values of the named attributes of the current node info as the
     // document's own UTF-8, values[i] for names[i], null where there is none:
     // Has_Attribute and Get_Attribute_Utf8 for several names in one pass over
