@@ -75,7 +75,8 @@ QChar UnescapedCharacter(char16_t first, char16_t second) {
 // may be in itself. One pass gives the same result as replacing "%0D",
 // "%0A", "%09" and then "%25" in turn: the sequences cannot overlap, and
 // what an earlier replacement produces never completes a later sequence.
-template <typename Unit>
+// With asciiOnly, a unit beyond ASCII stops the copy and null is returned.
+template <bool asciiOnly, typename Unit>
 QChar* UnescapeInto(const Unit* in, const Unit* end, QChar* out) {
     const auto unit = [](Unit c) -> char16_t {
         if constexpr (std::is_same_v<Unit, QChar>) {
@@ -85,10 +86,14 @@ QChar* UnescapeInto(const Unit* in, const Unit* end, QChar* out) {
         }
     };
     while (in != end) {
-        const QChar replacement =
-            unit(*in) == u'%' && end - in > 2 ? UnescapedCharacter(unit(in[1]), unit(in[2])) : QChar();
+        const char16_t c = unit(*in);
+        if (asciiOnly && c >= 0x80) {
+            return nullptr;
+        }
+        const QChar replacement = c == u'%' && end - in > 2 ? UnescapedCharacter(unit(in[1]), unit(in[2])) : QChar();
         if (replacement.isNull()) {
-            *out++ = QChar(unit(*in++));
+            *out++ = QChar(c);
+            ++in;
         } else {
             *out++ = replacement;
             in += 3;
@@ -97,50 +102,101 @@ QChar* UnescapeInto(const Unit* in, const Unit* end, QChar* out) {
     return out;
 }
 
-// Whether a text node's UTF-8 reads as "true".
+// The reading below walks the parsed tree directly; it reads what moving the
+// XML cursor would: only elements and processing instructions have names,
+// only elements have children, and a text node or processing instruction
+// ends a run of siblings.
+bool IsNamed(pugi::xml_node node, const char* name) {
+    const pugi::xml_node_type type = node.type();
+    return (type == pugi::node_element || type == pugi::node_pi) && std::strcmp(node.name(), name) == 0;
+}
+
+bool EndsSiblingRun(pugi::xml_node node) {
+    const pugi::xml_node_type type = node.type();
+    return type == pugi::node_pcdata || type == pugi::node_pi || type == pugi::node_declaration;
+}
+
+pugi::xml_node NextInRun(pugi::xml_node node) {
+    return EndsSiblingRun(node) ? pugi::xml_node() : node.next_sibling();
+}
+
+pugi::xml_node ChildNamed(pugi::xml_node parent, const char* name) {
+    for (pugi::xml_node child = parent.first_child(); !child.empty(); child = child.next_sibling()) {
+        if (IsNamed(child, name)) {
+            return child;
+        }
+    }
+    return {};
+}
+
+// The first node named name below start in document order, start excluded.
+// Iterative, so deep nesting cannot overflow the stack.
+pugi::xml_node DescendantNamed(pugi::xml_node start, const char* name) {
+    pugi::xml_node node = start.first_child();
+    while (!node.empty()) {
+        if (IsNamed(node, name)) {
+            return node;
+        }
+        if (!node.first_child().empty()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != start && node.next_sibling().empty()) {
+            node = node.parent();
+        }
+        node = node == start ? pugi::xml_node() : node.next_sibling();
+    }
+    return {};
+}
+
+// The value of the element's first text child as the document's UTF-8 (a
+// CDATA section does not count), null without one.
+const char* TextOf(pugi::xml_node element) {
+    for (pugi::xml_node child = element.first_child(); !child.empty(); child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata) {
+            return child.value();
+        }
+    }
+    return nullptr;
+}
+
 bool IsTrue(const char* utf8) {
     return utf8 != nullptr && std::strcmp(utf8, "true") == 0;
 }
 
-// The text of the "text" property under the cursor, unescaped: the same as
-// UnescapeMockupText(xml.Get_TextValue()). Texts are nearly always plain
-// ASCII, which is decoded and unescaped in one pass without a second string.
-QString ReadTextProperty(XML_PARSER& xml) {
-    const char* utf8 = xml.Get_TextValue_Utf8();
+// The text property, unescaped: the same as UnescapeMockupText of the string
+// the XML layer makes of it. Texts are nearly always plain ASCII, which is
+// decoded and unescaped in one pass without a second string.
+QString ReadTextProperty(const XML_PARSER& xml, const char* utf8) {
     const size_t length = utf8 != nullptr ? std::strlen(utf8) : 0;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(utf8);
-    if (length == 0 || std::any_of(bytes, bytes + length, [](unsigned char c) { return c >= 0x80; })) {
-        return UnescapeMockupText(xml.Get_TextValue());
+    if (length > 0) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(utf8);
+        QString text(static_cast<qsizetype>(length), Qt::Uninitialized);
+        if (const QChar* end = UnescapeInto<true>(bytes, bytes + length, text.data())) {
+            text.truncate(end - text.constData());
+            return text;
+        }
     }
-    QString text(static_cast<qsizetype>(length), Qt::Uninitialized);
-    const QChar* end = UnescapeInto(bytes, bytes + length, text.data());
-    text.truncate(end - text.constData());
-    return text;
+    return UnescapeMockupText(utf8 != nullptr ? xml.String_From_Utf8(utf8) : QString());
 }
 
-// The children of "properties", if the control has one. The cursor ends on
-// the control node again.
-void ReadProperties(XML_PARSER& xml, EntityRecord& record) {
-    if (!xml.Go_To_Child("properties")) {
-        return;
-    }
-    if (xml.Go_To_First_Child()) {
-        do {
-            if (xml.Is_Node_Name("text")) {
-                record.text = ReadTextProperty(xml);
-            } else if (xml.Is_Node_Name("hscrollbar")) {
-                if (IsTrue(xml.Get_TextValue_Utf8())) {
-                    record.horizontalScrollBar = 1;
-                }
-            } else if (xml.Is_Node_Name("vscrollbar")) {
-                if (IsTrue(xml.Get_TextValue_Utf8())) {
-                    record.verticalScrollBar = 1;
-                }
+// The children of the control's first "properties" child, up to the first
+// text node or processing instruction among them.
+void ReadProperties(const XML_PARSER& xml, pugi::xml_node control, EntityRecord& record) {
+    const pugi::xml_node properties = ChildNamed(control, "properties");
+    for (pugi::xml_node child = properties.first_child(); !child.empty(); child = NextInRun(child)) {
+        if (IsNamed(child, "text")) {
+            record.text = ReadTextProperty(xml, TextOf(child));
+        } else if (IsNamed(child, "hscrollbar")) {
+            if (IsTrue(TextOf(child))) {
+                record.horizontalScrollBar = 1;
             }
-        } while (xml.Go_To_Next_Sibling());
-        xml.Go_To_Parent();
+        } else if (IsNamed(child, "vscrollbar")) {
+            if (IsTrue(TextOf(child))) {
+                record.verticalScrollBar = 1;
+            }
+        }
     }
-    xml.Go_To_Parent();
 }
 
 // The kinds named in one document, by the document's own UTF-8. A mockup
@@ -158,9 +214,7 @@ public:
         const ControlKind* kind = nullptr; // null for a name no kind has
     };
 
-    // The kind named by utf8, the value of the "type" attribute of the
-    // control under the cursor.
-    const Kind& Of(XML_PARSER& xml, const char* utf8) {
+    const Kind& Of(const XML_PARSER& xml, const char* utf8) {
         const std::string_view name = utf8;
         size_t slot = SlotOf(name);
         while (m_slots[slot].utf8.data() != nullptr) {
@@ -174,8 +228,7 @@ public:
             ++m_used;
             kind.utf8 = name;
         }
-        xml.Has_Attribute("type");
-        kind.name = xml.Get_Attribute_Value();
+        kind.name = xml.String_From_Utf8(utf8);
         kind.kind = FindControlKind(kind.name);
         return kind;
     }
@@ -195,21 +248,42 @@ private:
     Kind m_uncached;
 };
 
+// The first value of each named attribute, values[i] for names[i], null
+// where there is none. Attributes usually come in the order asked for, so
+// the name after the last one found is tried first.
+template <size_t count>
+void ReadAttributes(pugi::xml_node node, const std::array<std::string_view, count>& names,
+                    std::array<const char*, count>& values) {
+    values.fill(nullptr);
+    size_t next = 0;
+    for (pugi::xml_attribute attribute = node.first_attribute(); !attribute.empty();
+         attribute = attribute.next_attribute()) {
+        const char* name = attribute.name();
+        for (size_t tried = 0, i = next; tried < count; ++tried, i = i + 1 < count ? i + 1 : 0) {
+            if (values[i] == nullptr && name == names[i]) {
+                values[i] = attribute.value();
+                next = i + 1 < count ? i + 1 : 0;
+                break;
+            }
+        }
+    }
+}
+
 struct ControlRead {
     EntityRecord record;
     const ControlKind* kind = nullptr;
 };
 
-// The record of the control under the cursor. The attributes are taken in a
-// fixed order, so width and height always add to the left and top just read.
-// Numbers are parsed from the document's own UTF-8: only ASCII counts in
-// them, so this reads the same as parsing Get_Attribute_Value.
-ControlRead ReadControl(XML_PARSER& xml, KindNames& kindNames) {
+// The record of one control. The attributes are taken in a fixed order, so
+// width and height always add to the left and top just read. Numbers are
+// parsed from the document's own UTF-8: only ASCII counts in them, so this
+// reads the same as parsing the decoded string.
+ControlRead ReadControl(const XML_PARSER& xml, pugi::xml_node node, KindNames& kindNames) {
     enum Attribute { Type, Left, Top, Width, Height, Group, AttributeCount };
     static constexpr std::array<std::string_view, AttributeCount> kNames = {"type",  "left",   "top",
                                                                             "width", "height", "group"};
     std::array<const char*, AttributeCount> values{};
-    xml.Get_Attributes_Utf8(kNames, values);
+    ReadAttributes(node, kNames, values);
 
     ControlRead control;
     EntityRecord& record = control.record;
@@ -229,7 +303,7 @@ ControlRead ReadControl(XML_PARSER& xml, KindNames& kindNames) {
         record.bottom = SaturatedAdd(top, ParseMockupInt(values[Height]));
     }
     record.group = ParseMockupInt(values[Group]);
-    ReadProperties(xml, record);
+    ReadProperties(xml, node, record);
     return control;
 }
 
@@ -258,15 +332,14 @@ MockupTextKind ReadLoadedDocument(CDiagramEntityList& container, XML_PARSER& xml
     const bool isMockup = wellFormed && xml.Is_Node_Name("skelvar");
     // Only the first "control" found and the nodes that follow it at the same
     // level are controls; a sibling that is a text node ends the list.
-    if (xml.Find_Descendant("control")) {
-        KindNames kindNames;
-        do {
-            const ControlRead control = ReadControl(xml, kindNames);
-            CDiagramEntity* entity = control.kind != nullptr ? CreateEntityOfKind(*control.kind, control.record) : nullptr;
-            if (entity != nullptr) {
-                container.Add(entity); // the container owns it
-            }
-        } while (xml.Go_To_Next_Sibling());
+    KindNames kindNames;
+    for (pugi::xml_node node = DescendantNamed(xml.Get_Document_Element(), "control"); !node.empty();
+         node = NextInRun(node)) {
+        const ControlRead control = ReadControl(xml, node, kindNames);
+        CDiagramEntity* entity = control.kind != nullptr ? CreateEntityOfKind(*control.kind, control.record) : nullptr;
+        if (entity != nullptr) {
+            container.Add(entity); // the container owns it
+        }
     }
     xml.Reset_Document();
     container.SetModified(!isFileLoad);
@@ -337,7 +410,7 @@ QString UnescapeMockupText(QString text) {
         return text;
     }
     QChar* const begin = text.data();
-    const QChar* end = UnescapeInto(begin + firstPercent, begin + text.size(), begin + firstPercent);
+    const QChar* end = UnescapeInto<false>(begin + firstPercent, begin + text.size(), begin + firstPercent);
     text.truncate(end - begin);
     return text;
 }

@@ -344,6 +344,10 @@ bool XML_PARSER::Is_Node_Name(QAnyStringView name) const {
 }
 
 QString XML_PARSER::Get_TextValue() {
+    const NodeKind kind = KindOf(m_currentNode);
+    if (kind == NodeKind::Text || kind == NodeKind::Cdata) {
+        return FromUtf8(m_currentNode.value());
+    }
     if (m_currentNode.empty()) {
         if (m_documentElement.empty()) {
             m_lastError = QStringLiteral("XML_PARSER::Get_TextValue() Can't set text on NULL node");
@@ -351,22 +355,13 @@ QString XML_PARSER::Get_TextValue() {
         }
         m_currentNode = m_documentElement;
     }
-    const char* utf8 = Get_TextValue_Utf8();
-    return utf8 != nullptr ? FromUtf8(utf8) : QString();
-}
-
-const char* XML_PARSER::Get_TextValue_Utf8() const {
-    const NodeKind kind = KindOf(m_currentNode);
-    if (kind == NodeKind::Text || kind == NodeKind::Cdata) {
-        return m_currentNode.value();
-    }
     // Only a text child counts; a CDATA child does not.
     for (pugi::xml_node child = m_currentNode.first_child(); !child.empty(); child = child.next_sibling()) {
         if (child.type() == pugi::node_pcdata) {
-            return child.value();
+            return FromUtf8(child.value());
         }
     }
-    return nullptr;
+    return QString();
 }
 
 bool XML_PARSER::Has_Attribute(QAnyStringView name) {
@@ -401,9 +396,7 @@ void XML_PARSER::Get_Attributes_Utf8(std::span<const std::string_view> names, st
          attribute = attribute.next_attribute()) {
         const char* name = attribute.name();
         for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
-            // The first byte rules out nearly every other name cheaply.
-            const char first = names[i].empty() ? '\0' : names[i][0];
-            if (values[i] == nullptr && first == name[0] && SameName(name, QByteArrayView(names[i].data(), names[i].size()))) {
+            if (values[i] == nullptr && SameName(name, QByteArrayView(names[i].data(), names[i].size()))) {
                 values[i] = attribute.value();
                 break;
             }
