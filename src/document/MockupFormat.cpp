@@ -230,6 +230,10 @@ public:
         }
         kind.name = xml.String_From_Utf8(utf8);
         kind.kind = FindControlKind(kind.name);
+        if (kind.kind != nullptr && kind.kind->kindName == kind.name) {
+            // The catalogue's own string is shared without counting references.
+            kind.name = kind.kind->kindName;
+        }
         return kind;
     }
 
@@ -248,6 +252,16 @@ private:
     Kind m_uncached;
 };
 
+// Whether the zero-terminated name is expected, which holds no zero byte.
+bool IsName(const char* name, std::string_view expected) {
+    for (char c : expected) {
+        if (*name++ != c) {
+            return false;
+        }
+    }
+    return *name == '\0';
+}
+
 // The first value of each named attribute, values[i] for names[i], null
 // where there is none. Attributes usually come in the order asked for, so
 // the name after the last one found is tried first.
@@ -260,7 +274,7 @@ void ReadAttributes(pugi::xml_node node, const std::array<std::string_view, coun
          attribute = attribute.next_attribute()) {
         const char* name = attribute.name();
         for (size_t tried = 0, i = next; tried < count; ++tried, i = i + 1 < count ? i + 1 : 0) {
-            if (values[i] == nullptr && name == names[i]) {
+            if (values[i] == nullptr && IsName(name, names[i])) {
                 values[i] = attribute.value();
                 next = i + 1 < count ? i + 1 : 0;
                 break;

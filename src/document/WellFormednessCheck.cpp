@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -82,22 +83,32 @@ CodePoint DecodeUtf8(std::string_view text) {
     return {kReplacement, 1};
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
+// Moves [from, to) to out, which may overlap it, and returns the end of what
+// was written.
+char* MoveText(const char* from, const char* to, char* out) {
+    const auto length = static_cast<size_t>(to - from);
+    std::memmove(out, from, length);
+    return out + length;
+}
+
+// Writes the UTF-8 of c at out and returns the end of what was written.
+char* WriteUtf8(char* out, char32_t c) {
     if (c < 0x80) {
-        out += static_cast<char>(c);
+        *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xC0 | c >> 6);
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xE0 | c >> 12);
+        *out++ = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xF0 | c >> 18);
+        *out++ = static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    return out;
 }
 
 constexpr bool IsXmlChar(char32_t c) {
@@ -310,7 +321,7 @@ bool IsVersionNumber(std::string_view version) {
 
 } // namespace
 
-CWellFormednessCheck::CWellFormednessCheck(const char* source) : m_source(source) {}
+CWellFormednessCheck::CWellFormednessCheck(std::string_view source) : m_source(source.data()), m_sourceEnd(source.data() + source.size()) {}
 
 bool CWellFormednessCheck::Accept(pugi::xml_node node, bool topLevel) {
     if (topLevel && !AcceptTopLevel(node)) {
@@ -457,27 +468,34 @@ bool CWellFormednessCheck::HasDuplicateAttributeNames() {
 }
 
 bool CWellFormednessCheck::ResolveText(pugi::xml_node node) {
-    bool unchanged = true;
-    if (!Resolve(node.value(), false, unchanged)) {
-        return false;
-    }
-    // A resolved value is never longer, so pugixml writes it in place.
-    return unchanged || node.set_value(m_resolved.c_str());
+    return ResolveValue(node.value(), false, [&](const char* resolved) { return node.set_value(resolved); });
 }
 
 bool CWellFormednessCheck::ResolveAttributeValue(pugi::xml_attribute attribute) {
-    bool unchanged = true;
-    if (!Resolve(attribute.value(), true, unchanged)) {
-        return false;
-    }
-    return unchanged || attribute.set_value(m_resolved.c_str());
+    return ResolveValue(attribute.value(), true, [&](const char* resolved) { return attribute.set_value(resolved); });
 }
 
-bool CWellFormednessCheck::Resolve(const char* raw, bool inAttribute, bool& unchanged) {
+// A value in the source buffer is the parser's own copy of the text and is
+// resolved where it stands, as setting a shorter value would write it there.
+template <typename Store>
+bool CWellFormednessCheck::ResolveValue(const char* raw, bool inAttribute, Store store) {
+    const std::less<const char*> before;
+    bool changed = false;
+    if (!before(raw, m_source) && before(raw, m_sourceEnd)) {
+        return ResolveInPlace(const_cast<char*>(raw), inAttribute, changed);
+    }
+    m_resolved = raw;
+    return ResolveInPlace(m_resolved.data(), inAttribute, changed) && (!changed || store(m_resolved.c_str()));
+}
+
+// Each reference is at least as long as the UTF-8 of its character, so the
+// resolved text never overtakes what is still to be read.
+bool CWellFormednessCheck::ResolveInPlace(char* value, bool inAttribute, bool& changed) {
     const ByteTable& special = inAttribute ? kSpecialInAttribute : kSpecialInText;
-    const char* at = FindSpecial(raw, special);
-    unchanged = true;
-    const char* copied = raw;
+    char* out = value;
+    const char* copied = value;
+    const char* at = FindSpecial(value, special);
+    changed = false;
     while (*at != '\0') {
         if (*at == ']') {
             if (at[1] == ']' && at[2] == '>') {
@@ -493,18 +511,15 @@ bool CWellFormednessCheck::Resolve(const char* raw, bool inAttribute, bool& unch
         if (reference.length == 0) {
             return false;
         }
-        if (unchanged) {
-            m_resolved.clear();
-            unchanged = false;
-        }
-        m_resolved.append(copied, at);
-        AppendUtf8(m_resolved, reference.value);
+        out = MoveText(copied, at, out);
+        out = WriteUtf8(out, reference.value);
+        changed = true;
         at += reference.length;
         copied = at;
         at = FindSpecial(at, special);
     }
-    if (!unchanged) {
-        m_resolved.append(copied, at);
+    if (changed) {
+        *MoveText(copied, at, out) = '\0';
     }
     return true;
 }

@@ -308,7 +308,7 @@ void XML_PARSER::ForgetDocument() {
 bool XML_PARSER::WalkLoadedDocument() {
     class Walker final : public pugi::xml_tree_walker {
     public:
-        Walker(XML_PARSER& parser, const char* source) : m_parser(parser), m_check(source) {}
+        Walker(XML_PARSER& parser, std::string_view source) : m_parser(parser), m_check(source) {}
         bool for_each(pugi::xml_node& node) override {
             m_accepted = m_check.Accept(node, depth() == 0);
             if (m_accepted) {
@@ -324,7 +324,7 @@ bool XML_PARSER::WalkLoadedDocument() {
         bool m_accepted = true;
     };
     VisitLoadedNode(m_document);
-    Walker walker(*this, m_source.constData());
+    Walker walker(*this, std::string_view(m_source.constData(), static_cast<size_t>(m_source.size())));
     m_document.traverse(walker);
     return walker.Accepted();
 }
