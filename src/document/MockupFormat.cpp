@@ -106,9 +106,19 @@ QChar* UnescapeInto(const Unit* in, const Unit* end, QChar* out) {
 // XML cursor would: only elements and processing instructions have names,
 // only elements have children, and a text node or processing instruction
 // ends a run of siblings.
-bool IsNamed(pugi::xml_node node, const char* name) {
+// Whether the zero-terminated name is expected, which holds no zero byte.
+bool IsName(const char* name, std::string_view expected) {
+    for (char c : expected) {
+        if (*name++ != c) {
+            return false;
+        }
+    }
+    return *name == '\0';
+}
+
+bool IsNamed(pugi::xml_node node, std::string_view name) {
     const pugi::xml_node_type type = node.type();
-    return (type == pugi::node_element || type == pugi::node_pi) && std::strcmp(node.name(), name) == 0;
+    return (type == pugi::node_element || type == pugi::node_pi) && IsName(node.name(), name);
 }
 
 bool EndsSiblingRun(pugi::xml_node node) {
@@ -120,7 +130,7 @@ pugi::xml_node NextInRun(pugi::xml_node node) {
     return EndsSiblingRun(node) ? pugi::xml_node() : node.next_sibling();
 }
 
-pugi::xml_node ChildNamed(pugi::xml_node parent, const char* name) {
+pugi::xml_node ChildNamed(pugi::xml_node parent, std::string_view name) {
     for (pugi::xml_node child = parent.first_child(); !child.empty(); child = child.next_sibling()) {
         if (IsNamed(child, name)) {
             return child;
@@ -131,7 +141,7 @@ pugi::xml_node ChildNamed(pugi::xml_node parent, const char* name) {
 
 // The first node named name below start in document order, start excluded.
 // Iterative, so deep nesting cannot overflow the stack.
-pugi::xml_node DescendantNamed(pugi::xml_node start, const char* name) {
+pugi::xml_node DescendantNamed(pugi::xml_node start, std::string_view name) {
     pugi::xml_node node = start.first_child();
     while (!node.empty()) {
         if (IsNamed(node, name)) {
@@ -251,16 +261,6 @@ private:
     size_t m_used = 0;
     Kind m_uncached;
 };
-
-// Whether the zero-terminated name is expected, which holds no zero byte.
-bool IsName(const char* name, std::string_view expected) {
-    for (char c : expected) {
-        if (*name++ != c) {
-            return false;
-        }
-    }
-    return *name == '\0';
-}
 
 // The first value of each named attribute, values[i] for names[i], null
 // where there is none. Attributes usually come in the order asked for, so

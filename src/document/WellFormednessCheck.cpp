@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -165,10 +166,15 @@ bool IsName(std::string_view text) {
     return !text.empty() && NameLength(text) == text.size();
 }
 
+size_t LengthIfNameBeyondAscii(const char* text) {
+    const std::string_view name = text;
+    return IsName(name) ? name.size() : 0;
+}
+
 // The length of the zero-terminated text when it is one name, 0 otherwise.
 // Element and attribute names are checked by the thousand: a plain ASCII
 // name is measured and checked in the same pass.
-size_t LengthIfName(const char* text) {
+inline size_t LengthIfName(const char* text) {
     const auto* at = reinterpret_cast<const unsigned char*>(text);
     if (*at < 0x80 && (kAsciiNameClass[*at] & 1) != 0) {
         do {
@@ -178,8 +184,15 @@ size_t LengthIfName(const char* text) {
             return static_cast<size_t>(at - reinterpret_cast<const unsigned char*>(text));
         }
     }
-    const std::string_view name = text;
-    return IsName(name) ? name.size() : 0;
+    return LengthIfNameBeyondAscii(text);
+}
+
+// A bit for a name by its length and its first and last bytes: names with
+// different bits cannot be equal.
+inline uint64_t NameBit(const char* name, size_t length) {
+    const auto first = static_cast<unsigned char>(name[0]);
+    const auto last = static_cast<unsigned char>(name[length - 1]);
+    return uint64_t{1} << ((length * 13 + first * 7 + last) % 64);
 }
 
 // Only tab, line feed and carriage return among the control characters, and
@@ -434,6 +447,10 @@ bool CWellFormednessCheck::AcceptElement(pugi::xml_node element) {
         return false;
     }
     m_attributeNames.clear();
+    // Names whose bits all differ cannot repeat, which settles nearly every
+    // element without comparing names.
+    uint64_t bits = 0;
+    bool mayRepeat = false;
     for (pugi::xml_attribute attribute = element.first_attribute(); !attribute.empty();
          attribute = attribute.next_attribute()) {
         const char* name = attribute.name();
@@ -442,8 +459,11 @@ bool CWellFormednessCheck::AcceptElement(pugi::xml_node element) {
             return false;
         }
         m_attributeNames.emplace_back(name, length);
+        const uint64_t bit = NameBit(name, length);
+        mayRepeat = mayRepeat || (bits & bit) != 0;
+        bits |= bit;
     }
-    return !HasDuplicateAttributeNames();
+    return !mayRepeat || !HasDuplicateAttributeNames();
 }
 
 bool CWellFormednessCheck::HasDuplicateAttributeNames() {
@@ -477,24 +497,32 @@ bool CWellFormednessCheck::ResolveAttributeValue(pugi::xml_attribute attribute) 
 
 // A value in the source buffer is the parser's own copy of the text and is
 // resolved where it stands, as setting a shorter value would write it there.
+// Most values hold nothing to resolve or refuse, which one scan tells.
 template <typename Store>
 bool CWellFormednessCheck::ResolveValue(const char* raw, bool inAttribute, Store store) {
+    const char* special = FindSpecial(raw, inAttribute ? kSpecialInAttribute : kSpecialInText);
+    if (*special == '\0') {
+        return true;
+    }
     const std::less<const char*> before;
     bool changed = false;
     if (!before(raw, m_source) && before(raw, m_sourceEnd)) {
-        return ResolveInPlace(const_cast<char*>(raw), inAttribute, changed);
+        char* value = const_cast<char*>(raw);
+        return ResolveInPlace(value, value + (special - raw), inAttribute, changed);
     }
     m_resolved = raw;
-    return ResolveInPlace(m_resolved.data(), inAttribute, changed) && (!changed || store(m_resolved.c_str()));
+    char* copy = m_resolved.data();
+    return ResolveInPlace(copy, copy + (special - raw), inAttribute, changed) &&
+           (!changed || store(m_resolved.c_str()));
 }
 
 // Each reference is at least as long as the UTF-8 of its character, so the
 // resolved text never overtakes what is still to be read.
-bool CWellFormednessCheck::ResolveInPlace(char* value, bool inAttribute, bool& changed) {
+bool CWellFormednessCheck::ResolveInPlace(char* value, const char* firstSpecial, bool inAttribute, bool& changed) {
     const ByteTable& special = inAttribute ? kSpecialInAttribute : kSpecialInText;
     char* out = value;
     const char* copied = value;
-    const char* at = FindSpecial(value, special);
+    const char* at = firstSpecial;
     changed = false;
     while (*at != '\0') {
         if (*at == ']') {

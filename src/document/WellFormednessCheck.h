@@ -47,9 +47,10 @@ private:
     // character or reference that is not allowed.
     template <typename Store>
     bool ResolveValue(const char* raw, bool inAttribute, Store store);
-    // The same, writing the resolved value over the value itself; changed
-    // tells whether there was anything to resolve.
-    bool ResolveInPlace(char* value, bool inAttribute, bool& changed);
+    // The same, writing the resolved value over the value itself, with the
+    // first byte the scan stopped at; changed tells whether there was
+    // anything to resolve.
+    bool ResolveInPlace(char* value, const char* firstSpecial, bool inAttribute, bool& changed);
 
     const char* m_source;
     const char* m_sourceEnd;
