@@ -334,6 +334,21 @@ bool IsVersionNumber(std::string_view version) {
 
 } // namespace
 
+// Most values hold nothing to resolve or refuse, which one scan tells.
+inline bool CWellFormednessCheck::ResolveText(pugi::xml_node node) {
+    const char* value = node.value();
+    const char* special = FindSpecial(value, kSpecialInText);
+    return *special == '\0' ||
+           ResolveValue(value, special, false, [&](const char* resolved) { return node.set_value(resolved); });
+}
+
+inline bool CWellFormednessCheck::ResolveAttributeValue(pugi::xml_attribute attribute) {
+    const char* value = attribute.value();
+    const char* special = FindSpecial(value, kSpecialInAttribute);
+    return *special == '\0' ||
+           ResolveValue(value, special, true, [&](const char* resolved) { return attribute.set_value(resolved); });
+}
+
 CWellFormednessCheck::CWellFormednessCheck(std::string_view source) : m_source(source.data()), m_sourceEnd(source.data() + source.size()) {}
 
 bool CWellFormednessCheck::Accept(pugi::xml_node node, bool topLevel) {
@@ -487,32 +502,19 @@ bool CWellFormednessCheck::HasDuplicateAttributeNames() {
     return false;
 }
 
-bool CWellFormednessCheck::ResolveText(pugi::xml_node node) {
-    return ResolveValue(node.value(), false, [&](const char* resolved) { return node.set_value(resolved); });
-}
-
-bool CWellFormednessCheck::ResolveAttributeValue(pugi::xml_attribute attribute) {
-    return ResolveValue(attribute.value(), true, [&](const char* resolved) { return attribute.set_value(resolved); });
-}
-
 // A value in the source buffer is the parser's own copy of the text and is
 // resolved where it stands, as setting a shorter value would write it there.
-// Most values hold nothing to resolve or refuse, which one scan tells.
 template <typename Store>
-bool CWellFormednessCheck::ResolveValue(const char* raw, bool inAttribute, Store store) {
-    const char* special = FindSpecial(raw, inAttribute ? kSpecialInAttribute : kSpecialInText);
-    if (*special == '\0') {
-        return true;
-    }
+bool CWellFormednessCheck::ResolveValue(const char* raw, const char* firstSpecial, bool inAttribute, Store store) {
     const std::less<const char*> before;
     bool changed = false;
     if (!before(raw, m_source) && before(raw, m_sourceEnd)) {
         char* value = const_cast<char*>(raw);
-        return ResolveInPlace(value, value + (special - raw), inAttribute, changed);
+        return ResolveInPlace(value, value + (firstSpecial - raw), inAttribute, changed);
     }
     m_resolved = raw;
     char* copy = m_resolved.data();
-    return ResolveInPlace(copy, copy + (special - raw), inAttribute, changed) &&
+    return ResolveInPlace(copy, copy + (firstSpecial - raw), inAttribute, changed) &&
            (!changed || store(m_resolved.c_str()));
 }
 

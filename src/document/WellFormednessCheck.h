@@ -42,14 +42,14 @@ private:
     bool HasDuplicateAttributeNames();
     bool ResolveText(pugi::xml_node node);
     bool ResolveAttributeValue(pugi::xml_attribute attribute);
-    // Checks the value and resolves its references; store sets a resolved
-    // value that is not in the source buffer. False when the value holds a
-    // character or reference that is not allowed.
+    // Resolves the references of a value that holds something to resolve or
+    // refuse, from the first such byte on; store sets a resolved value that
+    // is not in the source buffer. False when the value holds a character or
+    // reference that is not allowed.
     template <typename Store>
-    bool ResolveValue(const char* raw, bool inAttribute, Store store);
-    // The same, writing the resolved value over the value itself, with the
-    // first byte the scan stopped at; changed tells whether there was
-    // anything to resolve.
+    bool ResolveValue(const char* raw, const char* firstSpecial, bool inAttribute, Store store);
+    // The same, writing the resolved value over the value itself; changed
+    // tells whether there was anything to resolve.
     bool ResolveInPlace(char* value, const char* firstSpecial, bool inAttribute, bool& changed);
 
     const char* m_source;
