@@ -102,10 +102,6 @@ QChar* UnescapeInto(const Unit* in, const Unit* end, QChar* out) {
     return out;
 }
 
-// The reading below walks the parsed tree directly; it reads what moving the
-// XML cursor would: only elements and processing instructions have names,
-// only elements have children, and a text node or processing instruction
-// ends a run of siblings.
 // Whether the zero-terminated name is expected, which holds no zero byte.
 bool IsName(const char* name, std::string_view expected) {
     for (char c : expected) {
@@ -116,6 +112,10 @@ bool IsName(const char* name, std::string_view expected) {
     return *name == '\0';
 }
 
+// The reading below walks the parsed tree directly; it reads what moving the
+// XML cursor would: only elements and processing instructions have names,
+// only elements have children, and a text node or processing instruction
+// ends a run of siblings.
 bool IsNamed(pugi::xml_node node, std::string_view name) {
     const pugi::xml_node_type type = node.type();
     return (type == pugi::node_element || type == pugi::node_pi) && IsName(node.name(), name);
@@ -296,7 +296,7 @@ ControlRead ReadControl(const XML_PARSER& xml, pugi::xml_node node, KindNames& k
     enum Attribute { Type, Left, Top, Width, Height, Group, AttributeCount };
     static constexpr std::array<std::string_view, AttributeCount> kNames = {"type",  "left",   "top",
                                                                             "width", "height", "group"};
-    std::array<const char*, AttributeCount> values{};
+    std::array<const char*, AttributeCount> values;
     ReadAttributes(node, kNames, values);
 
     ControlRead control;

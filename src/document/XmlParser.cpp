@@ -390,20 +390,6 @@ const char* XML_PARSER::Get_Attribute_Utf8() const {
     return attribute.empty() ? nullptr : attribute.value();
 }
 
-void XML_PARSER::Get_Attributes_Utf8(std::span<const std::string_view> names, std::span<const char*> values) const {
-    std::fill(values.begin(), values.end(), nullptr);
-    for (pugi::xml_attribute attribute = m_infoNode.first_attribute(); !attribute.empty();
-         attribute = attribute.next_attribute()) {
-        const char* name = attribute.name();
-        for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
-            if (values[i] == nullptr && SameName(name, QByteArrayView(names[i].data(), names[i].size()))) {
-                values[i] = attribute.value();
-                break;
-            }
-        }
-    }
-}
-
 QString XML_PARSER::Get_Attribute_Value() {
     m_lastError = kSuccess;
     if (const char* value = Get_Attribute_Utf8()) {

@@ -6,7 +6,6 @@
 #include <QStringEncoder>
 #include <pugixml.hpp>
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -67,11 +66,6 @@ public:
     // many nodes and need no string of their own.
     bool Is_Node_Name(QAnyStringView name) const;
     const char* Get_Attribute_Utf8() const;
-    // The values of the named attributes of the current node info as the
-    // document's own UTF-8, values[i] for names[i], null where there is none:
-    // Has_Attribute and Get_Attribute_Utf8 for several names in one pass over
-    // the attributes. The attribute index is left alone.
-    void Get_Attributes_Utf8(std::span<const std::string_view> names, std::span<const char*> values) const;
 
 protected:
     // Called with the cursor on each node while Load_Text walks a new
