@@ -62,7 +62,10 @@ void CSkelvarView::OnInitialUpdate() {
 }
 
 void CSkelvarView::OnDocumentChanged() {
-    viewport()->update();
+    // This canvas's own edits of the selection repaint just what they touched.
+    if (!IsRepaintingSelection()) {
+        Redraw();
+    }
     emit commandStateChanged();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/PainterDC.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPalette>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -19,6 +20,11 @@ namespace {
 
 COLORREF ToColorRef(const QColor& color) {
     return RGB(color.red(), color.green(), color.blue());
+}
+
+CRect Shifted(CRect rect, int dx, int dy) {
+    rect.OffsetRect(dx, dy);
+    return rect;
 }
 
 QScrollBar* BarOf(const QAbstractScrollArea* area, Qt::Orientation orientation) {
@@ -336,25 +342,52 @@ void CDiagramEditor::resizeEvent(QResizeEvent*) {
 
 void CDiagramEditor::Redraw() {
     m_backBufferCurrent = false;
+    m_dirtyArea.Clear();
     if (m_redrawEnabled) {
-        viewport()->repaint();
+        viewport()->update();
     }
 }
 
-void CDiagramEditor::paintEvent(QPaintEvent*) {
+void CDiagramEditor::RedrawAreas(const std::vector<CRect>& windowAreas) {
+    if (!m_backBufferCurrent) {
+        Redraw(); // the whole picture is due anyway
+        return;
+    }
+    const CRect client = GetClientRect();
+    for (const CRect& area : windowAreas) {
+        m_dirtyArea.Add(area, client);
+    }
+    if (m_dirtyArea.IsMostOf(client)) {
+        Redraw();
+        return;
+    }
+    m_reuseBackBuffer = true;
+    if (m_redrawEnabled) {
+        for (const CRect& area : m_dirtyArea.Rects()) {
+            viewport()->update(area.left, area.top, area.Width(), area.Height());
+        }
+    }
+}
+
+void CDiagramEditor::paintEvent(QPaintEvent* event) {
     const CRect client = GetClientRect();
     if (client.IsRectEmpty()) {
         return;
     }
     const CPoint scroll(GetHScroll(), GetVScroll());
-    const bool reuse = m_paintingRubberBandOnly && m_backBufferCurrent && m_backBufferScroll == scroll &&
+    const bool reuse = m_reuseBackBuffer && m_backBufferCurrent && m_backBufferScroll == scroll &&
                        m_backBuffer.size() == QSize(client.Width(), client.Height());
-    if (!reuse) {
+    if (reuse) {
+        RenderDirtyArea();
+    } else {
         RenderBackBuffer(client);
     }
+    m_reuseBackBuffer = false;
+    m_dirtyArea.Clear();
 
     CPainterDC window(viewport());
-    window.BitBlt(0, 0, client.Width(), client.Height(), m_backBuffer, 0, 0);
+    const QRect shown = event->rect();
+    window.BitBlt(shown.x(), shown.y(), shown.width(), shown.height(), m_backBuffer, shown.x(), shown.y());
     // The rubber band is the one thing drawn straight onto the window.
     if (m_interactMode == MODE_RUBBERBANDING && m_rubberBand.TopLeft() != m_rubberBand.BottomRight()) {
         CRect band = m_rubberBand;
@@ -370,22 +403,41 @@ void CDiagramEditor::RenderBackBuffer(CRect client) {
     }
     const int h = GetHScroll();
     const int v = GetVScroll();
-    const double zoom = GetDrawingZoom();
-    const CSize virtualSize = GetVirtualSize();
-    const CRect page(0, 0, SaturatedAdd(RoundToInt(virtualSize.cx * zoom), 1),
-                     SaturatedAdd(RoundToInt(virtualSize.cy * zoom), 1));
-
     CPainterDC dc(&m_backBuffer);
-    EraseOutsidePage(&dc, client,
-                     CRect(SaturatedSub(page.left, h), SaturatedSub(page.top, v), SaturatedSub(page.right, h),
-                           SaturatedSub(page.bottom, v)));
-    dc.SetWindowOrg(h, v);
-    m_paintArea = CRect(h, v, SaturatedAdd(h, client.Width()), SaturatedAdd(v, client.Height()));
-    Draw(&dc, page);
-    m_paintArea.reset();
-
+    EraseOutsidePage(&dc, client, Shifted(PageRect(), -h, -v));
+    RenderArea(dc, client);
     m_backBufferScroll = CPoint(h, v);
     m_backBufferCurrent = true;
+}
+
+void CDiagramEditor::RenderDirtyArea() {
+    const CRect page = Shifted(PageRect(), -GetHScroll(), -GetVScroll());
+    CPainterDC dc(&m_backBuffer);
+    for (const CRect& area : m_dirtyArea.Rects()) {
+        // Drawing is clipped to the area, so every pixel outside it keeps
+        // what the last paint drew there.
+        dc.Painter().setClipRect(QRect(area.left, area.top, area.Width(), area.Height()));
+        EraseOutsidePage(&dc, area, page);
+        RenderArea(dc, area);
+    }
+}
+
+CRect CDiagramEditor::PageRect() const {
+    const double zoom = GetDrawingZoom();
+    const CSize virtualSize = GetVirtualSize();
+    return {0, 0, SaturatedAdd(RoundToInt(virtualSize.cx * zoom), 1),
+            SaturatedAdd(RoundToInt(virtualSize.cy * zoom), 1)};
+}
+
+void CDiagramEditor::RenderArea(CPainterDC& dc, CRect area) {
+    const int h = GetHScroll();
+    const int v = GetVScroll();
+    dc.SetWindowOrg(h, v);
+    m_paintArea = CRect(SaturatedAdd(area.left, h), SaturatedAdd(area.top, v), SaturatedAdd(area.right, h),
+                        SaturatedAdd(area.bottom, v));
+    Draw(&dc, PageRect());
+    m_paintArea.reset();
+    dc.SetWindowOrg(0, 0);
 }
 
 void CDiagramEditor::EraseOutsidePage(CDC* dc, CRect client, CRect page) {
@@ -562,9 +614,10 @@ void CDiagramEditor::DrawPanMarker(CDC* dc) {
 }
 
 void CDiagramEditor::RepaintRubberBand() {
-    if (!m_redrawEnabled) {
-        return;
+    // The picture under the band is unchanged: the next paint only shows it
+    // again with the band on top.
+    m_reuseBackBuffer = true;
+    if (m_redrawEnabled) {
+        viewport()->update();
     }
-    QScopedValueRollback<bool> bandOnly(m_paintingRubberBandOnly, true);
-    viewport()->repaint();
 }

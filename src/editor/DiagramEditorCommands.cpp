@@ -4,6 +4,7 @@
 
 #include "editor/EditorCommandIds.h"
 #include "editor/EditorCommands.h"
+#include "editor/SelectionRepaint.h"
 #include "model/DiagramClipboardHandler.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
@@ -152,9 +153,9 @@ void CDiagramEditor::UnselectAll() {
 }
 
 void CDiagramEditor::DeleteAllSelected() {
+    const CSelectionRepaint repaint(*this);
     TakeSnapshot();
     m_container->DeleteSelected();
-    Redraw();
 }
 
 void CDiagramEditor::Cut() {
