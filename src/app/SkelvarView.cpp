@@ -62,8 +62,8 @@ void CSkelvarView::OnInitialUpdate() {
 }
 
 void CSkelvarView::OnDocumentChanged() {
-    // This canvas's own edits of the selection repaint just what they touched.
-    if (!IsRepaintingSelection()) {
+    // This canvas's own edits may repaint just what they touched.
+    if (!IsRepaintingPartly()) {
         Redraw();
     }
     emit commandStateChanged();

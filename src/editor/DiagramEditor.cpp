@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPalette>
+#include <QRegion>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -411,15 +413,28 @@ void CDiagramEditor::RenderBackBuffer(CRect client) {
 }
 
 void CDiagramEditor::RenderDirtyArea() {
-    const CRect page = Shifted(PageRect(), -GetHScroll(), -GetVScroll());
-    CPainterDC dc(&m_backBuffer);
-    for (const CRect& area : m_dirtyArea.Rects()) {
-        // Drawing is clipped to the area, so every pixel outside it keeps
-        // what the last paint drew there.
-        dc.Painter().setClipRect(QRect(area.left, area.top, area.Width(), area.Height()));
-        EraseOutsidePage(&dc, area, page);
-        RenderArea(dc, area);
+    const std::vector<CRect>& areas = m_dirtyArea.Rects();
+    if (areas.empty()) {
+        return;
     }
+    // Drawing is clipped to the dirty area, so every pixel outside it keeps
+    // what the last paint drew there; one walk over the entities draws those
+    // that reach any of its rectangles.
+    QRegion clip;
+    CRect bounds = areas.front();
+    for (const CRect& area : areas) {
+        clip += QRect(area.left, area.top, area.Width(), area.Height());
+        bounds = CRect(std::min(bounds.left, area.left), std::min(bounds.top, area.top),
+                       std::max(bounds.right, area.right), std::max(bounds.bottom, area.bottom));
+    }
+    CPainterDC dc(&m_backBuffer);
+    dc.Painter().setClipRegion(clip);
+    EraseOutsidePage(&dc, bounds, Shifted(PageRect(), -GetHScroll(), -GetVScroll()));
+    for (const CRect& area : areas) {
+        m_paintRects.push_back(Shifted(area, GetHScroll(), GetVScroll()));
+    }
+    RenderArea(dc, bounds);
+    m_paintRects.clear();
 }
 
 CRect CDiagramEditor::PageRect() const {
@@ -582,11 +597,19 @@ bool CDiagramEditor::IsInPaintArea(const CDiagramEntity& entity, double zoom) co
     const double right = std::max(entity.GetLeft(), entity.GetRight()) * zoom;
     const double top = std::min(entity.GetTop(), entity.GetBottom()) * zoom;
     const double bottom = std::max(entity.GetTop(), entity.GetBottom()) * zoom;
-    const CRect& area = *m_paintArea;
-    // NaN edges compare false everywhere and so count as visible: the entity
-    // itself decides what it draws.
-    return !(left - marginX >= area.right || right + marginX <= area.left || top - marginY >= area.bottom ||
-             bottom + marginY <= area.top);
+    const auto reaches = [&](const CRect& area) {
+        // NaN edges compare false everywhere and so count as visible: the
+        // entity itself decides what it draws.
+        return !(left - marginX >= area.right || right + marginX <= area.left || top - marginY >= area.bottom ||
+                 bottom + marginY <= area.top);
+    };
+    if (!reaches(*m_paintArea)) {
+        return false;
+    }
+    if (m_paintRects.size() <= 1) {
+        return true;
+    }
+    return std::ranges::any_of(m_paintRects, reaches);
 }
 
 void CDiagramEditor::DrawPageHandles(CDC* dc) {

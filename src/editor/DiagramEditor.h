@@ -118,8 +118,8 @@ public:
     // Draws only these window areas again, when the rest of the picture is
     // still current; else the whole canvas.
     void RedrawAreas(const std::vector<CRect>& windowAreas);
-    // True while a CSelectionRepaint decides what to draw again.
-    bool IsRepaintingSelection() const { return m_selectionRepaints > 0; }
+    // True while the canvas's own edit decides what to draw again.
+    bool IsRepaintingPartly() const { return m_partialRepaints > 0; }
     // While off, Redraw does nothing; used around multi-step operations.
     void SetRedraw(bool on) { m_redrawEnabled = on; }
 
@@ -391,8 +391,11 @@ private:
     bool m_reuseBackBuffer = false;
     CDirtyArea m_dirtyArea;
     friend class CSelectionRepaint;
-    int m_selectionRepaints = 0;
+    friend class CContentRepaint;
+    int m_partialRepaints = 0;
     // The painted area in page device pixels while a paint runs; entities
     // wholly outside it are skipped.
     std::optional<CRect> m_paintArea;
+    // The rectangles within it, in page device pixels, that a partial paint draws.
+    std::vector<CRect> m_paintRects;
 };

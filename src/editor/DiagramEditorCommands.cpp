@@ -3,6 +3,7 @@
 #include "editor/DiagramEditor.h"
 
 #include "editor/EditorCommandIds.h"
+#include "editor/ContentRepaint.h"
 #include "editor/EditorCommands.h"
 #include "editor/SelectionRepaint.h"
 #include "model/DiagramClipboardHandler.h"
@@ -179,9 +180,9 @@ void CDiagramEditor::Paste() {
 }
 
 void CDiagramEditor::Undo(bool redo) {
+    const CContentRepaint repaint(*this);
     EndGesture();
     m_container->Undo(redo);
-    Redraw();
 }
 
 void CDiagramEditor::Group() {

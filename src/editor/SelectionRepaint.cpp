@@ -4,8 +4,6 @@
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 
-#include <cstdlib>
-
 namespace {
 
 // Past this many selected entities in the window, drawing the whole window
@@ -14,14 +12,15 @@ constexpr size_t kMostAreas = 64;
 
 } // namespace
 
-CSelectionRepaint::CSelectionRepaint(CDiagramEditor& editor) : m_editor(editor), m_before(CurrentViewState()) {
-    ++m_editor.m_selectionRepaints;
+CSelectionRepaint::CSelectionRepaint(CDiagramEditor& editor)
+    : m_editor(editor), m_before(CanvasView::Of(editor)) {
+    ++m_editor.m_partialRepaints;
     m_worthIt = NoteSelectedAreas();
 }
 
 CSelectionRepaint::~CSelectionRepaint() {
-    --m_editor.m_selectionRepaints;
-    if (!m_worthIt || CurrentViewState() != m_before || !NoteSelectedAreas()) {
+    --m_editor.m_partialRepaints;
+    if (!m_worthIt || CanvasView::Of(m_editor) != m_before || !NoteSelectedAreas()) {
         m_editor.Redraw();
         return;
     }
@@ -33,30 +32,10 @@ CSelectionRepaint::~CSelectionRepaint() {
     }
 }
 
-CSelectionRepaint::ViewState CSelectionRepaint::CurrentViewState() const {
-    return {CPoint(m_editor.GetHScroll(), m_editor.GetVScroll()),
-            m_editor.GetDrawingZoom(),
-            m_editor.GetVirtualSize(),
-            m_editor.GetClientRect(),
-            m_editor.IsPageSelected(),
-            m_editor.IsPanning(),
-            m_editor.GetInteractMode() == MODE_RUBBERBANDING};
-}
-
 bool CSelectionRepaint::NoteSelectedAreas() {
-    const double zoom = m_before.zoom;
-    const CRect client = m_before.client;
     for (CDiagramEntity* entity : m_editor.GetDiagramEntityContainer()->SelectedEntities()) {
-        // A table's height follows its drawing, so it is fitted as the paint will.
-        entity->FitToDrawing(zoom);
-        CRect area = entity->GetDeviceRect(zoom);
-        area.NormalizeRect();
-        area.OffsetRect(-m_before.scroll.x, -m_before.scroll.y);
-        // The markers reach half a marker beyond the rectangle, and frames
-        // a pixel or two beyond their edges.
-        const CSize marker = entity->GetMarkerSize();
-        area.InflateRect(std::abs(marker.cx / 2) + 3, std::abs(marker.cy / 2) + 3);
-        if (CRect::Intersection(area, client).IsRectEmpty()) {
+        const CRect area = m_before.AreaOf(*entity);
+        if (!m_before.Shows(area)) {
             continue;
         }
         if (m_areas.size() == kMostAreas) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Geometry.h"
+#include "editor/CanvasView.h"
 
 #include <vector>
 
@@ -9,9 +9,8 @@ class CDiagramEditor;
 // Repaints after a change that only moves, resizes, selects, unselects,
 // adds selected or deletes selected entities: it notes the window areas the
 // selected entities cover when it is made and those they cover when it ends,
-// and has the canvas draw only those again. When anything else about the
-// view changed meanwhile (scrolling, zoom, the page, panning), the whole
-// canvas is drawn again.
+// and has the canvas draw only those again. When the view changed meanwhile
+// (scrolling, zoom, the page, panning), the whole canvas is drawn again.
 class CSelectionRepaint {
 public:
     explicit CSelectionRepaint(CDiagramEditor& editor);
@@ -20,22 +19,11 @@ public:
     CSelectionRepaint& operator=(const CSelectionRepaint&) = delete;
 
 private:
-    struct ViewState {
-        CPoint scroll;
-        double zoom = 1.0;
-        CSize page;
-        CRect client;
-        bool pageSelected = false;
-        bool panning = false;
-        bool rubberBand = false;
-        friend bool operator==(const ViewState&, const ViewState&) = default;
-    };
-    ViewState CurrentViewState() const;
     // False when the selected entities showing are too many to be worth it.
     bool NoteSelectedAreas();
 
     CDiagramEditor& m_editor;
-    ViewState m_before;
+    CanvasView m_before;
     bool m_worthIt = true;
     std::vector<CRect> m_areas;
 };

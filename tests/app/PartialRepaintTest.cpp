@@ -1,4 +1,6 @@
 #include "ViewFixture.h"
+
+#include "editor/EditorCommandIds.h"
 #include "platform/PopupMenu.h"
 
 #include <QScreen>
@@ -6,8 +8,8 @@
 
 namespace {
 
-// Gestures on the gallery whose repaint draws only the areas they touched,
-// each checked against drawing the whole canvas again.
+// Gestures and undo steps on the gallery, whose repaints draw only the
+// areas they touched, each checked against drawing the whole canvas again.
 class PartialRepaintTest : public ViewTest {
 protected:
     void SetUp() override {
@@ -58,6 +60,9 @@ TEST_F(PartialRepaintTest, EveryGestureShowsWhatAFullRepaintShows) {
         {"pull it open", [&] { MoveTo({300, 130}); }},
         {"select with it", [&] { Release({300, 130}); }},
         {"delete the selection", [&] { Key(Qt::Key_Delete); }},
+        {"undo the deletion", [&] { QTest::keyClick(Canvas(), Qt::Key_Z, Qt::ControlModifier); }},
+        {"undo the resize", [&] { QTest::keyClick(Canvas(), Qt::Key_Z, Qt::ControlModifier); }},
+        {"redo it", [&] { view->OnCommand(ID_EDIT_REDO); }},
         {"right-click a control",
          [&] {
              CPopupMenu::SetTrackHook([](const CPopupMenu&) { return 0; });
