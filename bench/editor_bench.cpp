@@ -394,9 +394,9 @@ BENCHMARK(BM_BaselineRepaint)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragMove)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RubberBandMove)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MixedDragStep)->Apply(Interaction)->Iterations(400);
+BENCHMARK(BM_MixedDragStep)->Apply(Interaction)->Iterations(60);
 BENCHMARK(BM_MixedClick)->Apply(Interaction)->Iterations(15);
 BENCHMARK(BM_MixedSelectAll)->Apply(Interaction)->Iterations(9);
 BENCHMARK(BM_MixedArrowKeyStep)->Apply(Interaction)->Iterations(15);
 BENCHMARK(BM_MixedDelete)->Apply(Interaction)->Iterations(9);
-BENCHMARK(BM_MixedUndo)->Apply(Interaction)->Iterations(9);
+BENCHMARK(BM_MixedUndo)->Apply(Interaction)->Iterations(15);

@@ -13,7 +13,8 @@ constexpr size_t kMostShown = 4096;
 
 CContentRepaint::CContentRepaint(CDiagramEditor& editor) : m_editor(editor), m_view(CanvasView::Of(editor)) {
     ++m_editor.m_partialRepaints;
-    m_worthIt = NoteShownBefore();
+    // A picture that is due whole anyway needs no notes.
+    m_worthIt = m_editor.m_backBufferCurrent && NoteShownBefore();
 }
 
 CContentRepaint::~CContentRepaint() {

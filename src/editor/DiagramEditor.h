@@ -166,6 +166,19 @@ public:
     int GetInteractMode() const { return m_interactMode; }
     int GetSubMode() const { return m_subMode; }
     bool IsDrawingPending() const { return m_drawingPending; }
+    // While one lives, the selection is taken to stay as it is: its count and
+    // front-most entity are worked out once for the many enabling rules that
+    // ask in a row, instead of a walk over the mockup for each.
+    class SteadySelection {
+    public:
+        explicit SteadySelection(const CDiagramEditor& editor);
+        ~SteadySelection();
+        SteadySelection(const SteadySelection&) = delete;
+        SteadySelection& operator=(const SteadySelection&) = delete;
+
+    private:
+        const CDiagramEditor& m_editor;
+    };
     // The front-most selected entity, or null.
     CDiagramEntity* GetSelectedObject() const;
     bool IsAnySelected() const;
@@ -395,6 +408,11 @@ private:
     int m_partialRepaints = 0;
     // The painted area in page device pixels while a paint runs; entities
     // wholly outside it are skipped.
+    struct SelectionSummary {
+        int count = 0;
+        CDiagramEntity* front = nullptr;
+    };
+    mutable std::optional<SelectionSummary> m_steadySelection;
     std::optional<CRect> m_paintArea;
     // The rectangles within it, in page device pixels, that a partial paint draws.
     std::vector<CRect> m_paintRects;

@@ -32,7 +32,23 @@ bool CDiagramEditor::OnUpdateCommand(int id, CCmdUI& state) {
 
 // --- Selection queries -------------------------------------------------------------------
 
+CDiagramEditor::SteadySelection::SteadySelection(const CDiagramEditor& editor) : m_editor(editor) {
+    SelectionSummary summary;
+    for (CDiagramEntity* entity : m_editor.m_container->SelectedEntities()) {
+        ++summary.count;
+        summary.front = entity;
+    }
+    m_editor.m_steadySelection = summary;
+}
+
+CDiagramEditor::SteadySelection::~SteadySelection() {
+    m_editor.m_steadySelection.reset();
+}
+
 CDiagramEntity* CDiagramEditor::GetSelectedObject() const {
+    if (m_steadySelection) {
+        return m_steadySelection->front;
+    }
     // The front-most selected one: the last in list order.
     for (CDiagramEntity* entity : m_container->Entities() | std::views::reverse) {
         if (entity->IsSelected()) {
@@ -47,6 +63,9 @@ bool CDiagramEditor::IsAnySelected() const {
 }
 
 int CDiagramEditor::GetSelectCount() const {
+    if (m_steadySelection) {
+        return m_steadySelection->count;
+    }
     return m_container->CountSelected();
 }
 

@@ -15,7 +15,8 @@ constexpr size_t kMostAreas = 64;
 CSelectionRepaint::CSelectionRepaint(CDiagramEditor& editor)
     : m_editor(editor), m_before(CanvasView::Of(editor)) {
     ++m_editor.m_partialRepaints;
-    m_worthIt = NoteSelectedAreas();
+    // A picture that is due whole anyway needs no notes.
+    m_worthIt = m_editor.m_backBufferCurrent && NoteSelectedAreas();
 }
 
 CSelectionRepaint::~CSelectionRepaint() {
