@@ -2,6 +2,8 @@
 
 #include "platform/Geometry.h"
 
+#include <cstddef>
+
 class CDiagramEditor;
 class CDiagramEntity;
 
@@ -22,4 +24,20 @@ struct CanvasView {
     // it is drawn in this view. Fits it first, as a paint would.
     CRect AreaOf(CDiagramEntity& entity) const;
     bool Shows(const CRect& area) const { return !CRect::Intersection(area, client).IsRectEmpty(); }
+    // Calls note(entity, area) for each of the entities that shows, in their
+    // order; false, and stops, when more than `most` show.
+    template <typename Entities, typename Note> bool ForEachShown(Entities&& entities, size_t most, Note note) const {
+        size_t shown = 0;
+        for (CDiagramEntity* entity : entities) {
+            const CRect area = AreaOf(*entity);
+            if (!Shows(area)) {
+                continue;
+            }
+            if (shown++ == most) {
+                return false;
+            }
+            note(entity, area);
+        }
+        return true;
+    }
 };

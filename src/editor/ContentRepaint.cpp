@@ -32,33 +32,17 @@ bool CContentRepaint::IsSame(const ShownBefore& before, const ShownAfter& after)
 }
 
 bool CContentRepaint::NoteShownBefore() {
-    for (CDiagramEntity* entity : m_editor.GetDiagramEntityContainer()->Entities()) {
-        const CRect area = m_view.AreaOf(*entity);
-        if (!m_view.Shows(area)) {
-            continue;
-        }
-        if (m_before.size() == kMostShown) {
-            return false;
-        }
-        // The entity may be deleted or replaced by the change; its stored
-        // copy, shared with the undo history, stands for it.
-        m_before.push_back({entity->StoredCopy(), entity->IsSelected(), area});
-    }
-    return true;
+    // The entity may be deleted or replaced by the change; its stored copy,
+    // shared with the undo history, stands for it.
+    return m_view.ForEachShown(m_editor.GetDiagramEntityContainer()->Entities(), kMostShown,
+                               [this](CDiagramEntity* entity, CRect area) {
+                                   m_before.push_back({entity->StoredCopy(), entity->IsSelected(), area});
+                               });
 }
 
 bool CContentRepaint::NoteShownAfter(std::vector<ShownAfter>& shown) const {
-    for (CDiagramEntity* entity : m_editor.GetDiagramEntityContainer()->Entities()) {
-        const CRect area = m_view.AreaOf(*entity);
-        if (!m_view.Shows(area)) {
-            continue;
-        }
-        if (shown.size() == kMostShown) {
-            return false;
-        }
-        shown.push_back({entity, area});
-    }
-    return true;
+    return m_view.ForEachShown(m_editor.GetDiagramEntityContainer()->Entities(), kMostShown,
+                               [&shown](CDiagramEntity* entity, CRect area) { shown.push_back({entity, area}); });
 }
 
 std::vector<CRect> CContentRepaint::ChangedAreas(const std::vector<ShownAfter>& after) const {

@@ -4,6 +4,8 @@
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 
+#include <algorithm>
+
 namespace {
 
 // Past this many selected entities in the window, drawing the whole window
@@ -34,15 +36,8 @@ CSelectionRepaint::~CSelectionRepaint() {
 }
 
 bool CSelectionRepaint::NoteSelectedAreas() {
-    for (CDiagramEntity* entity : m_editor.GetDiagramEntityContainer()->SelectedEntities()) {
-        const CRect area = m_before.AreaOf(*entity);
-        if (!m_before.Shows(area)) {
-            continue;
-        }
-        if (m_areas.size() == kMostAreas) {
-            return false;
-        }
-        m_areas.push_back(area);
-    }
-    return true;
+    // Both notes count toward the limit.
+    return m_before.ForEachShown(m_editor.GetDiagramEntityContainer()->SelectedEntities(),
+                                 kMostAreas - std::min(m_areas.size(), kMostAreas),
+                                 [this](CDiagramEntity*, CRect area) { m_areas.push_back(area); });
 }
