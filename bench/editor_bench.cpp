@@ -82,17 +82,24 @@ struct Canvas {
         QApplication::sendEvent(editor.viewport(), &event);
     }
 
-    // The window point of the middle of the front-most control that lies
-    // wholly in the window, away from its edges.
-    QPoint VisibleControl() const {
+    // The front-most control that lies wholly in the window, away from its
+    // edges, and the window point of its middle.
+    int VisibleIndex() const {
         for (int i = container.GetCount() - 1; i >= 0; --i) {
-            const CRect r = editor.CanvasToWindow(container.GetAt(i)->GetRect());
+            const CRect r = WindowRect(i);
             if (r.left > 50 && r.top > 50 && r.right < kWindowWidth - 50 && r.bottom < kWindowHeight - 50 &&
                 r.Width() > 20 && r.Height() > 12) {
-                return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+                return i;
             }
         }
-        return {};
+        return -1;
+    }
+    QPoint VisibleControl() const {
+        const CRect r = WindowRect(VisibleIndex());
+        return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    CRect WindowRect(int index) const {
+        return index < 0 ? CRect() : editor.CanvasToWindow(container.GetAt(index)->GetRect());
     }
 
     CDiagramEntityList container;
@@ -178,6 +185,7 @@ void BM_DragMove(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         canvas.SendMouse(QEvent::MouseMove, QPoint(950 + (step++ % 2 == 0 ? 7 : 0), 520));
+        QApplication::processEvents(); // and the paint that follows
     }
     canvas.SendMouse(QEvent::MouseButtonRelease, QPoint(950, 520));
 }
@@ -212,6 +220,7 @@ void BM_RubberBandMove(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         canvas.SendMouse(QEvent::MouseMove, QPoint(600 + (step++ % 2) * 40, 400));
+        QApplication::processEvents();
     }
     canvas.SendMouse(QEvent::MouseButtonRelease, QPoint(600, 400));
 }
@@ -224,6 +233,16 @@ double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 // Milliseconds of the bare repaint of the visible controls' rectangles of
 // this mockup: the floor the interactions are compared with.
@@ -245,14 +264,28 @@ double FloorMilliseconds(const CDiagramEntityList& container) {
 // costs besides drawing.
 void RunInteraction(benchmark::State& state, Canvas& canvas, const std::function<void()>& prepare,
                     const std::function<void()>& act) {
-    canvas.editor.SetRedraw(state.range(0) != 0);
+    const bool repaint = state.range(0) != 0;
+    canvas.editor.SetRedraw(repaint);
     const double floor = FloorMilliseconds(canvas.container);
+    PaintCounter paints;
+    canvas.editor.viewport()->installEventFilter(&paints);
     std::vector<double> times;
     for (auto _ : state) {
         prepare();
+        // Whatever the preparation left to paint is not the interaction's.
+        QApplication::processEvents();
+        paints.count = 0;
         QElapsedTimer timer;
         timer.start();
         act();
+        if (repaint) {
+            // The canvas paints when control returns to the event loop.
+            QApplication::processEvents();
+            if (paints.count == 0) {
+                state.SkipWithError("the interaction did not repaint");
+                break;
+            }
+        }
         const double elapsed = timer.nsecsElapsed() / 1e6;
         state.SetIterationTime(elapsed / 1e3);
         times.push_back(elapsed);
@@ -316,11 +349,11 @@ void SelectOne(Canvas& canvas, int index) {
     canvas.container.GetAt(index)->Select(true);
 }
 
+// Delete of the front-most control in the window.
 void BM_MixedDelete(benchmark::State& state) {
     Canvas canvas(kMixedCount, Canvas::Mixed);
     RunInteraction(
-        state, canvas, [&] { SelectOne(canvas, canvas.container.GetCount() / 2); },
-        [&] { canvas.SendKey(Qt::Key_Delete); });
+        state, canvas, [&] { SelectOne(canvas, canvas.VisibleIndex()); }, [&] { canvas.SendKey(Qt::Key_Delete); });
     if (canvas.container.GetCount() != kMixedCount - static_cast<int>(state.iterations())) {
         state.SkipWithError("Delete did not delete one control each time");
     }
@@ -333,7 +366,7 @@ void BM_MixedUndo(benchmark::State& state) {
     RunInteraction(
         state, canvas,
         [&] {
-            SelectOne(canvas, canvas.container.GetCount() / 2);
+            SelectOne(canvas, canvas.VisibleIndex());
             canvas.SendKey(Qt::Key_Delete);
         },
         [&] { canvas.SendKey(Qt::Key_Z, Qt::ControlModifier); });
@@ -361,9 +394,9 @@ BENCHMARK(BM_BaselineRepaint)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragMove)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RubberBandMove)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MixedDragStep)->Apply(Interaction)->Iterations(40);
+BENCHMARK(BM_MixedDragStep)->Apply(Interaction)->Iterations(60);
 BENCHMARK(BM_MixedClick)->Apply(Interaction)->Iterations(15);
 BENCHMARK(BM_MixedSelectAll)->Apply(Interaction)->Iterations(9);
 BENCHMARK(BM_MixedArrowKeyStep)->Apply(Interaction)->Iterations(15);
 BENCHMARK(BM_MixedDelete)->Apply(Interaction)->Iterations(9);
-BENCHMARK(BM_MixedUndo)->Apply(Interaction)->Iterations(9);
+BENCHMARK(BM_MixedUndo)->Apply(Interaction)->Iterations(15);

@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <optional>
 
 namespace {
 
@@ -452,6 +453,10 @@ bool CMainFrame::RouteUpdate(int id, CCmdUI& state) {
 
 void CMainFrame::UpdateCommandStates() {
     m_commandStateUpdatePending = false;
+    std::optional<CDiagramEditor::SteadySelection> steady;
+    if (const CChildFrame* active = ActiveChildFrame(); active != nullptr && active->View() != nullptr) {
+        steady.emplace(*active->View());
+    }
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
         CCmdUI state(it.key());
         RouteUpdate(it.key(), state);

@@ -62,7 +62,10 @@ void CSkelvarView::OnInitialUpdate() {
 }
 
 void CSkelvarView::OnDocumentChanged() {
-    viewport()->update();
+    // This canvas's own edits may repaint just what they touched.
+    if (!IsRepaintingPartly()) {
+        Redraw();
+    }
     emit commandStateChanged();
 }
 

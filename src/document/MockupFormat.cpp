@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -44,37 +46,176 @@ int ParseMockupInt(const char* c) {
                                                   std::numeric_limits<int>::max()));
 }
 
-// The children of "properties", if the control has one. The cursor ends on
-// the control node again.
-void ReadProperties(XML_PARSER& xml, EntityRecord& record) {
-    if (!xml.Go_To_Child("properties")) {
-        return;
+// The percent escapes of entity texts: read one way to escape a character,
+// the other way to unescape a sequence.
+struct PercentEscape {
+    char16_t character;
+    std::u16string_view sequence;
+};
+constexpr std::array<PercentEscape, 4> kPercentEscapes = {{
+    {u'%', u"%25"},
+    {u'\r', u"%0D"},
+    {u'\n', u"%0A"},
+    {u'\t', u"%09"},
+}};
+
+// The character the escape sequence "%" first second stands for, or a null
+// character.
+QChar UnescapedCharacter(char16_t first, char16_t second) {
+    for (const PercentEscape& escape : kPercentEscapes) {
+        if (escape.sequence[1] == first && escape.sequence[2] == second) {
+            return escape.character;
+        }
     }
-    if (xml.Go_To_First_Child()) {
-        do {
-            if (xml.Is_Node_Name("text")) {
-                record.text = UnescapeMockupText(xml.Get_TextValue());
-            } else if (xml.Is_Node_Name("hscrollbar")) {
-                if (xml.Get_TextValue() == u"true") {
-                    record.horizontalScrollBar = 1;
-                }
-            } else if (xml.Is_Node_Name("vscrollbar")) {
-                if (xml.Get_TextValue() == u"true") {
-                    record.verticalScrollBar = 1;
-                }
+    return QChar();
+}
+
+// Copies the units [in, end) to out with the escape sequences unescaped and
+// returns the end of what was written. The result is never longer, so out
+// may be in itself. One pass gives the same result as replacing "%0D",
+// "%0A", "%09" and then "%25" in turn: the sequences cannot overlap, and
+// what an earlier replacement produces never completes a later sequence.
+// With asciiOnly, a unit beyond ASCII stops the copy and null is returned.
+template <bool asciiOnly, typename Unit>
+QChar* UnescapeInto(const Unit* in, const Unit* end, QChar* out) {
+    const auto unit = [](Unit c) -> char16_t {
+        if constexpr (std::is_same_v<Unit, QChar>) {
+            return c.unicode();
+        } else {
+            return c;
+        }
+    };
+    while (in != end) {
+        const char16_t c = unit(*in);
+        if (asciiOnly && c >= 0x80) {
+            return nullptr;
+        }
+        const QChar replacement = c == u'%' && end - in > 2 ? UnescapedCharacter(unit(in[1]), unit(in[2])) : QChar();
+        if (replacement.isNull()) {
+            *out++ = QChar(c);
+            ++in;
+        } else {
+            *out++ = replacement;
+            in += 3;
+        }
+    }
+    return out;
+}
+
+// Whether the zero-terminated name is expected, which holds no zero byte.
+bool IsName(const char* name, std::string_view expected) {
+    for (char c : expected) {
+        if (*name++ != c) {
+            return false;
+        }
+    }
+    return *name == '\0';
+}
+
+// The reading below walks the parsed tree directly; it reads what moving the
+// XML cursor would: only elements and processing instructions have names,
+// only elements have children, and a text node or processing instruction
+// ends a run of siblings.
+bool IsNamed(pugi::xml_node node, std::string_view name) {
+    const pugi::xml_node_type type = node.type();
+    return (type == pugi::node_element || type == pugi::node_pi) && IsName(node.name(), name);
+}
+
+bool EndsSiblingRun(pugi::xml_node node) {
+    const pugi::xml_node_type type = node.type();
+    return type == pugi::node_pcdata || type == pugi::node_pi || type == pugi::node_declaration;
+}
+
+pugi::xml_node NextInRun(pugi::xml_node node) {
+    return EndsSiblingRun(node) ? pugi::xml_node() : node.next_sibling();
+}
+
+pugi::xml_node ChildNamed(pugi::xml_node parent, std::string_view name) {
+    for (pugi::xml_node child = parent.first_child(); !child.empty(); child = child.next_sibling()) {
+        if (IsNamed(child, name)) {
+            return child;
+        }
+    }
+    return {};
+}
+
+// The first node named name below start in document order, start excluded.
+// Iterative, so deep nesting cannot overflow the stack.
+pugi::xml_node DescendantNamed(pugi::xml_node start, std::string_view name) {
+    pugi::xml_node node = start.first_child();
+    while (!node.empty()) {
+        if (IsNamed(node, name)) {
+            return node;
+        }
+        if (!node.first_child().empty()) {
+            node = node.first_child();
+            continue;
+        }
+        while (node != start && node.next_sibling().empty()) {
+            node = node.parent();
+        }
+        node = node == start ? pugi::xml_node() : node.next_sibling();
+    }
+    return {};
+}
+
+// The value of the element's first text child as the document's UTF-8 (a
+// CDATA section does not count), null without one.
+const char* TextOf(pugi::xml_node element) {
+    for (pugi::xml_node child = element.first_child(); !child.empty(); child = child.next_sibling()) {
+        if (child.type() == pugi::node_pcdata) {
+            return child.value();
+        }
+    }
+    return nullptr;
+}
+
+bool IsTrue(const char* utf8) {
+    return utf8 != nullptr && std::strcmp(utf8, "true") == 0;
+}
+
+// The text property, unescaped: the same as UnescapeMockupText of the string
+// the XML layer makes of it. Texts are nearly always plain ASCII, which is
+// decoded and unescaped in one pass without a second string.
+QString ReadTextProperty(const XML_PARSER& xml, const char* utf8) {
+    const size_t length = utf8 != nullptr ? std::strlen(utf8) : 0;
+    if (length > 0) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(utf8);
+        QString text(static_cast<qsizetype>(length), Qt::Uninitialized);
+        if (const QChar* end = UnescapeInto<true>(bytes, bytes + length, text.data())) {
+            text.truncate(end - text.constData());
+            return text;
+        }
+    }
+    return UnescapeMockupText(utf8 != nullptr ? xml.String_From_Utf8(utf8) : QString());
+}
+
+// The children of the control's first "properties" child, up to the first
+// text node or processing instruction among them.
+void ReadProperties(const XML_PARSER& xml, pugi::xml_node control, EntityRecord& record) {
+    const pugi::xml_node properties = ChildNamed(control, "properties");
+    for (pugi::xml_node child = properties.first_child(); !child.empty(); child = NextInRun(child)) {
+        if (IsNamed(child, "text")) {
+            record.text = ReadTextProperty(xml, TextOf(child));
+        } else if (IsNamed(child, "hscrollbar")) {
+            if (IsTrue(TextOf(child))) {
+                record.horizontalScrollBar = 1;
             }
-        } while (xml.Go_To_Next_Sibling());
-        xml.Go_To_Parent();
+        } else if (IsNamed(child, "vscrollbar")) {
+            if (IsTrue(TextOf(child))) {
+                record.verticalScrollBar = 1;
+            }
+        }
     }
-    xml.Go_To_Parent();
 }
 
 // The kinds named in one document, by the document's own UTF-8. A mockup
 // repeats a few dozen names over and over: converting and looking up each
 // once, and letting every entity of a kind share its string, spares a
-// conversion, a lookup and an allocation per control. A small direct-mapped
-// cache keyed by the document's own UTF-8 (which lives as long as the
-// document) is enough; a name that loses its slot is simply read again.
+// conversion, a lookup and an allocation per control. The table is keyed by
+// the document's own UTF-8 (which lives as long as the document) and probed
+// linearly; once it is half full, further names are simply read each time,
+// so a file of many made-up names costs no more than without it.
 class KindNames {
 public:
     struct Kind {
@@ -83,18 +224,27 @@ public:
         const ControlKind* kind = nullptr; // null for a name no kind has
     };
 
-    // The kind named by utf8, the value of the "type" attribute of the
-    // control under the cursor.
-    const Kind& Of(XML_PARSER& xml, const char* utf8) {
+    const Kind& Of(const XML_PARSER& xml, const char* utf8) {
         const std::string_view name = utf8;
-        Kind& slot = m_slots[SlotOf(name)];
-        if (slot.utf8.data() == nullptr || slot.utf8 != name) {
-            xml.Has_Attribute("type");
-            slot.utf8 = name;
-            slot.name = xml.Get_Attribute_Value();
-            slot.kind = FindControlKind(slot.name);
+        size_t slot = SlotOf(name);
+        while (m_slots[slot].utf8.data() != nullptr) {
+            if (m_slots[slot].utf8 == name) {
+                return m_slots[slot];
+            }
+            slot = (slot + 1) % kSlots;
         }
-        return slot;
+        Kind& kind = m_used < kSlots / 2 ? m_slots[slot] : m_uncached;
+        if (&kind != &m_uncached) {
+            ++m_used;
+            kind.utf8 = name;
+        }
+        kind.name = xml.String_From_Utf8(utf8);
+        kind.kind = FindControlKind(kind.name);
+        if (kind.kind != nullptr && kind.kind->kindName == kind.name) {
+            // The catalogue's own string is shared without counting references.
+            kind.name = kind.kind->kindName;
+        }
+        return kind;
     }
 
 private:
@@ -106,25 +256,48 @@ private:
         return hash % kSlots;
     }
 
-    static constexpr size_t kSlots = 128;
+    static constexpr size_t kSlots = 256;
     std::array<Kind, kSlots> m_slots;
+    size_t m_used = 0;
+    Kind m_uncached;
 };
+
+// The first value of each named attribute, values[i] for names[i], null
+// where there is none. Attributes usually come in the order asked for, so
+// the name after the last one found is tried first.
+template <size_t count>
+void ReadAttributes(pugi::xml_node node, const std::array<std::string_view, count>& names,
+                    std::array<const char*, count>& values) {
+    values.fill(nullptr);
+    size_t next = 0;
+    for (pugi::xml_attribute attribute = node.first_attribute(); !attribute.empty();
+         attribute = attribute.next_attribute()) {
+        const char* name = attribute.name();
+        for (size_t tried = 0, i = next; tried < count; ++tried, i = i + 1 < count ? i + 1 : 0) {
+            if (values[i] == nullptr && IsName(name, names[i])) {
+                values[i] = attribute.value();
+                next = i + 1 < count ? i + 1 : 0;
+                break;
+            }
+        }
+    }
+}
 
 struct ControlRead {
     EntityRecord record;
     const ControlKind* kind = nullptr;
 };
 
-// The record of the control under the cursor. The attributes are taken in a
-// fixed order, so width and height always add to the left and top just read.
-// Numbers are parsed from the document's own UTF-8: only ASCII counts in
-// them, so this reads the same as parsing Get_Attribute_Value.
-ControlRead ReadControl(XML_PARSER& xml, KindNames& kindNames) {
+// The record of one control. The attributes are taken in a fixed order, so
+// width and height always add to the left and top just read. Numbers are
+// parsed from the document's own UTF-8: only ASCII counts in them, so this
+// reads the same as parsing the decoded string.
+ControlRead ReadControl(const XML_PARSER& xml, pugi::xml_node node, KindNames& kindNames) {
     enum Attribute { Type, Left, Top, Width, Height, Group, AttributeCount };
     static constexpr std::array<std::string_view, AttributeCount> kNames = {"type",  "left",   "top",
                                                                             "width", "height", "group"};
-    std::array<const char*, AttributeCount> values{};
-    xml.Get_Attributes_Utf8(kNames, values);
+    std::array<const char*, AttributeCount> values;
+    ReadAttributes(node, kNames, values);
 
     ControlRead control;
     EntityRecord& record = control.record;
@@ -144,7 +317,7 @@ ControlRead ReadControl(XML_PARSER& xml, KindNames& kindNames) {
         record.bottom = SaturatedAdd(top, ParseMockupInt(values[Height]));
     }
     record.group = ParseMockupInt(values[Group]);
-    ReadProperties(xml, record);
+    ReadProperties(xml, node, record);
     return control;
 }
 
@@ -173,15 +346,14 @@ MockupTextKind ReadLoadedDocument(CDiagramEntityList& container, XML_PARSER& xml
     const bool isMockup = wellFormed && xml.Is_Node_Name("skelvar");
     // Only the first "control" found and the nodes that follow it at the same
     // level are controls; a sibling that is a text node ends the list.
-    if (xml.Find_Descendant("control")) {
-        KindNames kindNames;
-        do {
-            const ControlRead control = ReadControl(xml, kindNames);
-            CDiagramEntity* entity = control.kind != nullptr ? CreateEntityOfKind(*control.kind, control.record) : nullptr;
-            if (entity != nullptr) {
-                container.Add(entity); // the container owns it
-            }
-        } while (xml.Go_To_Next_Sibling());
+    KindNames kindNames;
+    for (pugi::xml_node node = DescendantNamed(xml.Get_Document_Element(), "control"); !node.empty();
+         node = NextInRun(node)) {
+        const ControlRead control = ReadControl(xml, node, kindNames);
+        CDiagramEntity* entity = control.kind != nullptr ? CreateEntityOfKind(*control.kind, control.record) : nullptr;
+        if (entity != nullptr) {
+            container.Add(entity); // the container owns it
+        }
     }
     xml.Reset_Document();
     container.SetModified(!isFileLoad);
@@ -193,30 +365,6 @@ MockupTextKind ReadLoadedDocument(CDiagramEntityList& container, XML_PARSER& xml
 
 bool IsEscapedCharacter(QChar c) {
     return !MockupEscapeOf(c.unicode()).empty();
-}
-
-// The percent escapes of entity texts: read one way to escape a character,
-// the other way to unescape a sequence.
-struct PercentEscape {
-    char16_t character;
-    std::u16string_view sequence;
-};
-constexpr std::array<PercentEscape, 4> kPercentEscapes = {{
-    {u'%', u"%25"},
-    {u'\r', u"%0D"},
-    {u'\n', u"%0A"},
-    {u'\t', u"%09"},
-}};
-
-// The character the escape sequence "%" first second stands for, or a null
-// character.
-QChar UnescapedCharacter(QChar first, QChar second) {
-    for (const PercentEscape& escape : kPercentEscapes) {
-        if (escape.sequence[1] == first.unicode() && escape.sequence[2] == second.unicode()) {
-            return escape.character;
-        }
-    }
-    return QChar();
 }
 
 } // namespace
@@ -270,29 +418,13 @@ QString EscapeMockupText(const QString& text) {
     return escaped;
 }
 
-// One pass over the text gives the same result as replacing "%0D", "%0A",
-// "%09" and then "%25" in turn: the sequences cannot overlap, and what an
-// earlier replacement produces never completes a later sequence. The text
-// only shrinks, so it is unescaped in place.
 QString UnescapeMockupText(QString text) {
     const qsizetype firstPercent = text.indexOf(u'%');
     if (firstPercent < 0) {
         return text;
     }
     QChar* const begin = text.data();
-    QChar* out = begin + firstPercent;
-    const QChar* in = out;
-    const QChar* const end = begin + text.size();
-    while (in != end) {
-        const QChar replacement =
-            *in == u'%' && end - in > 2 ? UnescapedCharacter(in[1], in[2]) : QChar();
-        if (replacement.isNull()) {
-            *out++ = *in++;
-        } else {
-            *out++ = replacement;
-            in += 3;
-        }
-    }
-    text.truncate(out - begin);
+    const QChar* end = UnescapeInto<false>(begin + firstPercent, begin + text.size(), begin + firstPercent);
+    text.truncate(end - begin);
     return text;
 }

@@ -64,9 +64,11 @@ void CSkelvarDoc::Load(CArchive& archive) {
     ClearContainer();
     QByteArray bytes;
     for (;;) {
+        // Blocks as large as what was read so far: few reads for a large file.
         const qsizetype size = bytes.size();
-        bytes.resize(size + kBlockSize);
-        const qsizetype count = archive.Read(bytes.data() + size, kBlockSize);
+        const qsizetype block = qMax(kBlockSize, size);
+        bytes.resize(size + block);
+        const qsizetype count = archive.Read(bytes.data() + size, block);
         bytes.resize(size + qMax<qsizetype>(count, 0));
         if (count <= 0) {
             break;

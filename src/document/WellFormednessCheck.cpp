@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -82,22 +84,32 @@ CodePoint DecodeUtf8(std::string_view text) {
     return {kReplacement, 1};
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
+// Moves [from, to) to out, which may overlap it, and returns the end of what
+// was written.
+char* MoveText(const char* from, const char* to, char* out) {
+    const auto length = static_cast<size_t>(to - from);
+    std::memmove(out, from, length);
+    return out + length;
+}
+
+// Writes the UTF-8 of c at out and returns the end of what was written.
+char* WriteUtf8(char* out, char32_t c) {
     if (c < 0x80) {
-        out += static_cast<char>(c);
+        *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xC0 | c >> 6);
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xE0 | c >> 12);
+        *out++ = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *out++ = static_cast<char>(0xF0 | c >> 18);
+        *out++ = static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    return out;
 }
 
 constexpr bool IsXmlChar(char32_t c) {
@@ -152,6 +164,35 @@ size_t NameLength(std::string_view text) {
 
 bool IsName(std::string_view text) {
     return !text.empty() && NameLength(text) == text.size();
+}
+
+size_t LengthIfNameBeyondAscii(const char* text) {
+    const std::string_view name = text;
+    return IsName(name) ? name.size() : 0;
+}
+
+// The length of the zero-terminated text when it is one name, 0 otherwise.
+// Element and attribute names are checked by the thousand: a plain ASCII
+// name is measured and checked in the same pass.
+inline size_t LengthIfName(const char* text) {
+    const auto* at = reinterpret_cast<const unsigned char*>(text);
+    if (*at < 0x80 && (kAsciiNameClass[*at] & 1) != 0) {
+        do {
+            ++at;
+        } while (*at < 0x80 && (kAsciiNameClass[*at] & 2) != 0);
+        if (*at == '\0') {
+            return static_cast<size_t>(at - reinterpret_cast<const unsigned char*>(text));
+        }
+    }
+    return LengthIfNameBeyondAscii(text);
+}
+
+// A bit for a name by its length and its first and last bytes: names with
+// different bits cannot be equal.
+inline uint64_t NameBit(const char* name, size_t length) {
+    const auto first = static_cast<unsigned char>(name[0]);
+    const auto last = static_cast<unsigned char>(name[length - 1]);
+    return uint64_t{1} << ((length * 13 + first * 7 + last) % 64);
 }
 
 // Only tab, line feed and carriage return among the control characters, and
@@ -293,7 +334,22 @@ bool IsVersionNumber(std::string_view version) {
 
 } // namespace
 
-CWellFormednessCheck::CWellFormednessCheck(const char* source) : m_source(source) {}
+// Most values hold nothing to resolve or refuse, which one scan tells.
+inline bool CWellFormednessCheck::ResolveText(pugi::xml_node node) {
+    const char* value = node.value();
+    const char* special = FindSpecial(value, kSpecialInText);
+    return *special == '\0' ||
+           ResolveValue(value, special, false, [&](const char* resolved) { return node.set_value(resolved); });
+}
+
+inline bool CWellFormednessCheck::ResolveAttributeValue(pugi::xml_attribute attribute) {
+    const char* value = attribute.value();
+    const char* special = FindSpecial(value, kSpecialInAttribute);
+    return *special == '\0' ||
+           ResolveValue(value, special, true, [&](const char* resolved) { return attribute.set_value(resolved); });
+}
+
+CWellFormednessCheck::CWellFormednessCheck(std::string_view source) : m_source(source.data()), m_sourceEnd(source.data() + source.size()) {}
 
 bool CWellFormednessCheck::Accept(pugi::xml_node node, bool topLevel) {
     if (topLevel && !AcceptTopLevel(node)) {
@@ -402,19 +458,27 @@ bool CWellFormednessCheck::AcceptDocumentType(pugi::xml_node documentType) const
 }
 
 bool CWellFormednessCheck::AcceptElement(pugi::xml_node element) {
-    if (!IsName(element.name())) {
+    if (LengthIfName(element.name()) == 0) {
         return false;
     }
     m_attributeNames.clear();
+    // Names whose bits all differ cannot repeat, which settles nearly every
+    // element without comparing names.
+    uint64_t bits = 0;
+    bool mayRepeat = false;
     for (pugi::xml_attribute attribute = element.first_attribute(); !attribute.empty();
          attribute = attribute.next_attribute()) {
-        const std::string_view name = attribute.name();
-        if (!IsName(name) || !ResolveAttributeValue(attribute)) {
+        const char* name = attribute.name();
+        const size_t length = LengthIfName(name);
+        if (length == 0 || !ResolveAttributeValue(attribute)) {
             return false;
         }
-        m_attributeNames.push_back(name);
+        m_attributeNames.emplace_back(name, length);
+        const uint64_t bit = NameBit(name, length);
+        mayRepeat = mayRepeat || (bits & bit) != 0;
+        bits |= bit;
     }
-    return !HasDuplicateAttributeNames();
+    return !mayRepeat || !HasDuplicateAttributeNames();
 }
 
 bool CWellFormednessCheck::HasDuplicateAttributeNames() {
@@ -427,7 +491,10 @@ bool CWellFormednessCheck::HasDuplicateAttributeNames() {
     }
     for (size_t i = 1; i < m_attributeNames.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
-            if (m_attributeNames[i] == m_attributeNames[j]) {
+            // Names are never empty; the first byte settles most pairs.
+            const std::string_view a = m_attributeNames[i];
+            const std::string_view b = m_attributeNames[j];
+            if (a.size() == b.size() && a[0] == b[0] && a == b) {
                 return true;
             }
         }
@@ -435,28 +502,30 @@ bool CWellFormednessCheck::HasDuplicateAttributeNames() {
     return false;
 }
 
-bool CWellFormednessCheck::ResolveText(pugi::xml_node node) {
-    bool unchanged = true;
-    if (!Resolve(node.value(), false, unchanged)) {
-        return false;
+// A value in the source buffer is the parser's own copy of the text and is
+// resolved where it stands, as setting a shorter value would write it there.
+template <typename Store>
+bool CWellFormednessCheck::ResolveValue(const char* raw, const char* firstSpecial, bool inAttribute, Store store) {
+    const std::less<const char*> before;
+    bool changed = false;
+    if (!before(raw, m_source) && before(raw, m_sourceEnd)) {
+        char* value = const_cast<char*>(raw);
+        return ResolveInPlace(value, value + (firstSpecial - raw), inAttribute, changed);
     }
-    // A resolved value is never longer, so pugixml writes it in place.
-    return unchanged || node.set_value(m_resolved.c_str());
+    m_resolved = raw;
+    char* copy = m_resolved.data();
+    return ResolveInPlace(copy, copy + (firstSpecial - raw), inAttribute, changed) &&
+           (!changed || store(m_resolved.c_str()));
 }
 
-bool CWellFormednessCheck::ResolveAttributeValue(pugi::xml_attribute attribute) {
-    bool unchanged = true;
-    if (!Resolve(attribute.value(), true, unchanged)) {
-        return false;
-    }
-    return unchanged || attribute.set_value(m_resolved.c_str());
-}
-
-bool CWellFormednessCheck::Resolve(const char* raw, bool inAttribute, bool& unchanged) {
+// Each reference is at least as long as the UTF-8 of its character, so the
+// resolved text never overtakes what is still to be read.
+bool CWellFormednessCheck::ResolveInPlace(char* value, const char* firstSpecial, bool inAttribute, bool& changed) {
     const ByteTable& special = inAttribute ? kSpecialInAttribute : kSpecialInText;
-    const char* at = FindSpecial(raw, special);
-    unchanged = true;
-    const char* copied = raw;
+    char* out = value;
+    const char* copied = value;
+    const char* at = firstSpecial;
+    changed = false;
     while (*at != '\0') {
         if (*at == ']') {
             if (at[1] == ']' && at[2] == '>') {
@@ -472,18 +541,15 @@ bool CWellFormednessCheck::Resolve(const char* raw, bool inAttribute, bool& unch
         if (reference.length == 0) {
             return false;
         }
-        if (unchanged) {
-            m_resolved.clear();
-            unchanged = false;
-        }
-        m_resolved.append(copied, at);
-        AppendUtf8(m_resolved, reference.value);
+        out = MoveText(copied, at, out);
+        out = WriteUtf8(out, reference.value);
+        changed = true;
         at += reference.length;
         copied = at;
         at = FindSpecial(at, special);
     }
-    if (!unchanged) {
-        m_resolved.append(copied, at);
+    if (changed) {
+        *MoveText(copied, at, out) = '\0';
     }
     return true;
 }

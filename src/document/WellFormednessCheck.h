@@ -23,8 +23,8 @@
 // Invalid UTF-8 counts as U+FFFD, which is how the text is decoded later.
 class CWellFormednessCheck {
 public:
-    // source: the start of the buffer the document was parsed from in place.
-    explicit CWellFormednessCheck(const char* source);
+    // source: the buffer the document was parsed from in place.
+    explicit CWellFormednessCheck(std::string_view source);
 
     // False as soon as the node breaks a rule; the document is then not
     // well-formed and must not be read. Otherwise the references in the
@@ -42,12 +42,18 @@ private:
     bool HasDuplicateAttributeNames();
     bool ResolveText(pugi::xml_node node);
     bool ResolveAttributeValue(pugi::xml_attribute attribute);
-    // The value with its references resolved into m_resolved; false when it
-    // holds a character or reference that is not allowed. unchanged tells
-    // whether there was nothing to resolve.
-    bool Resolve(const char* raw, bool inAttribute, bool& unchanged);
+    // Resolves the references of a value that holds something to resolve or
+    // refuse, from the first such byte on; store sets a resolved value that
+    // is not in the source buffer. False when the value holds a character or
+    // reference that is not allowed.
+    template <typename Store>
+    bool ResolveValue(const char* raw, const char* firstSpecial, bool inAttribute, Store store);
+    // The same, writing the resolved value over the value itself; changed
+    // tells whether there was anything to resolve.
+    bool ResolveInPlace(char* value, const char* firstSpecial, bool inAttribute, bool& changed);
 
     const char* m_source;
+    const char* m_sourceEnd;
     int m_topLevelNodes = 0;
     int m_elements = 0;
     bool m_documentTypeSeen = false;

@@ -308,7 +308,7 @@ void XML_PARSER::ForgetDocument() {
 bool XML_PARSER::WalkLoadedDocument() {
     class Walker final : public pugi::xml_tree_walker {
     public:
-        Walker(XML_PARSER& parser, const char* source) : m_parser(parser), m_check(source) {}
+        Walker(XML_PARSER& parser, std::string_view source) : m_parser(parser), m_check(source) {}
         bool for_each(pugi::xml_node& node) override {
             m_accepted = m_check.Accept(node, depth() == 0);
             if (m_accepted) {
@@ -324,7 +324,7 @@ bool XML_PARSER::WalkLoadedDocument() {
         bool m_accepted = true;
     };
     VisitLoadedNode(m_document);
-    Walker walker(*this, m_source.constData());
+    Walker walker(*this, std::string_view(m_source.constData(), static_cast<size_t>(m_source.size())));
     m_document.traverse(walker);
     return walker.Accepted();
 }
@@ -388,20 +388,6 @@ const char* XML_PARSER::Get_Attribute_Utf8() const {
         attribute = attribute.next_attribute();
     }
     return attribute.empty() ? nullptr : attribute.value();
-}
-
-void XML_PARSER::Get_Attributes_Utf8(std::span<const std::string_view> names, std::span<const char*> values) const {
-    std::fill(values.begin(), values.end(), nullptr);
-    for (pugi::xml_attribute attribute = m_infoNode.first_attribute(); !attribute.empty();
-         attribute = attribute.next_attribute()) {
-        const char* name = attribute.name();
-        for (size_t i = 0; i < names.size() && i < values.size(); ++i) {
-            if (values[i] == nullptr && SameName(name, QByteArrayView(names[i].data(), names[i].size()))) {
-                values[i] = attribute.value();
-                break;
-            }
-        }
-    }
 }
 
 QString XML_PARSER::Get_Attribute_Value() {

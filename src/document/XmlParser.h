@@ -6,7 +6,6 @@
 #include <QStringEncoder>
 #include <pugixml.hpp>
 
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,16 +56,16 @@ public:
     QString Get_Last_Error() const { return m_lastError; }
 
     bool HasDocumentElement() const { return !m_documentElement.empty(); }
+    // For readers that walk a loaded document themselves: its element (null
+    // without one), and the string that Get_TextValue and Get_Attribute_Value
+    // make of a value in the document's own UTF-8.
+    pugi::xml_node Get_Document_Element() const { return m_documentElement; }
+    QString String_From_Utf8(const char* utf8) const { return FromUtf8(utf8); }
     // Get_Node_Name() == name, and Get_Attribute_Value() as the document's own
     // UTF-8 (null without an attribute found), for readers that run over
     // many nodes and need no string of their own.
     bool Is_Node_Name(QAnyStringView name) const;
     const char* Get_Attribute_Utf8() const;
-    // The values of the named attributes of the current node info as the
-    // document's own UTF-8, values[i] for names[i], null where there is none:
-    // Has_Attribute and Get_Attribute_Utf8 for several names in one pass over
-    // the attributes. The attribute index is left alone.
-    void Get_Attributes_Utf8(std::span<const std::string_view> names, std::span<const char*> values) const;
 
 protected:
     // Called with the cursor on each node while Load_Text walks a new

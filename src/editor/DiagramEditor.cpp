@@ -9,9 +9,12 @@
 #include "platform/PainterDC.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPalette>
+#include <QRegion>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +22,11 @@ namespace {
 
 COLORREF ToColorRef(const QColor& color) {
     return RGB(color.red(), color.green(), color.blue());
+}
+
+CRect Shifted(CRect rect, int dx, int dy) {
+    rect.OffsetRect(dx, dy);
+    return rect;
 }
 
 QScrollBar* BarOf(const QAbstractScrollArea* area, Qt::Orientation orientation) {
@@ -336,25 +344,52 @@ void CDiagramEditor::resizeEvent(QResizeEvent*) {
 
 void CDiagramEditor::Redraw() {
     m_backBufferCurrent = false;
+    m_dirtyArea.Clear();
     if (m_redrawEnabled) {
-        viewport()->repaint();
+        viewport()->update();
     }
 }
 
-void CDiagramEditor::paintEvent(QPaintEvent*) {
+void CDiagramEditor::RedrawAreas(const std::vector<CRect>& windowAreas) {
+    if (!m_backBufferCurrent) {
+        Redraw(); // the whole picture is due anyway
+        return;
+    }
+    const CRect client = GetClientRect();
+    for (const CRect& area : windowAreas) {
+        m_dirtyArea.Add(area, client);
+    }
+    if (m_dirtyArea.IsMostOf(client)) {
+        Redraw();
+        return;
+    }
+    m_reuseBackBuffer = true;
+    if (m_redrawEnabled) {
+        for (const CRect& area : m_dirtyArea.Rects()) {
+            viewport()->update(area.left, area.top, area.Width(), area.Height());
+        }
+    }
+}
+
+void CDiagramEditor::paintEvent(QPaintEvent* event) {
     const CRect client = GetClientRect();
     if (client.IsRectEmpty()) {
         return;
     }
     const CPoint scroll(GetHScroll(), GetVScroll());
-    const bool reuse = m_paintingRubberBandOnly && m_backBufferCurrent && m_backBufferScroll == scroll &&
+    const bool reuse = m_reuseBackBuffer && m_backBufferCurrent && m_backBufferScroll == scroll &&
                        m_backBuffer.size() == QSize(client.Width(), client.Height());
-    if (!reuse) {
+    if (reuse) {
+        RenderDirtyArea();
+    } else {
         RenderBackBuffer(client);
     }
+    m_reuseBackBuffer = false;
+    m_dirtyArea.Clear();
 
     CPainterDC window(viewport());
-    window.BitBlt(0, 0, client.Width(), client.Height(), m_backBuffer, 0, 0);
+    const QRect shown = event->rect();
+    window.BitBlt(shown.x(), shown.y(), shown.width(), shown.height(), m_backBuffer, shown.x(), shown.y());
     // The rubber band is the one thing drawn straight onto the window.
     if (m_interactMode == MODE_RUBBERBANDING && m_rubberBand.TopLeft() != m_rubberBand.BottomRight()) {
         CRect band = m_rubberBand;
@@ -370,22 +405,54 @@ void CDiagramEditor::RenderBackBuffer(CRect client) {
     }
     const int h = GetHScroll();
     const int v = GetVScroll();
-    const double zoom = GetDrawingZoom();
-    const CSize virtualSize = GetVirtualSize();
-    const CRect page(0, 0, SaturatedAdd(RoundToInt(virtualSize.cx * zoom), 1),
-                     SaturatedAdd(RoundToInt(virtualSize.cy * zoom), 1));
-
     CPainterDC dc(&m_backBuffer);
-    EraseOutsidePage(&dc, client,
-                     CRect(SaturatedSub(page.left, h), SaturatedSub(page.top, v), SaturatedSub(page.right, h),
-                           SaturatedSub(page.bottom, v)));
-    dc.SetWindowOrg(h, v);
-    m_paintArea = CRect(h, v, SaturatedAdd(h, client.Width()), SaturatedAdd(v, client.Height()));
-    Draw(&dc, page);
-    m_paintArea.reset();
-
+    EraseOutsidePage(&dc, client, Shifted(PageRect(), -h, -v));
+    RenderArea(dc, client);
     m_backBufferScroll = CPoint(h, v);
     m_backBufferCurrent = true;
+}
+
+void CDiagramEditor::RenderDirtyArea() {
+    const std::vector<CRect>& areas = m_dirtyArea.Rects();
+    if (areas.empty()) {
+        return;
+    }
+    // Drawing is clipped to the dirty area, so every pixel outside it keeps
+    // what the last paint drew there; one walk over the entities draws those
+    // that reach any of its rectangles.
+    QRegion clip;
+    CRect bounds = areas.front();
+    for (const CRect& area : areas) {
+        clip += QRect(area.left, area.top, area.Width(), area.Height());
+        bounds = CRect(std::min(bounds.left, area.left), std::min(bounds.top, area.top),
+                       std::max(bounds.right, area.right), std::max(bounds.bottom, area.bottom));
+    }
+    CPainterDC dc(&m_backBuffer);
+    dc.Painter().setClipRegion(clip);
+    EraseOutsidePage(&dc, bounds, Shifted(PageRect(), -GetHScroll(), -GetVScroll()));
+    for (const CRect& area : areas) {
+        m_paintRects.push_back(Shifted(area, GetHScroll(), GetVScroll()));
+    }
+    RenderArea(dc, bounds);
+    m_paintRects.clear();
+}
+
+CRect CDiagramEditor::PageRect() const {
+    const double zoom = GetDrawingZoom();
+    const CSize virtualSize = GetVirtualSize();
+    return {0, 0, SaturatedAdd(RoundToInt(virtualSize.cx * zoom), 1),
+            SaturatedAdd(RoundToInt(virtualSize.cy * zoom), 1)};
+}
+
+void CDiagramEditor::RenderArea(CPainterDC& dc, CRect area) {
+    const int h = GetHScroll();
+    const int v = GetVScroll();
+    dc.SetWindowOrg(h, v);
+    m_paintArea = CRect(SaturatedAdd(area.left, h), SaturatedAdd(area.top, v), SaturatedAdd(area.right, h),
+                        SaturatedAdd(area.bottom, v));
+    Draw(&dc, PageRect());
+    m_paintArea.reset();
+    dc.SetWindowOrg(0, 0);
 }
 
 void CDiagramEditor::EraseOutsidePage(CDC* dc, CRect client, CRect page) {
@@ -530,11 +597,19 @@ bool CDiagramEditor::IsInPaintArea(const CDiagramEntity& entity, double zoom) co
     const double right = std::max(entity.GetLeft(), entity.GetRight()) * zoom;
     const double top = std::min(entity.GetTop(), entity.GetBottom()) * zoom;
     const double bottom = std::max(entity.GetTop(), entity.GetBottom()) * zoom;
-    const CRect& area = *m_paintArea;
-    // NaN edges compare false everywhere and so count as visible: the entity
-    // itself decides what it draws.
-    return !(left - marginX >= area.right || right + marginX <= area.left || top - marginY >= area.bottom ||
-             bottom + marginY <= area.top);
+    const auto reaches = [&](const CRect& area) {
+        // NaN edges compare false everywhere and so count as visible: the
+        // entity itself decides what it draws.
+        return !(left - marginX >= area.right || right + marginX <= area.left || top - marginY >= area.bottom ||
+                 bottom + marginY <= area.top);
+    };
+    if (!reaches(*m_paintArea)) {
+        return false;
+    }
+    if (m_paintRects.size() <= 1) {
+        return true;
+    }
+    return std::ranges::any_of(m_paintRects, reaches);
 }
 
 void CDiagramEditor::DrawPageHandles(CDC* dc) {
@@ -562,9 +637,10 @@ void CDiagramEditor::DrawPanMarker(CDC* dc) {
 }
 
 void CDiagramEditor::RepaintRubberBand() {
-    if (!m_redrawEnabled) {
-        return;
+    // The picture under the band is unchanged: the next paint only shows it
+    // again with the band on top.
+    m_reuseBackBuffer = true;
+    if (m_redrawEnabled) {
+        viewport()->update();
     }
-    QScopedValueRollback<bool> bandOnly(m_paintingRubberBandOnly, true);
-    viewport()->repaint();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/DirtyArea.h"
 #include "editor/RestraintArea.h"
 #include "framework/CmdTarget.h"
 #include "platform/Cursors.h"
@@ -12,10 +13,12 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CDC;
 class CDiagramEntity;
 class CDiagramEntityList;
+class CPainterDC;
 class CDiagramMenu;
 class CUndoItem;
 
@@ -109,8 +112,14 @@ public:
     virtual void DrawObjects(CDC* dc, double zoom);
     virtual void DrawPageHandles(CDC* dc);
     virtual void DrawPanMarker(CDC* dc);
-    // A full invalidate and immediate repaint of the canvas.
+    // Invalidates the whole picture; the canvas paints when control returns
+    // to the event loop, once for any number of calls before then.
     void Redraw();
+    // Draws only these window areas again, when the rest of the picture is
+    // still current; else the whole canvas.
+    void RedrawAreas(const std::vector<CRect>& windowAreas);
+    // True while the canvas's own edit decides what to draw again.
+    bool IsRepaintingPartly() const { return m_partialRepaints > 0; }
     // While off, Redraw does nothing; used around multi-step operations.
     void SetRedraw(bool on) { m_redrawEnabled = on; }
 
@@ -157,6 +166,19 @@ public:
     int GetInteractMode() const { return m_interactMode; }
     int GetSubMode() const { return m_subMode; }
     bool IsDrawingPending() const { return m_drawingPending; }
+    // While one lives, the selection is taken to stay as it is: its count and
+    // front-most entity are worked out once for the many enabling rules that
+    // ask in a row, instead of a walk over the mockup for each.
+    class SteadySelection {
+    public:
+        explicit SteadySelection(const CDiagramEditor& editor);
+        ~SteadySelection();
+        SteadySelection(const SteadySelection&) = delete;
+        SteadySelection& operator=(const SteadySelection&) = delete;
+
+    private:
+        const CDiagramEditor& m_editor;
+    };
     // The front-most selected entity, or null.
     CDiagramEntity* GetSelectedObject() const;
     bool IsAnySelected() const;
@@ -299,6 +321,11 @@ private:
 
     // Painting
     void RenderBackBuffer(CRect client);
+    void RenderDirtyArea();
+    // Draws the page's part under a window area onto the back buffer.
+    void RenderArea(CPainterDC& dc, CRect area);
+    // The page as drawn at the zoom, in page device pixels.
+    CRect PageRect() const;
     void EraseOutsidePage(CDC* dc, CRect client, CRect page);
     void RepaintRubberBand();
     bool IsInPaintArea(const CDiagramEntity& entity, double zoom) const;
@@ -332,7 +359,10 @@ private:
     CDiagramEntity* ValidDragAnchor();
 
     // Keyboard
-    void HandleEditKey(int key, Qt::KeyboardModifiers modifiers);
+    // Moves, or with `grow` resizes, the selection one step the arrow's way.
+    void StepSelected(int arrowKey, bool grow);
+    // Runs the command a key stands for; false when it stands for none.
+    bool RunKeyCommand(int key, Qt::KeyboardModifiers modifiers);
     void NudgeSelected(double dx, double dy);
     void GrowSelected(double dx, double dy);
 
@@ -365,13 +395,25 @@ private:
     ScrollRange m_vScrollRange;
     QBasicTimer m_panTimer;
 
-    // The off-screen image of the last paint, reused when only the rubber
-    // band moved since.
+    // The off-screen image of the last paint. The next paint draws only the
+    // dirty area into it when asked to reuse it (the rubber band moved, or
+    // selected entities changed), and all of it otherwise.
     QImage m_backBuffer;
     bool m_backBufferCurrent = false;
     CPoint m_backBufferScroll;
-    bool m_paintingRubberBandOnly = false;
+    bool m_reuseBackBuffer = false;
+    CDirtyArea m_dirtyArea;
+    friend class CSelectionRepaint;
+    friend class CContentRepaint;
+    int m_partialRepaints = 0;
     // The painted area in page device pixels while a paint runs; entities
     // wholly outside it are skipped.
+    struct SelectionSummary {
+        int count = 0;
+        CDiagramEntity* front = nullptr;
+    };
+    mutable std::optional<SelectionSummary> m_steadySelection;
     std::optional<CRect> m_paintArea;
+    // The rectangles within it, in page device pixels, that a partial paint draws.
+    std::vector<CRect> m_paintRects;
 };

@@ -3,7 +3,9 @@
 #include "editor/DiagramEditor.h"
 
 #include "editor/EditorCommandIds.h"
+#include "editor/ContentRepaint.h"
 #include "editor/EditorCommands.h"
+#include "editor/SelectionRepaint.h"
 #include "model/DiagramClipboardHandler.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
@@ -30,7 +32,23 @@ bool CDiagramEditor::OnUpdateCommand(int id, CCmdUI& state) {
 
 // --- Selection queries -------------------------------------------------------------------
 
+CDiagramEditor::SteadySelection::SteadySelection(const CDiagramEditor& editor) : m_editor(editor) {
+    SelectionSummary summary;
+    for (CDiagramEntity* entity : m_editor.m_container->SelectedEntities()) {
+        ++summary.count;
+        summary.front = entity;
+    }
+    m_editor.m_steadySelection = summary;
+}
+
+CDiagramEditor::SteadySelection::~SteadySelection() {
+    m_editor.m_steadySelection.reset();
+}
+
 CDiagramEntity* CDiagramEditor::GetSelectedObject() const {
+    if (m_steadySelection) {
+        return m_steadySelection->front;
+    }
     // The front-most selected one: the last in list order.
     for (CDiagramEntity* entity : m_container->Entities() | std::views::reverse) {
         if (entity->IsSelected()) {
@@ -45,6 +63,9 @@ bool CDiagramEditor::IsAnySelected() const {
 }
 
 int CDiagramEditor::GetSelectCount() const {
+    if (m_steadySelection) {
+        return m_steadySelection->count;
+    }
     return m_container->CountSelected();
 }
 
@@ -152,9 +173,9 @@ void CDiagramEditor::UnselectAll() {
 }
 
 void CDiagramEditor::DeleteAllSelected() {
+    const CSelectionRepaint repaint(*this);
     TakeSnapshot();
     m_container->DeleteSelected();
-    Redraw();
 }
 
 void CDiagramEditor::Cut() {
@@ -178,9 +199,9 @@ void CDiagramEditor::Paste() {
 }
 
 void CDiagramEditor::Undo(bool redo) {
+    const CContentRepaint repaint(*this);
     EndGesture();
     m_container->Undo(redo);
-    Redraw();
 }
 
 void CDiagramEditor::Group() {

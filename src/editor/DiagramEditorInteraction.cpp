@@ -5,6 +5,7 @@
 
 #include "editor/DiagramMenu.h"
 #include "editor/EditorCommands.h"
+#include "editor/SelectionRepaint.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 #include "platform/PopupMenu.h"
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QTimerEvent>
 #include <QWheelEvent>
+#include <optional>
 #include <ranges>
 
 namespace {
@@ -117,6 +119,7 @@ void CDiagramEditor::focusOutEvent(QFocusEvent* event) {
 // --- Left button --------------------------------------------------------------------
 
 void CDiagramEditor::OnLButtonDown(Qt::KeyboardModifiers modifiers, CPoint point) {
+    const CSelectionRepaint repaint(*this);
     StopPanning();
     const CPoint canvas = WindowToCanvas(point);
     setFocus(Qt::MouseFocusReason);
@@ -150,9 +153,6 @@ void CDiagramEditor::OnLButtonDown(Qt::KeyboardModifiers modifiers, CPoint point
     }
 
     CloseUnselectedProperties();
-    if (m_interactMode != MODE_NONE) {
-        Redraw();
-    }
 }
 
 void CDiagramEditor::StartGroupGrab(Qt::KeyboardModifiers modifiers, CPoint point, CPoint canvas) {
@@ -254,6 +254,7 @@ CSize CDiagramEditor::DragOffsetFor(const CDiagramEntity& entity, CPoint point) 
 }
 
 void CDiagramEditor::OnLButtonUp(Qt::KeyboardModifiers, CPoint) {
+    const CSelectionRepaint repaint(*this);
     switch (m_interactMode) {
     // A press and release without a move in between changed nothing, so
     // nothing is rounded or snapped either.
@@ -279,7 +280,6 @@ void CDiagramEditor::OnLButtonUp(Qt::KeyboardModifiers, CPoint) {
         m_interactMode = MODE_NONE;
     }
     m_subMode = 0;
-    Redraw();
     SetupScrollbars();
 }
 
@@ -334,6 +334,11 @@ void CDiagramEditor::OnLButtonDblClk(Qt::KeyboardModifiers, CPoint) {
 
 void CDiagramEditor::OnMouseMove(Qt::MouseButtons buttons, CPoint point) {
     if (m_interactMode != MODE_NONE && m_interactMode != MODE_DRAWING) {
+        // Moving and resizing change selected entities only.
+        std::optional<CSelectionRepaint> repaint;
+        if (m_interactMode == MODE_MOVING || m_interactMode == MODE_RESIZING) {
+            repaint.emplace(*this);
+        }
         const CPoint canvas = WindowToCanvas(point);
         m_gestureMoved = true;
         KeepGestureStart();
@@ -347,9 +352,6 @@ void CDiagramEditor::OnMouseMove(Qt::MouseButtons buttons, CPoint point) {
             TrackRubberBand(point);
         } else {
             AutoScroll(point);
-            if (m_interactMode == MODE_MOVING || m_interactMode == MODE_RESIZING) {
-                Redraw();
-            }
         }
     }
     // While a button is held the gesture owns the cursor.
@@ -520,6 +522,7 @@ CSize CDiagramEditor::AutoScroll(CPoint point) {
 // --- Right and middle buttons ------------------------------------------------------
 
 void CDiagramEditor::OnRButtonDown(Qt::KeyboardModifiers, CPoint point) {
+    const CSelectionRepaint repaint(*this);
     StopPanning();
     const CPoint canvas = WindowToCanvas(point);
     for (CDiagramEntity* entity : m_container->Entities()) {
@@ -530,7 +533,6 @@ void CDiagramEditor::OnRButtonDown(Qt::KeyboardModifiers, CPoint point) {
     }
     m_interactMode = MODE_NONE;
     m_drawingPending = false;
-    Redraw();
 }
 
 void CDiagramEditor::OnRButtonUp(Qt::KeyboardModifiers, CPoint point) {
@@ -661,8 +663,14 @@ void CDiagramEditor::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
         SetupScrollbars();
         return;
     }
-    HandleEditKey(key, modifiers);
-    Redraw();
+    const bool arrow = key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Right;
+    if (arrow && (m_keyboardFlags & KEY_ARROW)) {
+        const CSelectionRepaint repaint(*this);
+        StepSelected(key, modifiers & Qt::ShiftModifier);
+    } else if (!RunKeyCommand(key, modifiers)) {
+        // Commands repaint what they change; the keys below may change the view.
+        Redraw();
+    }
     const bool keypad = modifiers & Qt::KeypadModifier;
     if (key == Qt::Key_Escape && (m_keyboardFlags & KEY_ESCAPE)) {
         m_interactMode = MODE_NONE;
@@ -675,31 +683,26 @@ void CDiagramEditor::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     SetupScrollbars();
 }
 
-void CDiagramEditor::HandleEditKey(int key, Qt::KeyboardModifiers modifiers) {
-    const bool shift = modifiers & Qt::ShiftModifier;
-    const unsigned flags = m_keyboardFlags;
-
-    if ((flags & KEY_ARROW) &&
-        (key == Qt::Key_Down || key == Qt::Key_Up || key == Qt::Key_Left || key == Qt::Key_Right)) {
-        // One step is one device pixel, or one grid cell when snapping, but
-        // never less than one canvas unit.
-        const double zoom = GetDrawingZoom();
-        const double stepX = std::max(m_snapToGrid ? m_gridSize.cx / zoom : 1.0 / zoom, 1.0);
-        const double stepY = std::max(m_snapToGrid ? m_gridSize.cy / zoom : 1.0 / zoom, 1.0);
-        const double dx = key == Qt::Key_Left ? -stepX : (key == Qt::Key_Right ? stepX : 0.0);
-        const double dy = key == Qt::Key_Up ? -stepY : (key == Qt::Key_Down ? stepY : 0.0);
-        if (shift) {
-            GrowSelected(dx, dy);
-        } else {
-            NudgeSelected(dx, dy);
-        }
-        return;
+void CDiagramEditor::StepSelected(int arrowKey, bool grow) {
+    // One step is one device pixel, or one grid cell when snapping, but
+    // never less than one canvas unit.
+    const double zoom = GetDrawingZoom();
+    const double stepX = std::max(m_snapToGrid ? m_gridSize.cx / zoom : 1.0 / zoom, 1.0);
+    const double stepY = std::max(m_snapToGrid ? m_gridSize.cy / zoom : 1.0 / zoom, 1.0);
+    const double dx = arrowKey == Qt::Key_Left ? -stepX : (arrowKey == Qt::Key_Right ? stepX : 0.0);
+    const double dy = arrowKey == Qt::Key_Up ? -stepY : (arrowKey == Qt::Key_Down ? stepY : 0.0);
+    if (grow) {
+        GrowSelected(dx, dy);
+    } else {
+        NudgeSelected(dx, dy);
     }
+}
+
+bool CDiagramEditor::RunKeyCommand(int key, Qt::KeyboardModifiers modifiers) {
     // Every other key the canvas knows is a command; its row says which.
     const QKeyCombination pressed(modifiers, static_cast<Qt::Key>(key));
-    if (const int command = EditorCommands().FindFocusKey(pressed, flags)) {
-        OnCommand(command);
-    }
+    const int command = EditorCommands().FindFocusKey(pressed, m_keyboardFlags);
+    return command != 0 && OnCommand(command);
 }
 
 void CDiagramEditor::NudgeSelected(double dx, double dy) {

@@ -135,6 +135,14 @@ TEST(MockupFormatTest, ReaderTakesTextAndScrollBarsFromProperties) {
         {"a text node ends the scan", "<properties>stray<text>t</text></properties>", "", 0, 0},
         {"markup in the text", "<properties><text>&lt;b&gt; &amp; \"q\"</text></properties>", "<b> & \"q\"", 0, 0},
         {"only the first properties", "<properties/><properties><text>t</text></properties>", "", 0, 0},
+        {"a last text without a text node clears it", "<properties><text>one</text><text/></properties>", "", 0,
+         0},
+        {"a processing instruction named text clears it and ends the scan",
+         "<properties><text>one</text><?text x?><vscrollbar>true</vscrollbar></properties>", "", 0, 0},
+        {"a processing instruction named properties is the first properties",
+         "<?properties x?><properties><text>t</text></properties>", "", 0, 0},
+        {"a bar after a text node is not read", "<properties><vscrollbar>true</vscrollbar>x"
+                                                "<hscrollbar>true</hscrollbar></properties>", "", 0, 1},
     };
     for (const PropertiesRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -191,6 +199,20 @@ TEST(MockupFormatTest, ReaderScansTheSiblingsOfTheFirstControl) {
         EXPECT_TRUE(ReadEntitiesXml(container, QString::fromUtf8(row.text), true));
         EXPECT_EQ(Kinds(container), QString::fromUtf8(row.kinds));
     }
+}
+
+TEST(MockupFormatTest, ManyDifferentKindNamesAreEachRead) {
+    QString controls;
+    for (int i = 0; i < 300; ++i) {
+        controls += QStringLiteral("<control type=\"Gizmo%1\"/><control type=\"%2\"/>")
+                        .arg(i)
+                        .arg(i % 2 == 0 ? QStringLiteral("Tabs") : QStringLiteral("Button"));
+    }
+    CDiagramEntityList container;
+    ASSERT_TRUE(ReadEntitiesXml(container, Wrapped(controls), true));
+    ASSERT_EQ(container.GetCount(), 300);
+    EXPECT_EQ(container.GetAt(298)->GetKindName(), QStringLiteral("Tabs")) << "the name as the file gives it";
+    EXPECT_EQ(container.GetAt(299)->GetKindName(), QStringLiteral("Button"));
 }
 
 TEST(MockupFormatTest, ReaderAppendsAndSetsTheModifiedFlagByUse) {

@@ -63,6 +63,8 @@ const char* const kHandCases[] = {
     // attributes
     "<a x=\"1\" x=\"2\"/>",
     "<a x=\"1\" y=\"2\" x=\"3\"/>",
+    "<a axb=\"1\" ayb=\"2\"/>",
+    "<a axb=\"1\" ayb=\"2\" axb=\"3\"/>",
     "<a b1=\"\" b2=\"\" b3=\"\" b4=\"\" b5=\"\" b6=\"\" b7=\"\" b8=\"\" b9=\"\" b10=\"\" b11=\"\" b12=\"\" "
     "b13=\"\" b14=\"\" b15=\"\" b16=\"\" b17=\"\" b3=\"\"/>",
     "<a x=\"<\"/>",
@@ -365,6 +367,7 @@ TEST(StrictReadingTest, ReferencesAreResolvedInTextAndAttributes) {
         {"&#65;&#x42;&#x0043;&#0068;", QStringLiteral("ABCD")},
         {"&amp;lt; &#38;#38;", QStringLiteral("&lt; &#38;")},
         {"&#x20AC;&#x1F600;", QString::fromUtf8("\xE2\x82\xAC\xF0\x9F\x98\x80")},
+        {"&#128;x&#2048;y&#65536;z", QString::fromUtf8("\xC2\x80x\xE0\xA0\x80y\xF0\x90\x80\x80z")},
         {"a&#13;&#10;b&#9;", QStringLiteral("a\r\nb\t")},
         {"&#01;&#31;", QStringLiteral("\x01\x1F")},
         {"plain ]] ]> text", QStringLiteral("plain ]] ]> text")},

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -205,6 +207,23 @@ TEST_F(EditorTest, PaintFitsEveryEntityButDrawsOnlyThoseItShows) {
     editor->Print(&dc, CRect(0, 0, 4100, 4100), 1.0);
     EXPECT_EQ(hidden->m_draws, 1);
     EXPECT_FALSE(hidden->IsSelected());
+}
+
+TEST_F(EditorTest, GesturesOnTheSelectionRedrawOnlyWhatTheyTouch) {
+    auto* moved = Add<CCountingEntity>(CRect(10, 10, 50, 50));
+    auto* far = Add<CCountingEntity>(CRect(500, 400, 550, 450));
+    QApplication::processEvents();
+    const auto drawsAfter = [&](const std::function<void()>& act) {
+        moved->m_draws = far->m_draws = 0;
+        act();
+        QApplication::processEvents();
+        return std::pair(moved->m_draws, far->m_draws);
+    };
+    EXPECT_EQ(drawsAfter([&] { Click({30, 30}); }), std::pair(1, 0));
+    EXPECT_EQ(drawsAfter([&] { Drag({30, 30}, {60, 40}); }), std::pair(1, 0));
+    EXPECT_EQ(drawsAfter([&] { Key(Qt::Key_Right); }), std::pair(1, 0));
+    // A change of everything that shows draws everything.
+    EXPECT_EQ(drawsAfter([&] { Key(Qt::Key_A, Qt::ControlModifier); }), std::pair(1, 1));
 }
 
 TEST_F(EditorTest, EveryPartOfTheZoomedPageCanBeScrolledIntoView) {

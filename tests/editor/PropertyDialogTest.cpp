@@ -2,6 +2,7 @@
 
 #include "editor/DialogUnits.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -119,7 +120,8 @@ TEST_F(EditorTest, PropertyDialogEditsTheEntityLive) {
     const int drawsBefore = control->m_draws;
     QTest::keyClick(field, Qt::Key_A);
     EXPECT_EQ(control->GetText(), "a");
-    EXPECT_GT(control->m_draws, drawsBefore); // the canvas redrew
+    QApplication::processEvents(); // the canvas paints when the event loop runs
+    EXPECT_GT(control->m_draws, drawsBefore);
     QTest::keyClick(field, Qt::Key_B);
     QTest::keyClick(field, Qt::Key_Return);
     QTest::keyClick(field, Qt::Key_C);

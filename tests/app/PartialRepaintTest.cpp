@@ -1,0 +1,82 @@
+#include "ViewFixture.h"
+
+#include "editor/EditorCommandIds.h"
+#include "platform/PopupMenu.h"
+
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+// Gestures and undo steps on the gallery, whose repaints draw only the
+// areas they touched, each checked against drawing the whole canvas again.
+class PartialRepaintTest : public ViewTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(document.OnOpenDocument(QStringLiteral(SKELVAR_SOURCE_DIR "/examples/gallery.skelvar")));
+        view = MakeView(document);
+        QApplication::processEvents();
+    }
+
+    // What the window shows once the pending paints are done.
+    QImage Shown() {
+        QApplication::processEvents();
+        const QPoint origin = Canvas()->mapTo(view->window(), QPoint(0, 0));
+        const QImage window = view->screen()->grabWindow(view->window()->winId()).toImage();
+        return window.copy(QRect(origin, Canvas()->size())).convertToFormat(QImage::Format_RGB32);
+    }
+
+    QImage DrawnAfresh() {
+        view->Redraw();
+        return Shown();
+    }
+
+    void Press(QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::mousePress(Canvas(), Qt::LeftButton, modifiers, at);
+    }
+    void MoveTo(QPoint at) { QTest::mouseMove(Canvas(), at); }
+    void Release(QPoint at) { QTest::mouseRelease(Canvas(), Qt::LeftButton, Qt::NoModifier, at); }
+};
+
+TEST_F(PartialRepaintTest, EveryGestureShowsWhatAFullRepaintShows) {
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    };
+    const std::vector<Step> steps = {
+        {"click the button", [&] { QTest::mouseClick(Canvas(), Qt::LeftButton, {}, QPoint(60, 36)); }},
+        {"press on it", [&] { Press({60, 36}); }},
+        {"drag it onto its neighbours", [&] { MoveTo({150, 45}); }},
+        {"drag it further", [&] { MoveTo({240, 60}); }},
+        {"drop it", [&] { Release({240, 60}); }},
+        {"add the tree with Ctrl", [&] { QTest::mouseClick(Canvas(), Qt::LeftButton, Qt::ControlModifier, {90, 200}); }},
+        {"nudge both right", [&] { Key(Qt::Key_Right); }},
+        {"grow both", [&] { QTest::keyClick(Canvas(), Qt::Key_Down, Qt::ShiftModifier); }},
+        {"select the data grid", [&] { QTest::mouseClick(Canvas(), Qt::LeftButton, {}, QPoint(350, 200)); }},
+        {"grab its corner", [&] { Press({518, 248}); }},
+        {"widen and heighten it", [&] { MoveTo({590, 300}); }},
+        {"let go", [&] { Release({590, 300}); }},
+        {"start a rubber band", [&] { Press({6, 6}); }},
+        {"pull it open", [&] { MoveTo({300, 130}); }},
+        {"select with it", [&] { Release({300, 130}); }},
+        {"delete the selection", [&] { Key(Qt::Key_Delete); }},
+        {"undo the deletion", [&] { QTest::keyClick(Canvas(), Qt::Key_Z, Qt::ControlModifier); }},
+        {"undo the resize", [&] { QTest::keyClick(Canvas(), Qt::Key_Z, Qt::ControlModifier); }},
+        {"redo it", [&] { view->OnCommand(ID_EDIT_REDO); }},
+        {"right-click a control",
+         [&] {
+             CPopupMenu::SetTrackHook([](const CPopupMenu&) { return 0; });
+             QTest::mouseClick(Canvas(), Qt::RightButton, {}, QPoint(90, 200));
+             CPopupMenu::SetTrackHook(nullptr);
+         }},
+        {"click the empty page", [&] { QTest::mouseClick(Canvas(), Qt::LeftButton, {}, QPoint(6, 6)); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        const QImage shown = Shown();
+        ASSERT_EQ(shown, DrawnAfresh());
+    }
+}
+
+} // namespace
