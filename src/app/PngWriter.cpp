@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 #include <zlib.h>
 
@@ -60,7 +61,21 @@ void FilterRow(const QRgb* row, const QRgb* above, int width, unsigned char* fil
     unsigned char* out = filtered + 1;
     if (above != nullptr) {
         filtered[0] = kFilterUp;
-        for (int x = 0; x < width; ++x) {
+        // Most of a row repeats the row above: such runs become zeros
+        // without taking each pixel apart.
+        constexpr int kRun = 8;
+        int x = 0;
+        for (; x + kRun <= width; x += kRun) {
+            if (std::memcmp(row + x, above + x, kRun * sizeof(QRgb)) == 0) {
+                std::memset(out, 0, kRun * kBytesPerPixel);
+                out += kRun * kBytesPerPixel;
+                continue;
+            }
+            for (int i = x; i < x + kRun; ++i) {
+                out = PutDifference(out, row[i], above[i]);
+            }
+        }
+        for (; x < width; ++x) {
             out = PutDifference(out, row[x], above[x]);
         }
         return;
