@@ -175,8 +175,15 @@ CPainterDC::CPainterDC(QPainter& painter) : m_painter(&painter) {
 CPainterDC::~CPainterDC() = default;
 
 void CPainterDC::Init() {
-    if (const QPaintDevice* device = m_painter->device()) {
+    if (QPaintDevice* device = m_painter->device()) {
         m_deviceRect = QRect(0, 0, device->width(), device->height());
+        if (device->devType() == QInternal::Image) {
+            auto* image = static_cast<QImage*>(device);
+            if (image->format() == QImage::Format_RGB32) {
+                m_pixels = image->bits();
+                m_bytesPerLine = image->bytesPerLine();
+            }
+        }
     }
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setRenderHint(QPainter::TextAntialiasing, false);
@@ -286,9 +293,28 @@ void CPainterDC::DrawLine(CPoint from, CPoint to) {
 }
 
 void CPainterDC::FillSolid(const QRect& rect, COLORREF color) {
-    // Fills come in runs of alternating colours (a frame, then its inside);
-    // filling with a colour spares the painter a brush for each of them.
-    m_painter->fillRect(rect, ToQColor(color));
+    if (!CanFillPixels() || rect.width() <= 0 || rect.height() <= 0) {
+        // Filling with a colour spares the painter a brush for each fill.
+        m_painter->fillRect(rect, ToQColor(color));
+        return;
+    }
+    // Every control is made of such fills, hundreds of thousands in a large
+    // snapshot; on a plain image they are the pixels of the colour, which
+    // are written here without the painter's work for each call.
+    const QTransform& transform = m_painter->transform();
+    const QRect onDevice =
+        rect.translated(qRound(transform.dx()), qRound(transform.dy())).intersected(m_deviceRect);
+    const QRgb pixel = ToQColor(color).rgb();
+    for (int y = onDevice.top(); y <= onDevice.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(m_pixels + y * m_bytesPerLine);
+        std::fill_n(row + onDevice.left(), onDevice.width(), pixel);
+    }
+}
+
+bool CPainterDC::CanFillPixels() const {
+    return m_pixels != nullptr && m_painter->transform().type() <= QTransform::TxTranslate &&
+           !m_painter->hasClipping() && m_painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+           m_painter->opacity() == 1.0;
 }
 
 void CPainterDC::Rectangle(int l, int t, int r, int b) {

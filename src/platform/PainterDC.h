@@ -60,6 +60,7 @@ private:
     QBrush CurrentQBrush() const;
     void DrawArcShape(bool pie, int l, int t, int r, int b, int x1, int y1, int x2, int y2);
     void FillSolid(const QRect& rect, COLORREF color);
+    bool CanFillPixels() const;
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
@@ -69,6 +70,8 @@ private:
     void StampText(const QString& text, const QRect& box, const QTextOption& option, const QRectF& used);
 
     QRect m_deviceRect; // the device's pixels, which nothing drawn outside of can reach
+    uchar* m_pixels = nullptr; // of an RGB32 image device, which solid fills write directly
+    qsizetype m_bytesPerLine = 0;
     QFont m_qfont;
     std::optional<LOGFONT> m_qfontDescription; // what m_qfont was made from
 };
