@@ -361,8 +361,8 @@ private:
     // Keyboard
     // Moves, or with `grow` resizes, the selection one step the arrow's way.
     void StepSelected(int arrowKey, bool grow);
-    // Runs the command a key stands for; false when it stands for none.
-    bool RunKeyCommand(int key, Qt::KeyboardModifiers modifiers);
+    // Runs the command a key stands for, if it stands for one.
+    void RunKeyCommand(int key, Qt::KeyboardModifiers modifiers);
     void NudgeSelected(double dx, double dy);
     void GrowSelected(double dx, double dy);
 

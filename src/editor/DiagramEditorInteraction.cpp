@@ -667,14 +667,16 @@ void CDiagramEditor::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (arrow && (m_keyboardFlags & KEY_ARROW)) {
         const CSelectionRepaint repaint(*this);
         StepSelected(key, modifiers & Qt::ShiftModifier);
-    } else if (!RunKeyCommand(key, modifiers)) {
-        // Commands repaint what they change; the keys below may change the view.
-        Redraw();
+    } else {
+        // Commands repaint what they change; a key that does nothing, such
+        // as Shift or Ctrl on its own, repaints nothing.
+        RunKeyCommand(key, modifiers);
     }
     const bool keypad = modifiers & Qt::KeypadModifier;
     if (key == Qt::Key_Escape && (m_keyboardFlags & KEY_ESCAPE)) {
         m_interactMode = MODE_NONE;
         m_drawingPending = false;
+        Redraw(); // a rubber band goes away
     } else if (keypad && key == Qt::Key_Plus && (m_keyboardFlags & KEY_PLUSMINUS)) {
         SetZoom(m_zoom + m_zoomStep);
     } else if (keypad && key == Qt::Key_Minus && (m_keyboardFlags & KEY_PLUSMINUS)) {
@@ -698,11 +700,12 @@ void CDiagramEditor::StepSelected(int arrowKey, bool grow) {
     }
 }
 
-bool CDiagramEditor::RunKeyCommand(int key, Qt::KeyboardModifiers modifiers) {
+void CDiagramEditor::RunKeyCommand(int key, Qt::KeyboardModifiers modifiers) {
     // Every other key the canvas knows is a command; its row says which.
     const QKeyCombination pressed(modifiers, static_cast<Qt::Key>(key));
-    const int command = EditorCommands().FindFocusKey(pressed, m_keyboardFlags);
-    return command != 0 && OnCommand(command);
+    if (const int command = EditorCommands().FindFocusKey(pressed, m_keyboardFlags)) {
+        OnCommand(command);
+    }
 }
 
 void CDiagramEditor::NudgeSelected(double dx, double dy) {

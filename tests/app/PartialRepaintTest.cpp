@@ -12,7 +12,7 @@ namespace {
 // areas they touched, each checked against drawing the whole canvas again.
 class PartialRepaintTest : public ViewTest {
 protected:
-    void SetUp() override {
+    void OpenGallery() {
         ASSERT_TRUE(document.OnOpenDocument(QStringLiteral(SKELVAR_SOURCE_DIR "/examples/gallery.skelvar")));
         view = MakeView(document);
         QApplication::processEvents();
@@ -39,6 +39,7 @@ protected:
 };
 
 TEST_F(PartialRepaintTest, EveryGestureShowsWhatAFullRepaintShows) {
+    OpenGallery();
     struct Step {
         const char* name;
         std::function<void()> act;
@@ -74,6 +75,26 @@ TEST_F(PartialRepaintTest, EveryGestureShowsWhatAFullRepaintShows) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         step.act();
+        const QImage shown = Shown();
+        ASSERT_EQ(shown, DrawnAfresh());
+    }
+}
+
+// A picture that reached beyond the area its control is repainted by would
+// leave a trail behind when the control moves.
+TEST_F(PartialRepaintTest, EveryKindMovesWithoutATrail) {
+    for (const ControlKind& kind : ControlCatalogue()) {
+        SCOPED_TRACE(kind.kindName.toStdString());
+        Entities().RemoveAll();
+        const CSize size = kind.defaultSize;
+        CDiagramEntity* control = Add(kind.id, CRect(120, 100, 120 + size.cx, 100 + size.cy));
+        control->SetText(kind.text);
+        control->Select(true);
+        DrawnAfresh();
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) {
+            QTest::keyClick(Canvas(), key, Qt::ShiftModifier); // grows it
+            Key(key);
+        }
         const QImage shown = Shown();
         ASSERT_EQ(shown, DrawnAfresh());
     }
