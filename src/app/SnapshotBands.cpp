@@ -2,7 +2,6 @@
 
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
-#include "platform/MeasuringDC.h"
 #include "platform/PainterDC.h"
 
 #include <QImage>
@@ -34,16 +33,8 @@ CSnapshotBands::CSnapshotBands(const CDiagramEntityList& container, COLORREF bac
       m_scale(scale),
       m_bandRows(bandRows > 0 ? bandRows : ChooseBandRows(size)) {
     m_bands.resize(static_cast<size_t>((std::max(1, size.height()) + m_bandRows - 1) / m_bandRows));
-    // Measured on an image like the bands', so that text measures the same.
-    QImage sample(1, 1, QImage::Format_RGB32);
-    CMeasuringDC measuring(&sample);
     for (CDiagramEntity* entity : container.Entities()) {
-        const CDC::DrawingState before = measuring.GetDrawingState();
-        if (m_states.empty() || !(m_states.back() == before)) {
-            m_states.push_back(before);
-        }
-        Assign(entity, m_states.size() - 1);
-        entity->Draw(&measuring, scale);
+        Assign(entity);
     }
 }
 
@@ -61,7 +52,7 @@ int CSnapshotBands::Rows(int index) const {
     return std::min(m_bandRows, m_size.height() - Top(index));
 }
 
-void CSnapshotBands::Assign(CDiagramEntity* entity, size_t state) {
+void CSnapshotBands::Assign(CDiagramEntity* entity) {
     const double reach = kReach * m_scale;
     const double top = std::min(entity->GetTop(), entity->GetBottom()) * m_scale - reach;
     const double bottom = std::max(entity->GetTop(), entity->GetBottom()) * m_scale + reach;
@@ -76,12 +67,12 @@ void CSnapshotBands::Assign(CDiagramEntity* entity, size_t state) {
         first = static_cast<int>(std::clamp(std::floor(top / m_bandRows), 0.0, double(lastBand)));
         last = static_cast<int>(std::clamp(std::floor(bottom / m_bandRows), 0.0, double(lastBand)));
     }
-    m_bands[static_cast<size_t>(first)].push_back({entity, state});
+    m_bands[static_cast<size_t>(first)].push_back(entity);
     for (int band = first + 1; band <= last; ++band) {
         std::unique_ptr<CDiagramEntity> copy(entity->CreateCopy());
         // Exactly the drawn record, whatever the copy's size limits say.
         copy->m_record = entity->m_record;
-        m_bands[static_cast<size_t>(band)].push_back({copy.get(), state});
+        m_bands[static_cast<size_t>(band)].push_back(copy.get());
         m_copies.push_back(std::move(copy));
     }
 }
@@ -91,8 +82,10 @@ void CSnapshotBands::Draw(int index, QImage& rows) const {
     const int top = Top(index);
     dc.SetWindowOrg(0, top);
     dc.FillSolidRect(CRect(0, top, m_size.width(), top + Rows(index)), m_background);
-    for (const Entry& entry : m_bands[static_cast<size_t>(index)]) {
-        dc.SetDrawingState(m_states[entry.state]);
-        entry.entity->Draw(&dc, m_scale);
+    // Every control starts from the same state, as on the canvas.
+    const CDC::DrawingState start = dc.GetDrawingState();
+    for (CDiagramEntity* entity : m_bands[static_cast<size_t>(index)]) {
+        dc.SetDrawingState(start);
+        entity->Draw(&dc, m_scale);
     }
 }

@@ -19,10 +19,8 @@ class QImage;
 // A control that reaches several bands is drawn in each of them: the first
 // draws the control itself and every other one a private copy made here,
 // because drawing writes to the control (its zoom, a table's fitted rows).
-// Pictures also leave state on the surface that the next one may draw with
-// (an opaque text background, a font), so each control is drawn from the
-// state that the one before it in the whole picture left; a first run over
-// all controls that draws nothing collects those states.
+// Every control is drawn from the state the band's surface starts with, as
+// the canvas draws each entity, so no picture depends on the one before it.
 // The controls must already be fitted to `scale` and deselected, and the
 // container must not change while the bands exist.
 class CSnapshotBands {
@@ -43,20 +41,13 @@ public:
     void Draw(int index, QImage& rows) const;
 
 private:
-    // A control to draw in a band and the state of the surface before it.
-    struct Entry {
-        CDiagramEntity* entity;
-        size_t state;
-    };
-
     static int ChooseBandRows(QSize size);
-    void Assign(CDiagramEntity* entity, size_t state);
+    void Assign(CDiagramEntity* entity);
 
     COLORREF m_background;
     QSize m_size;
     int m_scale;
     int m_bandRows;
-    std::vector<CDC::DrawingState> m_states;
-    std::vector<std::vector<Entry>> m_bands; // in z-order
+    std::vector<std::vector<CDiagramEntity*>> m_bands; // in z-order
     std::vector<std::unique_ptr<CDiagramEntity>> m_copies;
 };

@@ -576,12 +576,18 @@ void CDiagramEditor::DrawMargins(CDC* dc, CRect rect, double zoom) {
 }
 
 void CDiagramEditor::DrawObjects(CDC* dc, double zoom) {
+    // Every entity starts from the same surface state (font, text colours,
+    // background mode), so that its picture never depends on which entities
+    // happened to be drawn before it: a paint of part of the window draws
+    // only some of them.
+    const CDC::DrawingState start = dc->GetDrawingState();
     for (CDiagramEntity* entity : m_container->Entities()) {
         // Fitted first, so that an entity is culled by the rectangle it will draw.
         entity->FitToDrawing(zoom);
         if (m_paintArea && !IsInPaintArea(*entity, zoom)) {
             continue;
         }
+        dc->SetDrawingState(start);
         entity->Draw(dc, zoom);
     }
 }

@@ -100,4 +100,18 @@ TEST_F(PartialRepaintTest, EveryKindMovesWithoutATrail) {
     }
 }
 
+// A combo box leaves another font selected on the surface. The calendar
+// drawn next must look the same without it before, or a paint of part of the
+// window would show it differently from a whole one.
+TEST_F(PartialRepaintTest, APictureDoesNotDependOnTheOneDrawnBeforeIt) {
+    const ControlKind& calendarKind = ControlCatalogue()[static_cast<size_t>(ControlKindId::Calendar)];
+    const CSize size = calendarKind.defaultSize;
+    CDiagramEntity* combo = Add(ControlKindId::ComboBox, CRect(10, 400, 150, 420));
+    Add(ControlKindId::Calendar, CRect(300, 20, 300 + size.cx, 20 + size.cy))->SetText(calendarKind.text);
+    const QRect calendar(300, 20, size.cx, size.cy);
+    const QImage afterTheComboBox = DrawnAfresh().copy(calendar);
+    Entities().Remove(combo);
+    EXPECT_EQ(DrawnAfresh().copy(calendar), afterTheComboBox);
+}
+
 } // namespace

@@ -26,11 +26,10 @@ void AddControl(CDiagramEntityList& container, ControlKindId id, int left, int t
 }
 
 // Every kind twice, piled over each other in two different orders, so that
-// controls cross band edges and each kind follows several others. Pictures
-// leave state on the surface that the next picture draws with: last comes a
-// calendar drawn right after a combo box far below it, which leaves the GUI
-// font selected for the calendar's first text; in a band of its own the
-// calendar would start from a fresh surface.
+// controls cross band edges and each kind follows several others. Last comes
+// a calendar drawn right after a combo box far below it, which leaves the GUI
+// font selected: the calendar must not pick it up, in a band of its own or
+// in the whole picture.
 void FillPile(CDiagramEntityList& container) {
     const std::vector<ControlKind>& kinds = ControlCatalogue();
     const int count = static_cast<int>(kinds.size());
