@@ -4,14 +4,17 @@
 // - Repaint: a full repaint of a 1920 x 1080 canvas showing the middle of a
 //   page ten times the window, against bare QPainter drawing the visible
 //   controls' rectangles and texts onto an image of the window's size.
-// - Snapshot: the snapshot of a whole mockup encoded as PNG, against filling
-//   an image of the same size, drawing every control's rectangle and text
-//   with QPainter and encoding that as PNG.
+// - Snapshot: the PNG export of a whole mockup (drawn and encoded in bands
+//   on every core, written to a file), against filling an image of the same
+//   size, drawing every control's rectangle and text with QPainter and
+//   encoding that as PNG on one thread.
 // - LongList: one drawing of a list-like control whose text has 20,000 items.
 //
-// The time reported is the work's processor time; the counters give the
-// floor's median and the ratio of the medians within the run. Run with repetitions and read the
-// median rows:
+// The time reported for a repaint is the work's processor time; the
+// counters give the floor's median and the ratio of the medians within the
+// run. The snapshot uses several threads, so its time and ratio are
+// wall-clock time, and cpu_ratio compares the processor time of the whole
+// process. Run with repetitions and read the median rows:
 //
 //   build/bench/bench/drawing_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "MixedMockup.h"
@@ -29,6 +32,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,18 +56,30 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-double ThreadSeconds() {
+double Seconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The processor time of this thread, which does all the drawing and
-// encoding: the machines are shared, and wall time counts the others' work.
-double SecondsOf(const std::function<void()>& step) {
-    const double start = ThreadSeconds();
+// The processor time of this thread, for work done on one thread: the
+// machines are shared, and wall time counts the others' work.
+double ThreadSeconds() {
+    return Seconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double WallSeconds() {
+    return Seconds(CLOCK_MONOTONIC);
+}
+
+double ProcessSeconds() {
+    return Seconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+double SecondsOf(const std::function<void()>& step, double (*clock)()) {
+    const double start = clock();
     step();
-    return ThreadSeconds() - start;
+    return clock() - start;
 }
 
 // Runs the work and its floor once per iteration, reports the work's time
@@ -73,14 +89,37 @@ void MeasureAgainstFloor(benchmark::State& state, const std::function<void()>& w
     std::vector<double> workTimes;
     std::vector<double> floorTimes;
     for (auto _ : state) {
-        const double seconds = SecondsOf(work);
+        const double seconds = SecondsOf(work, ThreadSeconds);
         state.SetIterationTime(seconds);
         workTimes.push_back(seconds);
-        floorTimes.push_back(SecondsOf(floor));
+        floorTimes.push_back(SecondsOf(floor, ThreadSeconds));
     }
     const double floorMedian = Median(floorTimes);
     state.counters["floor_ms"] = floorMedian * 1e3;
     state.counters["ratio"] = floorMedian > 0.0 ? Median(workTimes) / floorMedian : 0.0;
+}
+
+// The same for work spread over threads: wall-clock time and its ratio,
+// and the ratio of the whole process's processor time as cpu_ratio.
+void MeasureThreadedAgainstFloor(benchmark::State& state, const std::function<void()>& work,
+                                 const std::function<void()>& floor) {
+    std::vector<double> workWall, workCpu, floorWall, floorCpu;
+    const auto measure = [](const std::function<void()>& step, std::vector<double>& wall,
+                            std::vector<double>& cpu) {
+        const double cpuStart = ProcessSeconds();
+        wall.push_back(SecondsOf(step, WallSeconds));
+        cpu.push_back(ProcessSeconds() - cpuStart);
+    };
+    for (auto _ : state) {
+        measure(work, workWall, workCpu);
+        state.SetIterationTime(workWall.back());
+        measure(floor, floorWall, floorCpu);
+    }
+    const double wallFloor = Median(floorWall);
+    const double cpuFloor = Median(floorCpu);
+    state.counters["floor_ms"] = wallFloor * 1e3;
+    state.counters["ratio"] = wallFloor > 0.0 ? Median(workWall) / wallFloor : 0.0;
+    state.counters["cpu_ratio"] = cpuFloor > 0.0 ? Median(workCpu) / cpuFloor : 0.0;
 }
 
 QFont SystemQFont() {
@@ -172,20 +211,19 @@ void BM_Snapshot(benchmark::State& state) {
     CDiagramEntityList container;
     FillMixedMockup(container, static_cast<int>(state.range(0)), SnapshotPage(static_cast<int>(state.range(0))));
     const QFont font = SystemQFont();
-    QSize size;
-    std::vector<Shape> shapes;
-    MeasureAgainstFloor(
+    const SnapshotSize snapshotSize = MeasureSnapshot(container);
+    const QSize size(static_cast<int>(snapshotSize.width), static_cast<int>(snapshotSize.height));
+    const std::vector<Shape> shapes = ShapesOf(container, QRect(QPoint(0, 0), size));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("snapshot.png"));
+    MeasureThreadedAgainstFloor(
         state,
         [&] {
-            const QImage snapshot = RenderSnapshot(container);
-            benchmark::DoNotOptimize(EncodePng(snapshot).size());
-            size = snapshot.size();
+            if (!ExportSnapshot(container, path, SnapshotFormat::Png)) {
+                state.SkipWithError("the snapshot could not be written");
+            }
         },
         [&] {
-            // The same picture size and controls as the snapshot just made.
-            if (shapes.empty()) {
-                shapes = ShapesOf(container, QRect(QPoint(0, 0), size));
-            }
             QImage image(size, QImage::Format_RGB32);
             PaintShapes(image, shapes, font);
             benchmark::DoNotOptimize(EncodePng(image).size());

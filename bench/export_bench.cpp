@@ -1,6 +1,7 @@
 // Export costs: a mockup of 10,000 controls of every kind written as a PDF
 // page and as an SVG drawing, against its PNG snapshot as the floor. The
-// vector formats may cost at most three times the snapshot.
+// vector formats may cost at most three times the snapshot. The PNG
+// snapshot draws and encodes on every core, so the times are wall-clock.
 #include "app/SnapshotExport.h"
 #include "controls/ControlCatalogue.h"
 #include "model/DiagramEntity.h"
@@ -47,6 +48,6 @@ void BM_Export(benchmark::State& state, SnapshotFormat format) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_Export, png_floor, SnapshotFormat::Png)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Export, pdf, SnapshotFormat::Pdf)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Export, svg, SnapshotFormat::Svg)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Export, png_floor, SnapshotFormat::Png)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Export, pdf, SnapshotFormat::Pdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Export, svg, SnapshotFormat::Svg)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev
   libpugixml-dev
+  zlib1g-dev  # the PNG encoder's deflate
   libgtest-dev libgmock-dev libbenchmark-dev
   # The tests read exported PDF files back through Qt's PDF module.
   qt6-pdf-dev

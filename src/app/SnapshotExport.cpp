@@ -1,17 +1,22 @@
 #include "app/SnapshotExport.h"
 
+#include "app/BandImages.h"
+#include "app/OrderedBandRunner.h"
+#include "app/PngWriter.h"
+#include "app/SnapshotBands.h"
 #include "editor/DiagramEditor.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 #include "platform/PainterDC.h"
 
-#include <QImageWriter>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -49,6 +54,16 @@ public:
 
     void Draw(CDC* dc, const SnapshotSize& size, int scale) {
         m_canvas.Print(dc, CRect(0, 0, int(size.width), int(size.height)), scale);
+    }
+
+    // The print path's picture in bands that threads may draw at once.
+    std::unique_ptr<CSnapshotBands> Bands(const SnapshotSize& size, int scale) {
+        m_canvas.UnselectAll();
+        for (CDiagramEntity* entity : m_container.Entities()) {
+            entity->FitToDrawing(scale);
+        }
+        return std::make_unique<CSnapshotBands>(m_container, m_canvas.m_backgroundColor,
+                                                QSize(int(size.width), int(size.height)), scale);
     }
 
 private:
@@ -94,26 +109,76 @@ bool PaintVector(CSnapshotCanvas& canvas, const SnapshotSize& size, QPaintDevice
     return Commit(file, error);
 }
 
+// A view of `rows` rows of an image from row `top`, sharing its pixels.
+// Threads get their views from the address of the pixels, taken once:
+// asking the image itself for a line counts as a change of the image.
+QImage RowsAt(uchar* bits, qsizetype bytesPerLine, int width, int top, int rows) {
+    return QImage(bits + top * bytesPerLine, width, rows, bytesPerLine, QImage::Format_RGB32);
+}
+
 QImage PaintImage(CSnapshotCanvas& canvas, const SnapshotSize& size, int scale) {
     QImage image(int(size.width), int(size.height), QImage::Format_RGB32);
-    if (!image.isNull()) {
-        CPainterDC dc(&image);
-        canvas.Draw(&dc, size, scale);
+    if (image.isNull()) {
+        return image;
     }
+    const std::unique_ptr<CSnapshotBands> bands = canvas.Bands(size, scale);
+    uchar* const bits = image.bits();
+    COrderedBandRunner<bool>::Run(
+        bands->Count(),
+        [&](int index) {
+            QImage band = RowsAt(bits, image.bytesPerLine(), image.width(), bands->Top(index), bands->Rows(index));
+            bands->Draw(index, band);
+            return true;
+        },
+        [](int, bool&&) { return true; });
     return image;
 }
 
-// Qt maps a PNG quality of 40 to zlib level 5. On mostly white mockups that
-// encodes in about half the time of the default level for files under a
-// tenth larger; below level 4 the files grow by half for little more speed.
-constexpr int kPngQuality = 40;
+QString NotEnoughMemory(const SnapshotSize& size) {
+    return QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.")
+        .arg(size.width)
+        .arg(size.height);
+}
 
-bool WritePng(const QImage& image, QSaveFile& file, QString* error) {
-    QImageWriter writer(&file, "png");
-    writer.setQuality(kPngQuality);
-    if (!writer.write(image)) {
+QString NotEncoded() {
+    return QStringLiteral("the picture could not be encoded");
+}
+
+// Each band is drawn and encoded on the thread pool and written as soon as
+// the bands above it are, so the whole picture never exists at once.
+bool DrawAndWritePng(CSnapshotCanvas& canvas, const SnapshotSize& size, int scale, QSaveFile& file,
+                     QString* error) {
+    const std::unique_ptr<CSnapshotBands> bands = canvas.Bands(size, scale);
+    CPngWriter writer(file, int(size.width), int(size.height));
+    CBandImages images(int(size.width), bands->Rows(0));
+    bool outOfMemory = false;
+    const bool written =
+        writer.Begin() &&
+        COrderedBandRunner<std::optional<CPngWriter::Band>>::Run(
+            bands->Count(),
+            [&](int index) -> std::optional<CPngWriter::Band> {
+                QImage image = images.Take();
+                if (image.isNull()) {
+                    return std::nullopt;
+                }
+                QImage band = RowsAt(image.bits(), image.bytesPerLine(), image.width(), 0, bands->Rows(index));
+                bands->Draw(index, band);
+                CPngWriter::Band encoded = CPngWriter::EncodeBand(band, index == bands->Count() - 1);
+                images.Give(std::move(image));
+                return encoded;
+            },
+            [&](int, std::optional<CPngWriter::Band>&& band) {
+                outOfMemory = !band;
+                return band && writer.Append(*band);
+            }) &&
+        writer.Finish();
+    if (!written) {
         file.cancelWriting();
-        return Fail(error, CannotWrite(file.fileName(), QStringLiteral("the picture could not be encoded")));
+        if (outOfMemory) {
+            return Fail(error, NotEnoughMemory(size));
+        }
+        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : NotEncoded();
+        return Fail(error, CannotWrite(file.fileName(), reason));
     }
     return Commit(file, error);
 }
@@ -200,7 +265,14 @@ bool SaveSnapshot(const QImage& snapshot, const QString& path) {
     }
     // Written beside the old picture and swapped in only when complete.
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && WritePng(snapshot, file, nullptr);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (!CPngWriter::Write(snapshot, file)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 bool ExportSnapshot(CDiagramEntityList& container, const QString& path, SnapshotFormat format, int scale,
@@ -222,12 +294,5 @@ bool ExportSnapshot(CDiagramEntityList& container, const QString& path, Snapshot
     case SnapshotFormat::Svg: return WriteSvg(canvas, size, file, error);
     case SnapshotFormat::Png: break;
     }
-    const QImage image = PaintImage(canvas, size, scale);
-    if (image.isNull()) {
-        file.cancelWriting();
-        return Fail(error, QStringLiteral("There is not enough memory for a picture of %1 x %2 pixels.")
-                               .arg(size.width)
-                               .arg(size.height));
-    }
-    return WritePng(image, file, error);
+    return DrawAndWritePng(canvas, size, scale, file, error);
 }

@@ -6,11 +6,11 @@
 #include <algorithm>
 
 double g_kitZoom = 1.0;
-std::unique_ptr<CPen> g_outlinePen;
-std::unique_ptr<CPen> g_outlinePenZoomed;
-std::unique_ptr<CBrush> g_fillBrush;
-std::unique_ptr<CPen> g_widePen;
-CFont* g_fontSlot = nullptr;
+thread_local std::unique_ptr<CPen> g_outlinePen;
+thread_local std::unique_ptr<CPen> g_outlinePenZoomed;
+thread_local std::unique_ptr<CBrush> g_fillBrush;
+thread_local std::unique_ptr<CPen> g_widePen;
+thread_local CFont* g_fontSlot = nullptr;
 
 namespace {
 

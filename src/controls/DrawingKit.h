@@ -12,22 +12,24 @@
 class CDC;
 
 // The drawing objects and shared pictures every control uses. The objects
-// are process-wide: created on first use and kept until the program ends.
+// are created on first use and kept while their thread lives: each thread
+// has its own, because pictures replace them while they draw, and snapshots
+// draw on several threads at once. The zoom is one value for the process.
 // Every drawing operation here leaves the outline pen and the fill brush
 // selected when it returns.
 
 // Kit lengths scale by this factor; the view keeps it at 1.0.
 extern double g_kitZoom;
 // Black outline pen while g_kitZoom is 1.0, width trunc(2 x g_kitZoom).
-extern std::unique_ptr<CPen> g_outlinePen;
+extern thread_local std::unique_ptr<CPen> g_outlinePen;
 // Black outline pen while g_kitZoom differs from 1.0, made once at the width of that moment.
-extern std::unique_ptr<CPen> g_outlinePenZoomed;
+extern thread_local std::unique_ptr<CPen> g_outlinePenZoomed;
 // White fill brush.
-extern std::unique_ptr<CBrush> g_fillBrush;
+extern thread_local std::unique_ptr<CBrush> g_fillBrush;
 // A 4-pixel pen its users re-create in their own colour; the kit never creates it.
-extern std::unique_ptr<CPen> g_widePen;
+extern thread_local std::unique_ptr<CPen> g_widePen;
 // The stock system font most recently handed out by TakeSystemFont (not owned).
-extern CFont* g_fontSlot;
+extern thread_local CFont* g_fontSlot;
 
 // The outline-pen slot for the current g_kitZoom (empty slots are filled by
 // SelectOutlineAndFill). Controls that replace the outline pen replace this one.

@@ -50,6 +50,23 @@ CGdiObject* CDC::SelectObject(CGdiObject* object) {
     return nullptr;
 }
 
+CDC::DrawingState CDC::GetDrawingState() const {
+    return {m_pen, m_brush, m_font, m_textColor, m_bkColor, m_bkMode, m_position};
+}
+
+void CDC::SetDrawingState(const DrawingState& state) {
+    m_pen = state.pen;
+    m_brush = state.brush;
+    m_textColor = state.textColor;
+    m_bkColor = state.bkColor;
+    m_bkMode = state.bkMode;
+    m_position = state.position;
+    if (!(m_font == state.font)) {
+        m_font = state.font;
+        OnFontChanged();
+    }
+}
+
 CGdiObject* CDC::SelectStockObject(int id) {
     return SelectObject(CGdiObject::GetStockObject(id));
 }

@@ -44,6 +44,24 @@ public:
     CGdiObject* SelectObject(CGdiObject* object);
     CGdiObject* SelectStockObject(int id);
 
+    // What one picture leaves on the surface for the next: the attributes of
+    // the selected pen, brush and font, the text colours, the background
+    // mode and the current position (not the window origin).
+    struct DrawingState {
+        LOGPEN pen;
+        LOGBRUSH brush;
+        LOGFONT font;
+        COLORREF textColor = 0;
+        COLORREF bkColor = 0;
+        int bkMode = 0;
+        CPoint position;
+        friend bool operator==(const DrawingState&, const DrawingState&) = default;
+    };
+    DrawingState GetDrawingState() const;
+    // Takes on the attributes of `state`, which may come from another
+    // surface; the selected objects stay this surface's own.
+    void SetDrawingState(const DrawingState& state);
+
     CPen* GetCurrentPen() const { return m_penObject; }
     CBrush* GetCurrentBrush() const { return m_brushObject; }
     CFont* GetCurrentFont() const { return m_fontObject; }

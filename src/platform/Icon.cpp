@@ -2,12 +2,17 @@
 
 #include <QHash>
 
+#include <mutex>
+
 namespace {
 
 // Each icon is decoded once; the pictures load and release their icons on
-// every draw, and the copies share the decoded pixels.
-const QImage& DecodedIcon(int resourceId) {
+// every draw, and the copies share the decoded pixels. Snapshots draw on
+// several threads, which all ask here.
+QImage DecodedIcon(int resourceId) {
+    static std::mutex mutex;
     static QHash<int, QImage> decoded;
+    const std::lock_guard lock(mutex);
     const auto found = decoded.constFind(resourceId);
     if (found != decoded.constEnd()) {
         return found.value();

@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QTextOption>
 #include <QtMath>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -50,12 +51,13 @@ size_t qHash(const TextBoundsKey& key, size_t seed = 0) {
                       key.font.lfHeight, key.font.lfWeight, key.font.lfFaceName);
 }
 
-// Text measures for every surface on the user-interface thread: the bounds
-// of laid-out texts relative to their boxes, and the extents of single lines
-// (kept as bounds of an empty box). Emptied when full: a mockup shows far
-// fewer distinct texts, so it keeps what a repaint needs.
+// Text measures for every surface on one thread: the bounds of laid-out
+// texts relative to their boxes, and the extents of single lines (kept as
+// bounds of an empty box). One per thread, since snapshots draw on several
+// at once. Emptied when full: a mockup shows far fewer distinct texts, so it
+// keeps what a repaint needs.
 QHash<TextBoundsKey, QRectF>& TextBoundsCache() {
-    static QHash<TextBoundsKey, QRectF> cache;
+    thread_local QHash<TextBoundsKey, QRectF> cache;
     return cache;
 }
 
@@ -76,6 +78,89 @@ QRectF CachedBounds(TextBoundsKey&& key, const Measure& measure) {
     return bounds;
 }
 
+// A text drawn once into an image of the part of its box that it can mark,
+// then laid over the surface wherever the same text comes again in a box of
+// the same size, font and colours: laying out and shaping a text costs far
+// more than copying its pixels, and mockups repeat their texts.
+struct TextStampKey {
+    TextBoundsKey bounds;
+    COLORREF textColor;
+    bool opaque;
+    COLORREF bkColor; // 0 when transparent
+    friend bool operator==(const TextStampKey&, const TextStampKey&) = default;
+};
+
+size_t qHash(const TextStampKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.bounds, key.textColor, key.opaque, key.bkColor);
+}
+
+struct TextStamp {
+    QImage image; // null when the text marks nothing
+    QPoint offset; // of the image within the box
+};
+
+// One per thread, as the text bounds; emptied when it holds more pixels
+// than this.
+constexpr qint64 kTextStampPixelLimit = qint64(1) << 22;
+
+struct TextStampCache {
+    QHash<TextStampKey, TextStamp> stamps;
+    qint64 pixels = 0;
+};
+
+TextStampCache& TextStamps() {
+    thread_local TextStampCache cache;
+    return cache;
+}
+
+// How a text is drawn in its box: in the text colour, over its bounds
+// filled in the background colour when the background is opaque.
+struct TextLook {
+    COLORREF textColor;
+    bool opaque;
+    COLORREF bkColor;
+};
+
+void PaintText(QPainter& painter, const QString& text, const QRectF& box, const QTextOption& option,
+               const QRectF& used, const TextLook& look) {
+    painter.setPen(ToQColor(look.textColor));
+    if (look.opaque) {
+        painter.fillRect(used, ToQColor(look.bkColor));
+    }
+    painter.drawText(box, text, option);
+}
+
+// The stamp of a text in a box of size `box` at the origin, for a target
+// image whose resolution it takes. A line's height of room around the
+// laid-out bounds holds the glyphs that reach beyond them; the box clips
+// the text.
+TextStamp MakeTextStamp(const QImage& target, const QFont& font, const QString& text, const QSize& box,
+                        const QTextOption& option, const QRectF& used, const TextLook& look) {
+    const int room = QFontMetrics(font, &target).height();
+    const QRect area = used.toAlignedRect().adjusted(-room, -room, room, room) & QRect(QPoint(0, 0), box);
+    if (area.isEmpty()) {
+        return {};
+    }
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    image.setDotsPerMeterX(target.dotsPerMeterX());
+    image.setDotsPerMeterY(target.dotsPerMeterY());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.translate(-area.topLeft());
+    painter.setFont(font);
+    PaintText(painter, text, QRectF(QPointF(0, 0), QSizeF(box)), option, used, look);
+    return {image, area.topLeft()};
+}
+
+// Glyphs of Latin letters stay within a line's height of the laid-out
+// bounds; other scripts may stack marks far beyond them and are drawn
+// directly.
+bool IsStampable(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x0250; });
+}
+
 } // namespace
 
 CPainterDC::CPainterDC(QPaintDevice* device) : m_ownPainter(std::make_unique<QPainter>(device)) {
@@ -90,9 +175,38 @@ CPainterDC::CPainterDC(QPainter& painter) : m_painter(&painter) {
 CPainterDC::~CPainterDC() = default;
 
 void CPainterDC::Init() {
+    if (QPaintDevice* device = m_painter->device()) {
+        m_deviceRect = QRect(0, 0, device->width(), device->height());
+        if (device->devType() == QInternal::Image) {
+            auto* image = static_cast<QImage*>(device);
+            if (image->format() == QImage::Format_RGB32) {
+                m_pixels = image->bits();
+                m_bytesPerLine = image->bytesPerLine();
+            }
+        }
+    }
     m_painter->setRenderHint(QPainter::Antialiasing, false);
     m_painter->setRenderHint(QPainter::TextAntialiasing, false);
     OnFontChanged();
+}
+
+bool CPainterDC::MissesDevice(const QRect& area) const {
+    // Shapes that miss the device entirely are left out before the painter
+    // lays out their text or strokes their curves: a band of a snapshot
+    // meets many controls that only touch it. Only under a plain
+    // translation is the answer certain; scaled print jobs draw everything.
+    const QTransform& transform = m_painter->transform();
+    if (transform.type() > QTransform::TxTranslate || m_deviceRect.isEmpty()) {
+        return false;
+    }
+    return !area.translated(qRound(transform.dx()), qRound(transform.dy())).intersects(m_deviceRect);
+}
+
+bool CPainterDC::PenMissesDevice(const CRect& shape) const {
+    // A pen reaches at most its width beyond the outline (round ends and joins).
+    const int reach = std::clamp(GetPenState().lopnWidth, 1, kSurfaceCoordinateLimit) + 1;
+    const QRect outline(shape.left, shape.top, shape.Width(), shape.Height());
+    return MissesDevice(outline.adjusted(-reach, -reach, reach, reach));
 }
 
 QPen CPainterDC::CurrentQPen() const {
@@ -160,7 +274,7 @@ void CPainterDC::DrawLine(CPoint from, CPoint to) {
     if (pen.lopnStyle == PS_SOLID && pen.lopnWidth <= 1 && ((x1 == x2) != (y1 == y2))) {
         const QRect line = x1 == x2 ? QRect(x1, std::min(y1, y2), 1, std::abs(y2 - y1))
                                     : QRect(std::min(x1, x2), y1, std::abs(x2 - x1), 1);
-        m_painter->fillRect(line, SolidBrush(pen.lopnColor));
+        FillSolid(line, pen.lopnColor);
         return;
     }
     // The 2-pixel outline pen, with its round ends, covers one pixel more on
@@ -168,19 +282,39 @@ void CPainterDC::DrawLine(CPoint from, CPoint to) {
     // mostly of this kind.
     if (IsTwoPixelSolid(pen) && ((x1 == x2) != (y1 == y2))) {
         const QRect line(std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::abs(x2 - x1) + 2, std::abs(y2 - y1) + 2);
-        m_painter->fillRect(line, SolidBrush(pen.lopnColor));
+        FillSolid(line, pen.lopnColor);
+        return;
+    }
+    if (PenMissesDevice(ClampedNormalized(x1, y1, x2, y2))) {
         return;
     }
     m_painter->setPen(CurrentQPen());
     m_painter->drawLine(x1, y1, x2, y2);
 }
 
-const QBrush& CPainterDC::SolidBrush(COLORREF color) {
-    if (m_solidBrush.style() != Qt::SolidPattern || m_solidBrushColor != color) {
-        m_solidBrush = QBrush(ToQColor(color));
-        m_solidBrushColor = color;
+void CPainterDC::FillSolid(const QRect& rect, COLORREF color) {
+    if (!CanFillPixels() || rect.width() <= 0 || rect.height() <= 0) {
+        // Filling with a colour spares the painter a brush for each fill.
+        m_painter->fillRect(rect, ToQColor(color));
+        return;
     }
-    return m_solidBrush;
+    // Every control is made of such fills, hundreds of thousands in a large
+    // snapshot; on a plain image they are the pixels of the colour, which
+    // are written here without the painter's work for each call.
+    const QTransform& transform = m_painter->transform();
+    const QRect onDevice =
+        rect.translated(qRound(transform.dx()), qRound(transform.dy())).intersected(m_deviceRect);
+    const QRgb pixel = ToQColor(color).rgb();
+    for (int y = onDevice.top(); y <= onDevice.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(m_pixels + y * m_bytesPerLine);
+        std::fill_n(row + onDevice.left(), onDevice.width(), pixel);
+    }
+}
+
+bool CPainterDC::CanFillPixels() const {
+    return m_pixels != nullptr && m_painter->transform().type() <= QTransform::TxTranslate &&
+           !m_painter->hasClipping() && m_painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+           m_painter->opacity() == 1.0;
 }
 
 void CPainterDC::Rectangle(int l, int t, int r, int b) {
@@ -188,7 +322,7 @@ void CPainterDC::Rectangle(int l, int t, int r, int b) {
     if (rc.Width() < 1 || rc.Height() < 1) {
         return;
     }
-    if (FillFramedRect(rc)) {
+    if (FillFramedRect(rc) || PenMissesDevice(rc)) {
         return;
     }
     ApplyPenAndBrush();
@@ -218,14 +352,14 @@ bool CPainterDC::FillFramedRect(const CRect& rc) {
     const int w = rc.Width();
     const int h = rc.Height();
     if (brush.lbStyle != BS_HOLLOW && w > 2 && h > 2) {
-        m_painter->fillRect(QRect(rc.left + 1, rc.top + 1, w - 2, h - 2), SolidBrush(brush.lbColor));
+        FillSolid(QRect(rc.left + 1, rc.top + 1, w - 2, h - 2), brush.lbColor);
     }
-    const QBrush frame = SolidBrush(pen.lopnColor);
-    m_painter->fillRect(QRect(rc.left, rc.top, w, 1), frame);
-    m_painter->fillRect(QRect(rc.left, rc.bottom - 1, w, 1), frame);
+    const COLORREF frame = pen.lopnColor;
+    FillSolid(QRect(rc.left, rc.top, w, 1), frame);
+    FillSolid(QRect(rc.left, rc.bottom - 1, w, 1), frame);
     if (h > 2) {
-        m_painter->fillRect(QRect(rc.left, rc.top + 1, 1, h - 2), frame);
-        m_painter->fillRect(QRect(rc.right - 1, rc.top + 1, 1, h - 2), frame);
+        FillSolid(QRect(rc.left, rc.top + 1, 1, h - 2), frame);
+        FillSolid(QRect(rc.right - 1, rc.top + 1, 1, h - 2), frame);
     }
     return true;
 }
@@ -239,23 +373,22 @@ void CPainterDC::FillWideFramedRect(const CRect& rc, COLORREF penColor, const LO
     if (w == 1 && h == 1) {
         return;
     }
-    const QBrush frame = SolidBrush(penColor);
     if (w < 4 || h < 4) {
-        m_painter->fillRect(QRect(rc.left - 1, rc.top - 1, w + 1, h + 1), frame);
+        FillSolid(QRect(rc.left - 1, rc.top - 1, w + 1, h + 1), penColor);
         return;
     }
-    m_painter->fillRect(QRect(rc.left - 1, rc.top - 1, w + 1, 2), frame);
-    m_painter->fillRect(QRect(rc.left - 1, rc.bottom - 2, w + 1, 2), frame);
-    m_painter->fillRect(QRect(rc.left - 1, rc.top + 1, 2, h - 3), frame);
-    m_painter->fillRect(QRect(rc.right - 2, rc.top + 1, 2, h - 3), frame);
+    FillSolid(QRect(rc.left - 1, rc.top - 1, w + 1, 2), penColor);
+    FillSolid(QRect(rc.left - 1, rc.bottom - 2, w + 1, 2), penColor);
+    FillSolid(QRect(rc.left - 1, rc.top + 1, 2, h - 3), penColor);
+    FillSolid(QRect(rc.right - 2, rc.top + 1, 2, h - 3), penColor);
     if (brush.lbStyle != BS_HOLLOW) {
-        m_painter->fillRect(QRect(rc.left + 1, rc.top + 1, w - 3, h - 3), SolidBrush(brush.lbColor));
+        FillSolid(QRect(rc.left + 1, rc.top + 1, w - 3, h - 3), brush.lbColor);
     }
 }
 
 void CPainterDC::Ellipse(int l, int t, int r, int b) {
     const CRect rc = ClampedNormalized(l, t, r, b);
-    if (rc.Width() < 1 || rc.Height() < 1) {
+    if (rc.Width() < 1 || rc.Height() < 1 || PenMissesDevice(rc)) {
         return;
     }
     ApplyPenAndBrush();
@@ -264,7 +397,7 @@ void CPainterDC::Ellipse(int l, int t, int r, int b) {
 
 void CPainterDC::RoundRect(int l, int t, int r, int b, int ellipseWidth, int ellipseHeight) {
     const CRect rc = ClampedNormalized(l, t, r, b);
-    if (rc.Width() < 1 || rc.Height() < 1) {
+    if (rc.Width() < 1 || rc.Height() < 1 || PenMissesDevice(rc)) {
         return;
     }
     ApplyPenAndBrush();
@@ -274,7 +407,7 @@ void CPainterDC::RoundRect(int l, int t, int r, int b, int ellipseWidth, int ell
 
 void CPainterDC::DrawArcShape(bool pie, int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
     const CRect rc = ClampedNormalized(l, t, r, b);
-    if (rc.Width() < 1 || rc.Height() < 1) {
+    if (rc.Width() < 1 || rc.Height() < 1 || PenMissesDevice(rc)) {
         return;
     }
     const double cx = (rc.left + rc.right) / 2.0;
@@ -307,7 +440,7 @@ void CPainterDC::Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2)
 
 void CPainterDC::FillSolidRect(const CRect& rc, COLORREF color) {
     const CRect n = ClampedNormalized(rc.left, rc.top, rc.right, rc.bottom);
-    m_painter->fillRect(QRect(n.left, n.top, n.Width(), n.Height()), SolidBrush(color));
+    FillSolid(QRect(n.left, n.top, n.Width(), n.Height()), color);
 }
 
 void CPainterDC::DrawFocusRect(const CRect& rc) {
@@ -334,6 +467,11 @@ int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
         return 0;
     }
     const CRect n = ClampedNormalized(rc.left, rc.top, rc.right, rc.bottom);
+    const QRect box(n.left, n.top, n.Width(), n.Height());
+    // The text and its background are clipped to the box.
+    if (MissesDevice(box)) {
+        return 0;
+    }
     QString shown = text;
     shown.remove(QLatin1Char('\r'));
     if (flags & DT_SINGLELINE) {
@@ -361,20 +499,55 @@ int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
         option.setWrapMode(QTextOption::NoWrap);
     }
 
-    const QRect box(n.left, n.top, n.Width(), n.Height());
     if (!(flags & DT_SINGLELINE)) {
         shown = LinesThatCanShow(shown, box.height());
     }
-    m_painter->save();
-    m_painter->setClipRect(box, Qt::IntersectClip);
-    m_painter->setPen(ToQColor(GetTextColor()));
     const QRectF used = TextBounds(shown, box, option);
-    if (GetBkMode() == OPAQUE) {
-        m_painter->fillRect(used, ToQColor(GetBkColor()));
+    if (CanStampText(shown)) {
+        StampText(shown, box, option, used);
+    } else {
+        m_painter->save();
+        m_painter->setClipRect(box, Qt::IntersectClip);
+        const TextLook look{GetTextColor(), GetBkMode() == OPAQUE, GetBkColor()};
+        PaintText(*m_painter, shown, QRectF(box), option, used, look);
+        m_painter->restore();
     }
-    m_painter->drawText(QRectF(box), shown, option);
-    m_painter->restore();
     return qCeil(used.height());
+}
+
+bool CPainterDC::CanStampText(const QString& text) const {
+    // Only images take stamps at the same pixels: printers and scaled
+    // painters draw text their own way.
+    return m_painter->device()->devType() == QInternal::Image &&
+           m_painter->transform().type() <= QTransform::TxTranslate &&
+           m_painter->compositionMode() == QPainter::CompositionMode_SourceOver && IsStampable(text);
+}
+
+void CPainterDC::StampText(const QString& text, const QRect& box, const QTextOption& option, const QRectF& used) {
+    const auto* target = static_cast<const QImage*>(m_painter->device());
+    const bool opaque = GetBkMode() == OPAQUE;
+    const TextLook look{GetTextColor(), opaque, opaque ? GetBkColor() : 0};
+    TextStampKey key{{text, box.size(), static_cast<int>(option.alignment()), static_cast<int>(option.wrapMode()),
+                      GetFontState(), target->logicalDpiX(), target->logicalDpiY()},
+                     look.textColor,
+                     look.opaque,
+                     look.bkColor};
+    TextStampCache& cache = TextStamps();
+    auto found = cache.stamps.constFind(key);
+    if (found == cache.stamps.constEnd()) {
+        TextStamp stamp =
+            MakeTextStamp(*target, m_qfont, text, box.size(), option, used.translated(-box.topLeft()), look);
+        const qint64 pixels = qint64(stamp.image.width()) * stamp.image.height();
+        if (cache.pixels + pixels > kTextStampPixelLimit) {
+            cache.stamps.clear();
+            cache.pixels = 0;
+        }
+        cache.pixels += pixels;
+        found = cache.stamps.insert(std::move(key), std::move(stamp));
+    }
+    if (!found->image.isNull()) {
+        m_painter->drawImage(box.topLeft() + found->offset, found->image);
+    }
 }
 
 QString CPainterDC::LinesThatCanShow(const QString& text, int boxHeight) const {
@@ -421,7 +594,7 @@ CSize CPainterDC::GetTextExtent(const QString& text) const {
 }
 
 void CPainterDC::DrawIcon(int x, int y, const CIcon& icon, int cx, int cy) {
-    if (icon.GetImage().isNull()) {
+    if (icon.GetImage().isNull() || MissesDevice(QRect(Clamp(x), Clamp(y), cx, cy).normalized())) {
         return;
     }
     m_painter->drawImage(QRect(Clamp(x), Clamp(y), cx, cy), icon.GetImage());

@@ -50,6 +50,8 @@ protected:
 
 private:
     void Init();
+    bool MissesDevice(const QRect& area) const;
+    bool PenMissesDevice(const CRect& shape) const;
     void ApplyPenAndBrush();
     bool FillFramedRect(const CRect& rc);
     bool IsTwoPixelSolid(const LOGPEN& pen) const;
@@ -57,17 +59,19 @@ private:
     QPen CurrentQPen() const;
     QBrush CurrentQBrush() const;
     void DrawArcShape(bool pie, int l, int t, int r, int b, int x1, int y1, int x2, int y2);
-    const QBrush& SolidBrush(COLORREF color);
+    void FillSolid(const QRect& rect, COLORREF color);
+    bool CanFillPixels() const;
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
     QString LinesThatCanShow(const QString& text, int boxHeight) const;
     QRectF TextBounds(const QString& text, const QRect& box, const QTextOption& option);
+    bool CanStampText(const QString& text) const;
+    void StampText(const QString& text, const QRect& box, const QTextOption& option, const QRectF& used);
 
+    QRect m_deviceRect; // the device's pixels, which nothing drawn outside of can reach
+    uchar* m_pixels = nullptr; // of an RGB32 image device, which solid fills write directly
+    qsizetype m_bytesPerLine = 0;
     QFont m_qfont;
     std::optional<LOGFONT> m_qfontDescription; // what m_qfont was made from
-    // Fills in one colour run back to back (grid lines, frames); building a
-    // brush for each of them costs more than the pixels of a thin line.
-    QBrush m_solidBrush;
-    COLORREF m_solidBrushColor = 0;
 };

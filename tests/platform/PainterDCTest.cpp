@@ -182,3 +182,106 @@ TEST(PainterDCTest, FramedRectanglesCoverThePixelsOfTheStrokedOnes) {
         }
     }
 }
+
+TEST(PainterDCTest, SurfaceOverSomeRowsDrawsThoseRowsOfTheWholePicture) {
+    // Shapes that miss a surface are left out before the painter sees them;
+    // wide pens reach beyond the outline, so shapes just outside a strip of
+    // rows must still paint what reaches into it. Slanted lines in a thin
+    // pen (a pie's radii too) are the one exception: the painter starts
+    // their steps where it clips them, so their pixels depend on where the
+    // surface ends. Pictures draw slanted strokes only in the wider pens.
+    const auto scene = [](CDC& dc, int pen) {
+        CPen drawn(PS_SOLID, pen, 0x0000FF);
+        dc.SelectObject(&drawn);
+        dc.SetBkMode(OPAQUE);
+        dc.SetBkColor(0x00FF00);
+        const bool thin = pen <= 1;
+        for (int top = 0; top < 90; top += 6) {
+            const int left = top * 3 % 160;
+            dc.Ellipse(left, top, left + 21, top + 9);
+            dc.RoundRect(left + 25, top, left + 50, top + 10, 8, 8);
+            if (!thin) {
+                dc.Pie(left + 55, top, left + 70, top + 12, left + 70, top, left + 55, top);
+            }
+            dc.Arc(left + 75, top, left + 90, top + 12, left + 90, top + 6, left + 75, top + 6);
+            dc.MoveTo(left, top + 11);
+            dc.LineTo(left + 30, thin ? top + 11 : top + 2);
+            dc.LineTo(left + 30, top + 1);
+            dc.DrawText(QStringLiteral("Tg"), CRect(left + 95, top, left + 120, top + 5), DT_SINGLELINE);
+        }
+        dc.SelectStockObject(BLACK_PEN);
+    };
+    for (const int pen : {0, 2, 5}) {
+        SCOPED_TRACE(pen);
+        QImage whole = WhiteImage(200, 100);
+        {
+            CPainterDC dc(&whole);
+            scene(dc, pen);
+        }
+        for (const int top : {0, 13, 40, 41, 77}) {
+            SCOPED_TRACE(top);
+            QImage strip = WhiteImage(200, 9);
+            {
+                CPainterDC dc(&strip);
+                dc.SetWindowOrg(0, top);
+                scene(dc, pen);
+            }
+            EXPECT_TRUE(strip == whole.copy(0, top, 200, 9));
+        }
+    }
+}
+
+TEST(PainterDCTest, TextIsThePaintersOwnWhereverItRepeats) {
+    // Texts on images are drawn once and then copied wherever they come
+    // again; every copy must be the painter's own drawing of the text.
+    struct Row {
+        const char* name;
+        QString text;
+        unsigned flags;
+        bool opaque;
+    };
+    const Row rows[] = {
+        {"single line, centred", QStringLiteral("Combo Box"), DT_SINGLELINE | DT_VCENTER | DT_CENTER, false},
+        {"opaque background", QStringLiteral(" Group Box "), DT_SINGLELINE, true},
+        {"wrapped lines", QStringLiteral("Some text that wraps onto more lines than fit"), DT_WORDBREAK, false},
+        {"descenders and accents", QStringLiteral("gjpqy \u00C9\u00C7\u00E5"), DT_SINGLELINE | DT_BOTTOM, true},
+        {"another script", QStringLiteral("\u0928\u092E\u0938\u094D\u0924\u0947 \u05E9\u05DC\u05D5\u05DD"), 0, true},
+    };
+    const QRect boxes[] = {QRect(10, 10, 160, 60), QRect(200, 90, 160, 60), QRect(-70, 150, 160, 60),
+                           QRect(260, -25, 160, 60)};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QImage drawn = WhiteImage(400, 200);
+        {
+            CPainterDC dc(&drawn);
+            dc.SetTextColor(0x0000FF);
+            dc.SetBkColor(0x00FFFF);
+            dc.SetBkMode(row.opaque ? OPAQUE : TRANSPARENT);
+            for (const QRect& box : boxes) {
+                dc.DrawText(row.text, CRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1), row.flags);
+            }
+        }
+        QImage painted = WhiteImage(400, 200);
+        {
+            QPainter painter(&painted);
+            painter.setRenderHint(QPainter::TextAntialiasing, false);
+            painter.setFont(CFont::ToQFont(static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont()));
+            painter.setPen(QColor(255, 0, 0));
+            const Qt::Alignment vertical = (row.flags & DT_VCENTER)  ? Qt::AlignVCenter
+                                           : (row.flags & DT_BOTTOM) ? Qt::AlignBottom
+                                                                     : Qt::AlignTop;
+            QTextOption option(((row.flags & DT_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft) | vertical);
+            option.setWrapMode((row.flags & DT_WORDBREAK) ? QTextOption::WordWrap : QTextOption::NoWrap);
+            for (const QRect& box : boxes) {
+                painter.save();
+                painter.setClipRect(box);
+                if (row.opaque) {
+                    painter.fillRect(painter.boundingRect(QRectF(box), row.text, option), QColor(255, 255, 0));
+                }
+                painter.drawText(QRectF(box), row.text, option);
+                painter.restore();
+            }
+        }
+        EXPECT_TRUE(drawn == painted);
+    }
+}
