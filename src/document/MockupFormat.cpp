@@ -13,7 +13,6 @@
 #include <cstring>
 #include <limits>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 
 namespace {
@@ -70,27 +69,16 @@ QChar UnescapedCharacter(char16_t first, char16_t second) {
     return QChar();
 }
 
-// Copies the units [in, end) to out with the escape sequences unescaped and
-// returns the end of what was written. The result is never longer, so out
-// may be in itself. One pass gives the same result as replacing "%0D",
-// "%0A", "%09" and then "%25" in turn: the sequences cannot overlap, and
-// what an earlier replacement produces never completes a later sequence.
-// With asciiOnly, a unit beyond ASCII stops the copy and null is returned.
-template <bool asciiOnly, typename Unit>
-QChar* UnescapeInto(const Unit* in, const Unit* end, QChar* out) {
-    const auto unit = [](Unit c) -> char16_t {
-        if constexpr (std::is_same_v<Unit, QChar>) {
-            return c.unicode();
-        } else {
-            return c;
-        }
-    };
+// Copies [in, end) to out with the escape sequences unescaped and returns
+// the end of what was written. The result is never longer, so out may be in
+// itself. One pass gives the same result as replacing "%0D", "%0A", "%09"
+// and then "%25" in turn: the sequences cannot overlap, and what an earlier
+// replacement produces never completes a later sequence.
+QChar* UnescapeInto(const QChar* in, const QChar* end, QChar* out) {
     while (in != end) {
-        const char16_t c = unit(*in);
-        if (asciiOnly && c >= 0x80) {
-            return nullptr;
-        }
-        const QChar replacement = c == u'%' && end - in > 2 ? UnescapedCharacter(unit(in[1]), unit(in[2])) : QChar();
+        const char16_t c = in->unicode();
+        const QChar replacement = c == u'%' && end - in > 2 ? UnescapedCharacter(in[1].unicode(), in[2].unicode())
+                                                           : QChar();
         if (replacement.isNull()) {
             *out++ = QChar(c);
             ++in;
@@ -116,18 +104,20 @@ bool IsName(const char* name, std::string_view expected) {
 // XML cursor would: only elements and processing instructions have names,
 // only elements have children, and a text node or processing instruction
 // ends a run of siblings.
-bool IsNamed(pugi::xml_node node, std::string_view name) {
-    const pugi::xml_node_type type = node.type();
-    return (type == pugi::node_element || type == pugi::node_pi) && IsName(node.name(), name);
+bool HasName(pugi::xml_node_type type) {
+    return type == pugi::node_element || type == pugi::node_pi;
 }
 
-bool EndsSiblingRun(pugi::xml_node node) {
-    const pugi::xml_node_type type = node.type();
+bool IsNamed(pugi::xml_node node, std::string_view name) {
+    return HasName(node.type()) && IsName(node.name(), name);
+}
+
+bool EndsSiblingRun(pugi::xml_node_type type) {
     return type == pugi::node_pcdata || type == pugi::node_pi || type == pugi::node_declaration;
 }
 
 pugi::xml_node NextInRun(pugi::xml_node node) {
-    return EndsSiblingRun(node) ? pugi::xml_node() : node.next_sibling();
+    return EndsSiblingRun(node.type()) ? pugi::xml_node() : node.next_sibling();
 }
 
 pugi::xml_node ChildNamed(pugi::xml_node parent, std::string_view name) {
@@ -174,37 +164,52 @@ bool IsTrue(const char* utf8) {
     return utf8 != nullptr && std::strcmp(utf8, "true") == 0;
 }
 
+// Whether the text holds ASCII only; written so that it vectorises.
+bool IsAscii(const char* text, size_t length) {
+    unsigned char bits = 0;
+    for (size_t i = 0; i < length; ++i) {
+        bits |= static_cast<unsigned char>(text[i]);
+    }
+    return bits < 0x80;
+}
+
 // The text property, unescaped: the same as UnescapeMockupText of the string
-// the XML layer makes of it. Texts are nearly always plain ASCII, which is
-// decoded and unescaped in one pass without a second string.
+// the XML layer makes of it. Texts are nearly always plain ASCII, for which
+// the widening copy is that string.
 QString ReadTextProperty(const XML_PARSER& xml, const char* utf8) {
     const size_t length = utf8 != nullptr ? std::strlen(utf8) : 0;
-    if (length > 0) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(utf8);
-        QString text(static_cast<qsizetype>(length), Qt::Uninitialized);
-        if (const QChar* end = UnescapeInto<true>(bytes, bytes + length, text.data())) {
-            text.truncate(end - text.constData());
-            return text;
-        }
+    if (length > 0 && IsAscii(utf8, length)) {
+        return UnescapeMockupText(QString::fromLatin1(utf8, static_cast<qsizetype>(length)));
     }
     return UnescapeMockupText(utf8 != nullptr ? xml.String_From_Utf8(utf8) : QString());
+}
+
+// One child of "properties" that has a name.
+void ReadProperty(const XML_PARSER& xml, pugi::xml_node child, const char* name, EntityRecord& record) {
+    if (IsName(name, "text")) {
+        record.text = ReadTextProperty(xml, TextOf(child));
+    } else if (IsName(name, "hscrollbar")) {
+        if (IsTrue(TextOf(child))) {
+            record.horizontalScrollBar = 1;
+        }
+    } else if (IsName(name, "vscrollbar")) {
+        if (IsTrue(TextOf(child))) {
+            record.verticalScrollBar = 1;
+        }
+    }
 }
 
 // The children of the control's first "properties" child, up to the first
 // text node or processing instruction among them.
 void ReadProperties(const XML_PARSER& xml, pugi::xml_node control, EntityRecord& record) {
     const pugi::xml_node properties = ChildNamed(control, "properties");
-    for (pugi::xml_node child = properties.first_child(); !child.empty(); child = NextInRun(child)) {
-        if (IsNamed(child, "text")) {
-            record.text = ReadTextProperty(xml, TextOf(child));
-        } else if (IsNamed(child, "hscrollbar")) {
-            if (IsTrue(TextOf(child))) {
-                record.horizontalScrollBar = 1;
-            }
-        } else if (IsNamed(child, "vscrollbar")) {
-            if (IsTrue(TextOf(child))) {
-                record.verticalScrollBar = 1;
-            }
+    for (pugi::xml_node child = properties.first_child(); !child.empty(); child = child.next_sibling()) {
+        const pugi::xml_node_type type = child.type();
+        if (HasName(type)) {
+            ReadProperty(xml, child, child.name(), record);
+        }
+        if (EndsSiblingRun(type)) {
+            break;
         }
     }
 }
@@ -424,7 +429,7 @@ QString UnescapeMockupText(QString text) {
         return text;
     }
     QChar* const begin = text.data();
-    const QChar* end = UnescapeInto<false>(begin + firstPercent, begin + text.size(), begin + firstPercent);
+    const QChar* end = UnescapeInto(begin + firstPercent, begin + text.size(), begin + firstPercent);
     text.truncate(end - begin);
     return text;
 }

@@ -461,9 +461,8 @@ bool CWellFormednessCheck::AcceptElement(pugi::xml_node element) {
     if (LengthIfName(element.name()) == 0) {
         return false;
     }
-    m_attributeNames.clear();
     // Names whose bits all differ cannot repeat, which settles nearly every
-    // element without comparing names.
+    // element without gathering and comparing names.
     uint64_t bits = 0;
     bool mayRepeat = false;
     for (pugi::xml_attribute attribute = element.first_attribute(); !attribute.empty();
@@ -473,15 +472,19 @@ bool CWellFormednessCheck::AcceptElement(pugi::xml_node element) {
         if (length == 0 || !ResolveAttributeValue(attribute)) {
             return false;
         }
-        m_attributeNames.emplace_back(name, length);
         const uint64_t bit = NameBit(name, length);
         mayRepeat = mayRepeat || (bits & bit) != 0;
         bits |= bit;
     }
-    return !mayRepeat || !HasDuplicateAttributeNames();
+    return !mayRepeat || !HasDuplicateAttributeNames(element);
 }
 
-bool CWellFormednessCheck::HasDuplicateAttributeNames() {
+bool CWellFormednessCheck::HasDuplicateAttributeNames(pugi::xml_node element) {
+    m_attributeNames.clear();
+    for (pugi::xml_attribute attribute = element.first_attribute(); !attribute.empty();
+         attribute = attribute.next_attribute()) {
+        m_attributeNames.emplace_back(attribute.name());
+    }
     // Elements have a handful of attributes: comparing each pair is cheapest,
     // but a long list must not cost quadratic time.
     constexpr size_t kPairwiseLimit = 16;

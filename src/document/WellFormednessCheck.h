@@ -39,7 +39,7 @@ private:
     bool AcceptDeclaration(pugi::xml_node declaration) const;
     bool AcceptDocumentType(pugi::xml_node documentType) const;
     bool AcceptElement(pugi::xml_node element);
-    bool HasDuplicateAttributeNames();
+    bool HasDuplicateAttributeNames(pugi::xml_node element);
     bool ResolveText(pugi::xml_node node);
     bool ResolveAttributeValue(pugi::xml_attribute attribute);
     // Resolves the references of a value that holds something to resolve or

@@ -46,15 +46,12 @@ CPen* MarkerPen() {
 
 } // namespace
 
+// A new entity is the empty rectangle at (0, 0), unselected, with the 1 x 1
+// minimum size, no maximum and group 0: the members' own defaults, which is
+// what ResetDefaults makes of it. Entities are made by the thousand when a
+// mockup is read, so nothing is set twice.
 CDiagramEntity::CDiagramEntity() {
-    // No limit may apply while ResetDefaults sets the empty rectangle: a new
-    // entity starts at (0, 0, 0, 0). ResetDefaults then sets the 1 x 1 minimum.
-    SetSizeLimits(-1, -1, -1, -1);
-    m_defaultSize = CSize(0, 0);
-    CDiagramEntity::ResetDefaults();
-    SetKindName(QStringLiteral("basic"));
-    m_zoom = 1.0;
-    SetGroup(0);
+    m_record.kindName = QStringLiteral("basic");
 }
 
 CDiagramEntity::~CDiagramEntity() {
