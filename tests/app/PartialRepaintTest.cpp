@@ -5,6 +5,7 @@
 
 #include <QScreen>
 #include <QWindow>
+#include <string>
 
 namespace {
 
@@ -81,22 +82,25 @@ TEST_F(PartialRepaintTest, EveryGestureShowsWhatAFullRepaintShows) {
 }
 
 // A picture that reached beyond the area its control is repainted by would
-// leave a trail behind when the control moves.
+// leave a trail behind when the control moves, at any zoom.
 TEST_F(PartialRepaintTest, EveryKindMovesWithoutATrail) {
-    for (const ControlKind& kind : ControlCatalogue()) {
-        SCOPED_TRACE(kind.kindName.toStdString());
-        Entities().RemoveAll();
-        const CSize size = kind.defaultSize;
-        CDiagramEntity* control = Add(kind.id, CRect(120, 100, 120 + size.cx, 100 + size.cy));
-        control->SetText(kind.text);
-        control->Select(true);
-        DrawnAfresh();
-        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) {
-            QTest::keyClick(Canvas(), key, Qt::ShiftModifier); // grows it
-            Key(key);
+    for (const double zoom : {1.0, 1.7}) {
+        view->SetZoom(zoom);
+        for (const ControlKind& kind : ControlCatalogue()) {
+            SCOPED_TRACE(kind.kindName.toStdString() + " at zoom " + std::to_string(zoom));
+            Entities().RemoveAll();
+            const CSize size = kind.defaultSize;
+            CDiagramEntity* control = Add(kind.id, CRect(120, 100, 120 + size.cx, 100 + size.cy));
+            control->SetText(kind.text);
+            control->Select(true);
+            DrawnAfresh();
+            for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) {
+                QTest::keyClick(Canvas(), key, Qt::ShiftModifier); // grows it
+                Key(key);
+            }
+            const QImage shown = Shown();
+            ASSERT_EQ(shown, DrawnAfresh());
         }
-        const QImage shown = Shown();
-        ASSERT_EQ(shown, DrawnAfresh());
     }
 }
 
