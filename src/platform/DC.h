@@ -55,11 +55,9 @@ public:
         COLORREF bkColor = 0;
         int bkMode = 0;
         CPoint position;
-        friend bool operator==(const DrawingState&, const DrawingState&) = default;
     };
     DrawingState GetDrawingState() const;
-    // Takes on the attributes of `state`, which may come from another
-    // surface; the selected objects stay this surface's own.
+    // Takes on the attributes of `state`; the selected objects stay as they are.
     void SetDrawingState(const DrawingState& state);
 
     CPen* GetCurrentPen() const { return m_penObject; }
