@@ -7,10 +7,12 @@
 // - Load: a new document loaded from the bytes of that buffer, against
 //   pugixml parsing the same bytes into a DOM.
 //
-// The time reported is the work's processor time (the machines are shared,
-// and wall time counts the others' work); the counters give the floor's
-// median and the ratio of the medians within the run. Run with repetitions
-// and read the median rows:
+// Saving reports the work's processor time (the machines are shared, and
+// wall time counts the others' work). Loading reports wall time, because a
+// large load checks the document on a second core while it reads it: its
+// processor time is printed beside it (cpu_ratio). The counters give the
+// floor's median and the ratio of the medians within the run. Run with
+// repetitions and read the median rows:
 //
 //   build/bench/bench/format_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
@@ -31,6 +33,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -89,24 +92,38 @@ double ThreadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-// Processor time of the steps that count, one measurement at a time.
+// Processor time (or wall time) of the steps that count, one measurement
+// at a time.
 class Stopwatch {
 public:
+    explicit Stopwatch(double (*clock)() = ThreadSeconds) : m_clock(clock) {}
     template <typename Step>
     void Time(Step&& step) {
-        const double start = ThreadSeconds();
+        const double start = m_clock();
         step();
-        m_times.push_back(ThreadSeconds() - start);
+        m_times.push_back(m_clock() - start);
     }
+    void Add(double seconds) { m_times.push_back(seconds); }
     double Last() const { return m_times.back(); }
     double Median() const { return ::Median(m_times); }
 
 private:
+    double (*m_clock)();
     std::vector<double> m_times;
 };
 
@@ -136,26 +153,35 @@ void BM_Save(benchmark::State& state) {
 
 void BM_Load(benchmark::State& state) {
     Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
-    Stopwatch work;
-    Stopwatch floor;
+    Stopwatch work(WallSeconds);
+    Stopwatch floor(WallSeconds);
+    Stopwatch workProcessor;
+    Stopwatch floorProcessor;
     for (auto _ : state) {
         // Making and closing the document are not part of the load.
         std::optional<CSkelvarDoc> document(std::in_place);
+        // Processor time counts every thread of the process.
+        const double processorStart = ProcessSeconds();
         work.Time([&] {
             if (!Load(*document, fixture.bytes) || document->GetData()->GetCount() != state.range(0)) {
                 state.SkipWithError("not every control was read");
             }
         });
+        workProcessor.Add(ProcessSeconds() - processorStart);
         state.SetIterationTime(work.Last());
         document.reset();
+        const double floorStart = ProcessSeconds();
         floor.Time([&] {
             pugi::xml_document dom;
             const pugi::xml_parse_result result =
                 dom.load_buffer(fixture.bytes.constData(), static_cast<size_t>(fixture.bytes.size()));
             benchmark::DoNotOptimize(result.status);
         });
+        floorProcessor.Add(ProcessSeconds() - floorStart);
     }
     Report(state, work, floor, fixture.bytes.size());
+    state.counters["cpu_ratio"] =
+        floorProcessor.Median() > 0.0 ? workProcessor.Median() / floorProcessor.Median() : 0.0;
 }
 
 #define SIZES \

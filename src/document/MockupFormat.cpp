@@ -12,8 +12,11 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <memory>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,16 +72,26 @@ QChar UnescapedCharacter(char16_t first, char16_t second) {
     return QChar();
 }
 
+char16_t CodeUnit(QChar c) {
+    return c.unicode();
+}
+
+char16_t CodeUnit(char latin1) {
+    return static_cast<unsigned char>(latin1);
+}
+
 // Copies [in, end) to out with the escape sequences unescaped and returns
 // the end of what was written. The result is never longer, so out may be in
 // itself. One pass gives the same result as replacing "%0D", "%0A", "%09"
 // and then "%25" in turn: the sequences cannot overlap, and what an earlier
-// replacement produces never completes a later sequence.
-QChar* UnescapeInto(const QChar* in, const QChar* end, QChar* out) {
+// replacement produces never completes a later sequence. In is UTF-16, or
+// Latin-1 that is widened on the way.
+template <typename Char>
+QChar* UnescapeInto(const Char* in, const Char* end, QChar* out) {
     while (in != end) {
-        const char16_t c = in->unicode();
-        const QChar replacement = c == u'%' && end - in > 2 ? UnescapedCharacter(in[1].unicode(), in[2].unicode())
-                                                           : QChar();
+        const char16_t c = CodeUnit(*in);
+        const QChar replacement =
+            c == u'%' && end - in > 2 ? UnescapedCharacter(CodeUnit(in[1]), CodeUnit(in[2])) : QChar();
         if (replacement.isNull()) {
             *out++ = QChar(c);
             ++in;
@@ -149,12 +162,26 @@ pugi::xml_node DescendantNamed(pugi::xml_node start, std::string_view name) {
     return {};
 }
 
-// The value of the element's first text child as the document's UTF-8 (a
-// CDATA section does not count), null without one.
-const char* TextOf(pugi::xml_node element) {
+enum ControlAttribute { Type, Left, Top, Width, Height, Group, AttributeCount };
+
+// Where the values read from a document are resolved when they hold
+// references (the document keeps them as written); kept from one control to
+// the next, so that they seldom allocate.
+struct ValueBuffers {
+    std::array<std::string, AttributeCount> attributes;
+    std::string text;
+};
+
+const char* Resolved(const char* value, std::string& buffer) {
+    return value != nullptr ? XML_PARSER::Resolved_Utf8(value, buffer) : nullptr;
+}
+
+// The value of the element's first text child as UTF-8, resolved into
+// buffer when needed (a CDATA section does not count), null without one.
+const char* TextOf(pugi::xml_node element, std::string& buffer) {
     for (pugi::xml_node child = element.first_child(); !child.empty(); child = child.next_sibling()) {
         if (child.type() == pugi::node_pcdata) {
-            return child.value();
+            return Resolved(child.value(), buffer);
         }
     }
     return nullptr;
@@ -164,36 +191,37 @@ bool IsTrue(const char* utf8) {
     return utf8 != nullptr && std::strcmp(utf8, "true") == 0;
 }
 
-// Whether the text holds ASCII only; written so that it vectorises.
-bool IsAscii(const char* text, size_t length) {
-    unsigned char bits = 0;
-    for (size_t i = 0; i < length; ++i) {
-        bits |= static_cast<unsigned char>(text[i]);
-    }
-    return bits < 0x80;
-}
-
 // The text property, unescaped: the same as UnescapeMockupText of the string
-// the XML layer makes of it. Texts are nearly always plain ASCII, for which
-// the widening copy is that string.
-QString ReadTextProperty(const XML_PARSER& xml, const char* utf8) {
-    const size_t length = utf8 != nullptr ? std::strlen(utf8) : 0;
-    if (length > 0 && IsAscii(utf8, length)) {
-        return UnescapeMockupText(QString::fromLatin1(utf8, static_cast<qsizetype>(length)));
+// the XML layer makes of it. Texts are nearly always plain ASCII, which is
+// measured in one pass and widened and unescaped in another.
+QString ReadTextProperty(const char* utf8) {
+    if (utf8 == nullptr) {
+        return QString();
     }
-    return UnescapeMockupText(utf8 != nullptr ? xml.String_From_Utf8(utf8) : QString());
+    unsigned char bits = 0;
+    size_t length = 0;
+    for (; utf8[length] != '\0'; ++length) {
+        bits |= static_cast<unsigned char>(utf8[length]);
+    }
+    if (length == 0 || bits >= 0x80) {
+        return UnescapeMockupText(XML_PARSER::String_From_Utf8(utf8));
+    }
+    QString text(static_cast<qsizetype>(length), Qt::Uninitialized);
+    QChar* const begin = text.data();
+    text.truncate(UnescapeInto(utf8, utf8 + length, begin) - begin);
+    return text;
 }
 
 // One child of "properties" that has a name.
-void ReadProperty(const XML_PARSER& xml, pugi::xml_node child, const char* name, EntityRecord& record) {
+void ReadProperty(pugi::xml_node child, const char* name, std::string& buffer, EntityRecord& record) {
     if (IsName(name, "text")) {
-        record.text = ReadTextProperty(xml, TextOf(child));
+        record.text = ReadTextProperty(TextOf(child, buffer));
     } else if (IsName(name, "hscrollbar")) {
-        if (IsTrue(TextOf(child))) {
+        if (IsTrue(TextOf(child, buffer))) {
             record.horizontalScrollBar = 1;
         }
     } else if (IsName(name, "vscrollbar")) {
-        if (IsTrue(TextOf(child))) {
+        if (IsTrue(TextOf(child, buffer))) {
             record.verticalScrollBar = 1;
         }
     }
@@ -201,12 +229,12 @@ void ReadProperty(const XML_PARSER& xml, pugi::xml_node child, const char* name,
 
 // The children of the control's first "properties" child, up to the first
 // text node or processing instruction among them.
-void ReadProperties(const XML_PARSER& xml, pugi::xml_node control, EntityRecord& record) {
+void ReadProperties(pugi::xml_node control, std::string& buffer, EntityRecord& record) {
     const pugi::xml_node properties = ChildNamed(control, "properties");
     for (pugi::xml_node child = properties.first_child(); !child.empty(); child = child.next_sibling()) {
         const pugi::xml_node_type type = child.type();
         if (HasName(type)) {
-            ReadProperty(xml, child, child.name(), record);
+            ReadProperty(child, child.name(), buffer, record);
         }
         if (EndsSiblingRun(type)) {
             break;
@@ -220,7 +248,9 @@ void ReadProperties(const XML_PARSER& xml, pugi::xml_node control, EntityRecord&
 // conversion, a lookup and an allocation per control. The table is keyed by
 // the document's own UTF-8 (which lives as long as the document) and probed
 // linearly; once it is half full, further names are simply read each time,
-// so a file of many made-up names costs no more than without it.
+// so a file of many made-up names costs no more than without it. A name
+// that is not the document's own (one resolved from references) is read
+// each time too.
 class KindNames {
 public:
     struct Kind {
@@ -229,21 +259,27 @@ public:
         const ControlKind* kind = nullptr; // null for a name no kind has
     };
 
-    const Kind& Of(const XML_PARSER& xml, const char* utf8) {
-        const std::string_view name = utf8;
-        size_t slot = SlotOf(name);
+    const Kind& Of(const char* utf8, bool documentOwn) {
+        // The name is measured and hashed in the same pass (FNV-1a).
+        uint32_t hash = 2166136261u;
+        size_t length = 0;
+        for (; utf8[length] != '\0'; ++length) {
+            hash = (hash ^ static_cast<unsigned char>(utf8[length])) * 16777619u;
+        }
+        const std::string_view name(utf8, length);
+        size_t slot = hash % kSlots;
         while (m_slots[slot].utf8.data() != nullptr) {
             if (m_slots[slot].utf8 == name) {
                 return m_slots[slot];
             }
             slot = (slot + 1) % kSlots;
         }
-        Kind& kind = m_used < kSlots / 2 ? m_slots[slot] : m_uncached;
+        Kind& kind = documentOwn && m_used < kSlots / 2 ? m_slots[slot] : m_uncached;
         if (&kind != &m_uncached) {
             ++m_used;
             kind.utf8 = name;
         }
-        kind.name = xml.String_From_Utf8(utf8);
+        kind.name = XML_PARSER::String_From_Utf8(utf8);
         kind.kind = FindControlKind(kind.name);
         if (kind.kind != nullptr && kind.kind->kindName == kind.name) {
             // The catalogue's own string is shared without counting references.
@@ -253,39 +289,44 @@ public:
     }
 
 private:
-    static size_t SlotOf(std::string_view utf8) {
-        uint32_t hash = 2166136261u; // FNV-1a
-        for (char c : utf8) {
-            hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-        }
-        return hash % kSlots;
-    }
-
     static constexpr size_t kSlots = 256;
     std::array<Kind, kSlots> m_slots;
     size_t m_used = 0;
     Kind m_uncached;
 };
 
-// The first value of each named attribute, values[i] for names[i], null
-// where there is none. Attributes usually come in the order asked for, so
-// the name after the last one found is tried first.
-template <size_t count>
-void ReadAttributes(pugi::xml_node node, const std::array<std::string_view, count>& names,
-                    std::array<const char*, count>& values) {
-    values.fill(nullptr);
-    size_t next = 0;
+// Which of the control's attributes the name is, AttributeCount for none:
+// telling them apart by the first letter spares comparing every name with
+// every other.
+ControlAttribute AttributeNamed(const char* name) {
+    switch (name[0]) {
+    case 't':
+        return IsName(name, "type") ? Type : IsName(name, "top") ? Top : AttributeCount;
+    case 'l':
+        return IsName(name, "left") ? Left : AttributeCount;
+    case 'w':
+        return IsName(name, "width") ? Width : AttributeCount;
+    case 'h':
+        return IsName(name, "height") ? Height : AttributeCount;
+    case 'g':
+        return IsName(name, "group") ? Group : AttributeCount;
+    default:
+        return AttributeCount;
+    }
+}
+
+// The first value of each of the control's attributes, resolved into
+// buffers when needed, null where there is none.
+std::array<const char*, AttributeCount> ReadAttributes(pugi::xml_node node, ValueBuffers& buffers) {
+    std::array<const char*, AttributeCount> values{};
     for (pugi::xml_attribute attribute = node.first_attribute(); !attribute.empty();
          attribute = attribute.next_attribute()) {
-        const char* name = attribute.name();
-        for (size_t tried = 0, i = next; tried < count; ++tried, i = i + 1 < count ? i + 1 : 0) {
-            if (values[i] == nullptr && IsName(name, names[i])) {
-                values[i] = attribute.value();
-                next = i + 1 < count ? i + 1 : 0;
-                break;
-            }
+        const ControlAttribute which = AttributeNamed(attribute.name());
+        if (which != AttributeCount && values[which] == nullptr) {
+            values[which] = Resolved(attribute.value(), buffers.attributes[which]);
         }
     }
+    return values;
 }
 
 struct ControlRead {
@@ -297,17 +338,14 @@ struct ControlRead {
 // width and height always add to the left and top just read. Numbers are
 // parsed from the document's own UTF-8: only ASCII counts in them, so this
 // reads the same as parsing the decoded string.
-ControlRead ReadControl(const XML_PARSER& xml, pugi::xml_node node, KindNames& kindNames) {
-    enum Attribute { Type, Left, Top, Width, Height, Group, AttributeCount };
-    static constexpr std::array<std::string_view, AttributeCount> kNames = {"type",  "left",   "top",
-                                                                            "width", "height", "group"};
-    std::array<const char*, AttributeCount> values;
-    ReadAttributes(node, kNames, values);
+ControlRead ReadControl(pugi::xml_node node, KindNames& kindNames, ValueBuffers& buffers) {
+    const std::array<const char*, AttributeCount> values = ReadAttributes(node, buffers);
 
     ControlRead control;
     EntityRecord& record = control.record;
     if (values[Type] != nullptr) {
-        const KindNames::Kind& kind = kindNames.Of(xml, values[Type]);
+        const bool documentOwn = values[Type] != buffers.attributes[Type].c_str();
+        const KindNames::Kind& kind = kindNames.Of(values[Type], documentOwn);
         record.kindName = kind.name;
         control.kind = kind.kind;
     }
@@ -322,7 +360,7 @@ ControlRead ReadControl(const XML_PARSER& xml, pugi::xml_node node, KindNames& k
         record.bottom = SaturatedAdd(top, ParseMockupInt(values[Height]));
     }
     record.group = ParseMockupInt(values[Group]);
-    ReadProperties(xml, node, record);
+    ReadProperties(node, buffers.text, record);
     return control;
 }
 
@@ -344,20 +382,39 @@ bool IsBlankUtf8(QByteArrayView utf8) {
     return true;
 }
 
-// Reads the controls of the document just loaded into xml, then empties it.
-MockupTextKind ReadLoadedDocument(CDiagramEntityList& container, XML_PARSER& xml, bool isFileLoad) {
-    const CDiagramEntityList::ChangeBatch batch(container);
+using Entities = std::vector<std::unique_ptr<CDiagramEntity>>;
+
+// The controls of a parsed document: only the first "control" found below
+// the document element and the nodes that follow it at the same level are
+// controls; a sibling that is a text node ends the list. Controls of unknown
+// kinds are skipped.
+Entities ReadControls(pugi::xml_node documentElement) {
+    Entities entities;
+    KindNames kindNames;
+    ValueBuffers buffers;
+    for (pugi::xml_node node = DescendantNamed(documentElement, "control"); !node.empty(); node = NextInRun(node)) {
+        const ControlRead control = ReadControl(node, kindNames, buffers);
+        if (control.kind != nullptr) {
+            if (CDiagramEntity* entity = CreateEntityOfKind(*control.kind, control.record)) {
+                entities.emplace_back(entity);
+            }
+        }
+    }
+    return entities;
+}
+
+// Loads a text into xml with load, adds the controls read from it to the
+// container when it is well-formed, then empties the document.
+template <typename Load>
+MockupTextKind ReadMockup(CDiagramEntityList& container, XML_PARSER& xml, bool isFileLoad, Load load) {
+    Entities entities;
+    load([&](pugi::xml_node documentElement) { entities = ReadControls(documentElement); });
     const bool wellFormed = xml.HasDocumentElement();
     const bool isMockup = wellFormed && xml.Is_Node_Name("skelvar");
-    // Only the first "control" found and the nodes that follow it at the same
-    // level are controls; a sibling that is a text node ends the list.
-    KindNames kindNames;
-    for (pugi::xml_node node = DescendantNamed(xml.Get_Document_Element(), "control"); !node.empty();
-         node = NextInRun(node)) {
-        const ControlRead control = ReadControl(xml, node, kindNames);
-        CDiagramEntity* entity = control.kind != nullptr ? CreateEntityOfKind(*control.kind, control.record) : nullptr;
-        if (entity != nullptr) {
-            container.Add(entity); // the container owns it
+    const CDiagramEntityList::ChangeBatch batch(container);
+    if (wellFormed) {
+        for (std::unique_ptr<CDiagramEntity>& entity : entities) {
+            container.Add(entity.release()); // the container owns it
         }
     }
     xml.Reset_Document();
@@ -384,15 +441,18 @@ QString WriteEntitiesXml(CDiagramEntityList& container, bool markSaved) {
 
 bool ReadEntitiesXml(CDiagramEntityList& container, const QString& text, bool isFileLoad) {
     XML_PARSER& xml = CSkelvarXML::Of(container);
-    xml.Load_Text(text);
-    return ReadLoadedDocument(container, xml, isFileLoad) != MockupTextKind::NotXml || IsBlank(text);
+    const MockupTextKind kind = ReadMockup(container, xml, isFileLoad, [&](const XML_PARSER::DocumentReader& read) {
+        xml.Load_Text(text, read);
+    });
+    return kind != MockupTextKind::NotXml || IsBlank(text);
 }
 
 MockupTextKind ReadEntitiesXmlUtf8(CDiagramEntityList& container, QByteArray utf8, bool isFileLoad) {
     const bool blank = IsBlankUtf8(utf8);
     XML_PARSER& xml = CSkelvarXML::Of(container);
-    xml.Load_Utf8(std::move(utf8));
-    const MockupTextKind kind = ReadLoadedDocument(container, xml, isFileLoad);
+    const MockupTextKind kind = ReadMockup(container, xml, isFileLoad, [&](const XML_PARSER::DocumentReader& read) {
+        xml.Load_Utf8(std::move(utf8), read);
+    });
     return kind == MockupTextKind::NotXml && blank ? MockupTextKind::Blank : kind;
 }
 

@@ -63,10 +63,17 @@ void CSkelvarDoc::Store(CArchive& archive) {
 void CSkelvarDoc::Load(CArchive& archive) {
     ClearContainer();
     QByteArray bytes;
+    // A file of known size is read at once, with room for the reader's
+    // terminator: no copy of a large file as the buffer grows.
+    if (const qsizetype known = archive.BytesKnownToRemain(); known > 0) {
+        bytes.reserve(known + kBlockSize + 1);
+    }
     for (;;) {
-        // Blocks as large as what was read so far: few reads for a large file.
+        // Otherwise blocks as large as what was read so far: few reads for a
+        // large stream.
         const qsizetype size = bytes.size();
-        const qsizetype block = qMax(kBlockSize, size);
+        const qsizetype spare = bytes.capacity() - size - 1; // the terminator's byte stays free
+        const qsizetype block = spare >= kBlockSize ? spare : qMax(kBlockSize, size);
         bytes.resize(size + block);
         const qsizetype count = archive.Read(bytes.data() + size, block);
         bytes.resize(size + qMax<qsizetype>(count, 0));

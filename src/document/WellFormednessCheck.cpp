@@ -332,7 +332,55 @@ bool IsVersionNumber(std::string_view version) {
            std::all_of(version.begin() + 2, version.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Reads a value from its first byte to resolve or refuse on. With out set
+// to the value itself, resolves its references where they stand: each
+// reference is at least as long as the UTF-8 of its character, so the
+// resolved text never overtakes what is still to be read. With out null,
+// only checks. False when the value holds a character or reference that is
+// not allowed; changed tells whether there was anything to resolve.
+bool ResolveReferences(char* out, const char* value, const char* firstSpecial, bool inAttribute, bool& changed) {
+    const ByteTable& special = inAttribute ? kSpecialInAttribute : kSpecialInText;
+    const char* copied = value;
+    const char* at = firstSpecial;
+    changed = false;
+    while (*at != '\0') {
+        if (*at == ']') {
+            if (at[1] == ']' && at[2] == '>') {
+                return false;
+            }
+            at = FindSpecial(at + 1, special);
+            continue;
+        }
+        if (*at != '&') {
+            return false; // a control character, or "<" in an attribute value
+        }
+        const CodePoint reference = ParseReference(at);
+        if (reference.length == 0) {
+            return false;
+        }
+        if (out != nullptr) {
+            out = MoveText(copied, at, out);
+            out = WriteUtf8(out, reference.value);
+        }
+        changed = true;
+        at += reference.length;
+        copied = at;
+        at = FindSpecial(at, special);
+    }
+    if (changed && out != nullptr) {
+        *MoveText(copied, at, out) = '\0';
+    }
+    return true;
+}
+
 } // namespace
+
+const char* CWellFormednessCheck::Resolved(const char* value, const char* reference, std::string& buffer) {
+    buffer = value;
+    bool changed = false;
+    ResolveReferences(buffer.data(), buffer.data(), buffer.data() + (reference - value), true, changed);
+    return buffer.c_str();
+}
 
 // Most values hold nothing to resolve or refuse, which one scan tells.
 inline bool CWellFormednessCheck::ResolveText(pugi::xml_node node) {
@@ -349,7 +397,8 @@ inline bool CWellFormednessCheck::ResolveAttributeValue(pugi::xml_attribute attr
            ResolveValue(value, special, true, [&](const char* resolved) { return attribute.set_value(resolved); });
 }
 
-CWellFormednessCheck::CWellFormednessCheck(std::string_view source) : m_source(source.data()), m_sourceEnd(source.data() + source.size()) {}
+CWellFormednessCheck::CWellFormednessCheck(std::string_view source, bool resolve)
+    : m_source(source.data()), m_sourceEnd(source.data() + source.size()), m_resolve(resolve) {}
 
 bool CWellFormednessCheck::Accept(pugi::xml_node node, bool topLevel) {
     if (topLevel && !AcceptTopLevel(node)) {
@@ -511,48 +560,15 @@ template <typename Store>
 bool CWellFormednessCheck::ResolveValue(const char* raw, const char* firstSpecial, bool inAttribute, Store store) {
     const std::less<const char*> before;
     bool changed = false;
+    if (!m_resolve) {
+        return ResolveReferences(nullptr, raw, firstSpecial, inAttribute, changed);
+    }
     if (!before(raw, m_source) && before(raw, m_sourceEnd)) {
         char* value = const_cast<char*>(raw);
-        return ResolveInPlace(value, value + (firstSpecial - raw), inAttribute, changed);
+        return ResolveReferences(value, value, firstSpecial, inAttribute, changed);
     }
     m_resolved = raw;
     char* copy = m_resolved.data();
-    return ResolveInPlace(copy, copy + (firstSpecial - raw), inAttribute, changed) &&
+    return ResolveReferences(copy, copy, copy + (firstSpecial - raw), inAttribute, changed) &&
            (!changed || store(m_resolved.c_str()));
-}
-
-// Each reference is at least as long as the UTF-8 of its character, so the
-// resolved text never overtakes what is still to be read.
-bool CWellFormednessCheck::ResolveInPlace(char* value, const char* firstSpecial, bool inAttribute, bool& changed) {
-    const ByteTable& special = inAttribute ? kSpecialInAttribute : kSpecialInText;
-    char* out = value;
-    const char* copied = value;
-    const char* at = firstSpecial;
-    changed = false;
-    while (*at != '\0') {
-        if (*at == ']') {
-            if (at[1] == ']' && at[2] == '>') {
-                return false;
-            }
-            at = FindSpecial(at + 1, special);
-            continue;
-        }
-        if (*at != '&') {
-            return false; // a control character, or "<" in an attribute value
-        }
-        const CodePoint reference = ParseReference(at);
-        if (reference.length == 0) {
-            return false;
-        }
-        out = MoveText(copied, at, out);
-        out = WriteUtf8(out, reference.value);
-        changed = true;
-        at += reference.length;
-        copied = at;
-        at = FindSpecial(at, special);
-    }
-    if (changed) {
-        *MoveText(copied, at, out) = '\0';
-    }
-    return true;
 }

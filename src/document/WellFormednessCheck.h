@@ -23,12 +23,19 @@
 // Invalid UTF-8 counts as U+FFFD, which is how the text is decoded later.
 class CWellFormednessCheck {
 public:
-    // source: the buffer the document was parsed from in place.
-    explicit CWellFormednessCheck(std::string_view source);
+    // source: the buffer the document was parsed from in place. Without
+    // resolve, the check changes nothing in the document: its references
+    // stay as written, for Resolved to resolve when a value is read.
+    explicit CWellFormednessCheck(std::string_view source, bool resolve = true);
+
+    // The value of a node that passed a check without resolve, with its
+    // references resolved into buffer; firstReference: where its first
+    // reference starts.
+    static const char* Resolved(const char* value, const char* firstReference, std::string& buffer);
 
     // False as soon as the node breaks a rule; the document is then not
     // well-formed and must not be read. Otherwise the references in the
-    // node's values have been resolved. topLevel: the node is a child of the
+    // node's values have been resolved (when asked to). topLevel: the node is a child of the
     // document node.
     bool Accept(pugi::xml_node node, bool topLevel);
     // After the last node: whether the document had its one element.
@@ -48,12 +55,10 @@ private:
     // reference that is not allowed.
     template <typename Store>
     bool ResolveValue(const char* raw, const char* firstSpecial, bool inAttribute, Store store);
-    // The same, writing the resolved value over the value itself; changed
-    // tells whether there was anything to resolve.
-    bool ResolveInPlace(char* value, const char* firstSpecial, bool inAttribute, bool& changed);
 
     const char* m_source;
     const char* m_sourceEnd;
+    bool m_resolve;
     int m_topLevelNodes = 0;
     int m_elements = 0;
     bool m_documentTypeSeen = false;

@@ -6,6 +6,9 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -86,10 +89,7 @@ const QString kNoElement = QStringLiteral("XML_PARSER : No element to change");
 } // namespace
 
 XML_PARSER::XML_PARSER()
-    : m_lastError(kSuccess),
-      m_encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless),
-      m_decoder(QStringDecoder::Utf8,
-                QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom) {}
+    : m_lastError(kSuccess), m_encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless) {}
 
 XML_PARSER::~XML_PARSER() = default;
 
@@ -254,20 +254,54 @@ QString XML_PARSER::Get_XML_Text() const {
 // Reading
 
 bool XML_PARSER::Load_Text(const QString& text) {
+    TakeText(text);
+    return LoadSource(nullptr);
+}
+
+bool XML_PARSER::Load_Utf8(QByteArray utf8) {
+    TakeUtf8(std::move(utf8));
+    return LoadSource(nullptr);
+}
+
+bool XML_PARSER::Load_Text(const QString& text, const DocumentReader& read) {
+    TakeText(text);
+    return LoadSource(&read);
+}
+
+bool XML_PARSER::Load_Utf8(QByteArray utf8, const DocumentReader& read) {
+    TakeUtf8(std::move(utf8));
+    return LoadSource(&read);
+}
+
+void XML_PARSER::TakeText(const QString& text) {
     Reset_Document();
     m_source.resize(m_encoder.requiredSpace(text.size()));
     char* end = m_encoder.appendToBuffer(m_source.data(), text);
     m_source.truncate(end - m_source.data());
-    return LoadSource();
 }
 
-bool XML_PARSER::Load_Utf8(QByteArray utf8) {
+void XML_PARSER::TakeUtf8(QByteArray utf8) {
     Reset_Document();
     m_source = std::move(utf8);
-    return LoadSource();
 }
 
-bool XML_PARSER::LoadSource() {
+// read: null to visit each node with On_Node_Loaded instead.
+bool XML_PARSER::LoadSource(const DocumentReader* read) {
+    const bool parsed = ParseSource();
+    const bool accepted = read != nullptr ? parsed && CheckWhileReading(*read) : WalkLoadedDocument(true);
+    if (!parsed || !accepted) {
+        ForgetDocument();
+        m_documentElement = pugi::xml_node();
+    }
+    ClearAttributeIndex();
+    m_currentNode = m_documentElement;
+    Load_Node_Info(m_documentElement);
+    return HasDocumentElement();
+}
+
+// Parses the source in place; one that does not parse leaves an empty
+// document.
+bool XML_PARSER::ParseSource() {
     const size_t length = static_cast<size_t>(m_source.size());
     // XML allows no zero character; the parser would take one for the end.
     bool parsed = std::memchr(m_source.constData(), 0, length) == nullptr;
@@ -282,14 +316,38 @@ bool XML_PARSER::LoadSource() {
         ForgetDocument();
     }
     m_documentElement = m_document.document_element();
-    if (!WalkLoadedDocument()) {
-        ForgetDocument();
-        m_documentElement = pugi::xml_node();
+    return parsed;
+}
+
+// Checked for a reader, the document is left as it is, references and
+// all: the check and the reader then only read it and may run side by
+// side, so that the check of a large document costs the reader next to no
+// time. A small document is checked first and read only when well-formed.
+bool XML_PARSER::CheckWhileReading(const DocumentReader& read) {
+    constexpr qsizetype kSideBySideSize = 64 * 1024; // below it a thread costs more than it saves
+    if (m_source.size() >= kSideBySideSize) {
+        bool accepted = false;
+        std::optional<std::thread> checker;
+        try {
+            checker.emplace([this, &accepted] { accepted = WalkLoadedDocument(false); });
+        } catch (const std::system_error&) {
+            // No thread to be had: check first, as for a small document.
+        }
+        if (checker) {
+            read(m_documentElement);
+            checker->join();
+            return accepted;
+        }
     }
-    ClearAttributeIndex();
-    m_currentNode = m_documentElement;
-    Load_Node_Info(m_documentElement);
-    return HasDocumentElement();
+    if (!WalkLoadedDocument(false)) {
+        return false;
+    }
+    read(m_documentElement);
+    return true;
+}
+
+const char* XML_PARSER::ResolvedFrom(const char* value, const char* firstReference, std::string& buffer) {
+    return CWellFormednessCheck::Resolved(value, firstReference, buffer);
 }
 
 // A text that does not parse, or breaks a rule of XML, leaves an empty
@@ -300,31 +358,36 @@ void XML_PARSER::ForgetDocument() {
     m_infoNode = pugi::xml_node();
 }
 
-// Visits every node in document order, starting at the document node, and
-// checks each before the hook sees it; stops at the first node that breaks a
-// rule of XML and returns whether there was none. The walker keeps its own
-// position, so a hook that moves the cursor cannot derail it, and pugixml
-// walks without recursion, so any depth is safe.
-bool XML_PARSER::WalkLoadedDocument() {
+// Visits every node in document order and checks each. forHook: the
+// document node and each node that passes are handed to the hook, and
+// references are resolved in the document; otherwise the document is only
+// read. Stops at the first node that breaks a rule of XML and returns
+// whether there was none. The walker keeps its own position, so a hook that moves
+// the cursor cannot derail it, and pugixml walks without recursion, so any
+// depth is safe.
+bool XML_PARSER::WalkLoadedDocument(bool forHook) {
     class Walker final : public pugi::xml_tree_walker {
     public:
-        Walker(XML_PARSER& parser, std::string_view source) : m_parser(parser), m_check(source) {}
+        Walker(XML_PARSER* parser, std::string_view source) : m_parser(parser), m_check(source, parser != nullptr) {}
         bool for_each(pugi::xml_node& node) override {
             m_accepted = m_check.Accept(node, depth() == 0);
-            if (m_accepted) {
-                m_parser.VisitLoadedNode(node);
+            if (m_accepted && m_parser != nullptr) {
+                m_parser->VisitLoadedNode(node);
             }
             return m_accepted;
         }
         bool Accepted() const { return m_accepted && m_check.HasDocumentElement(); }
 
     private:
-        XML_PARSER& m_parser;
+        XML_PARSER* m_parser; // null: no hook
         CWellFormednessCheck m_check;
         bool m_accepted = true;
     };
-    VisitLoadedNode(m_document);
-    Walker walker(*this, std::string_view(m_source.constData(), static_cast<size_t>(m_source.size())));
+    if (forHook) {
+        VisitLoadedNode(m_document);
+    }
+    Walker walker(forHook ? this : nullptr,
+                  std::string_view(m_source.constData(), static_cast<size_t>(m_source.size())));
     m_document.traverse(walker);
     return walker.Accepted();
 }
@@ -527,10 +590,15 @@ bool XML_PARSER::Go_To_Ancestor(QAnyStringView name) {
 }
 
 // A U+FEFF at the start of a value is a character of the value: the plain
-// QString::fromUtf8 would drop it as a byte-order mark.
-QString XML_PARSER::FromUtf8(const char* utf8) const {
-    const bool startsWithMark = std::strncmp(utf8, "\xEF\xBB\xBF", 3) == 0;
-    return startsWithMark ? m_decoder.decode(QByteArrayView(utf8)) : QString::fromUtf8(utf8);
+// QString::fromUtf8 would drop it as a byte-order mark. Readers on several
+// threads share this, so it keeps no decoder of its own.
+QString XML_PARSER::FromUtf8(const char* utf8) {
+    if (std::strncmp(utf8, "\xEF\xBB\xBF", 3) != 0) {
+        return QString::fromUtf8(utf8);
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8));
 }
 
 const char* XML_PARSER::NameToUtf8(QAnyStringView name) const {

@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 #include <pugixml.hpp>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,16 @@ public:
     // and parses in place.
     bool Load_Text(const QString& text);
     bool Load_Utf8(QByteArray utf8);
+    // The same loads for a reader that takes the parsed document whole:
+    // read(documentElement) is called once, without On_Node_Loaded for each
+    // node. A large document is read while the checks of well-formedness
+    // run on another core, so the reader must not change the document and
+    // must drop what it read when the load returns false. The references in
+    // the document's values stay as written: the reader resolves each value
+    // it takes with Resolved_Utf8.
+    using DocumentReader = std::function<void(pugi::xml_node documentElement)>;
+    bool Load_Text(const QString& text, const DocumentReader& read);
+    bool Load_Utf8(QByteArray utf8, const DocumentReader& read);
     QString Get_Node_Name() const;
     QString Get_TextValue();
     bool Has_Attribute(QAnyStringView name);
@@ -60,12 +71,24 @@ public:
     // without one), and the string that Get_TextValue and Get_Attribute_Value
     // make of a value in the document's own UTF-8.
     pugi::xml_node Get_Document_Element() const { return m_documentElement; }
-    QString String_From_Utf8(const char* utf8) const { return FromUtf8(utf8); }
+    static QString String_From_Utf8(const char* utf8) { return FromUtf8(utf8); }
     // Get_Node_Name() == name, and Get_Attribute_Value() as the document's own
     // UTF-8 (null without an attribute found), for readers that run over
     // many nodes and need no string of their own.
     bool Is_Node_Name(QAnyStringView name) const;
     const char* Get_Attribute_Utf8() const;
+    // A value of a document loaded for a reader, with its references
+    // resolved: value itself when it has none, otherwise a copy in buffer.
+    static const char* Resolved_Utf8(const char* value, std::string& buffer) {
+        // Readers resolve every value they take, nearly always short and
+        // without references: a plain scan costs less than a call.
+        for (const char* at = value; *at != '\0'; ++at) {
+            if (*at == '&') {
+                return ResolvedFrom(value, at, buffer);
+            }
+        }
+        return value;
+    }
 
 protected:
     // Called with the cursor on each node while Load_Text walks a new
@@ -78,6 +101,7 @@ private:
     enum class NodeKind { None, Text, Cdata, ProcessingInstruction, Element };
 
     static NodeKind KindOf(pugi::xml_node node);
+    static const char* ResolvedFrom(const char* value, const char* firstReference, std::string& buffer);
     static const char* NameOf(pugi::xml_node node);
 
     bool Create_DOM();
@@ -91,10 +115,14 @@ private:
     const char* ToUtf8(QStringView text, std::string& buffer) const;
     const char* NameToUtf8(QAnyStringView name) const;
     QByteArrayView NameToUtf8View(QAnyStringView name) const;
-    QString FromUtf8(const char* utf8) const;
-    bool LoadSource();
+    static QString FromUtf8(const char* utf8);
+    void TakeText(const QString& text);
+    void TakeUtf8(QByteArray utf8);
+    bool LoadSource(const DocumentReader* read);
+    bool ParseSource();
+    bool CheckWhileReading(const DocumentReader& read);
     void ForgetDocument();
-    bool WalkLoadedDocument();
+    bool WalkLoadedDocument(bool forHook);
     void VisitLoadedNode(pugi::xml_node node);
 
     // The node info (current name, text and attribute arrays) is read from
@@ -113,9 +141,8 @@ private:
     // The UTF-8 text the document was parsed from, in place: it must live as
     // long as the document.
     QByteArray m_source;
-    // Reused converters and buffers for names and values handed to and from the DOM.
+    // Reused converter and buffers for names and values handed to the DOM.
     mutable QStringEncoder m_encoder;
-    mutable QStringDecoder m_decoder;
     mutable std::string m_nameBuffer;
     mutable std::string m_valueBuffer;
 };

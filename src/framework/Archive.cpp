@@ -14,6 +14,13 @@ qsizetype CArchive::Read(char* buffer, qsizetype maxSize) {
     return static_cast<qsizetype>(count);
 }
 
+qsizetype CArchive::BytesKnownToRemain() const {
+    if (!IsLoading() || m_device->isSequential()) {
+        return 0;
+    }
+    return static_cast<qsizetype>(qMax<qint64>(m_device->bytesAvailable(), 0));
+}
+
 void CArchive::Write(const char* data, qsizetype size) {
     if (HasFailed() || !IsStoring()) {
         return;

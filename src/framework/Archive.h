@@ -18,6 +18,9 @@ public:
 
     // Reads up to maxSize bytes; returns 0 at the end and after a failure.
     qsizetype Read(char* buffer, qsizetype maxSize);
+    // How many bytes are known to be left to read: a file's or buffer's
+    // remaining size, 0 for a stream that cannot tell.
+    qsizetype BytesKnownToRemain() const;
     void Write(const char* data, qsizetype size);
 
     void Fail(const QString& reason);
