@@ -11,6 +11,13 @@ namespace {
 constexpr int kMaxInt = std::numeric_limits<int>::max();
 constexpr int kMinInt = std::numeric_limits<int>::min();
 
+// Each text as it is and behind a comment that makes it large enough to be
+// checked on a second core while it is read: both ways must read the same.
+QStringList InBothSizes(const QString& text) {
+    static const QString kLargeComment = QStringLiteral("<!--%1-->").arg(QString(100 * 1024, u'x'));
+    return {text, kLargeComment + text};
+}
+
 QString Wrapped(const QString& controls) {
     return QStringLiteral("<skelvar version=\"1.0\" encoding=\"UTF-8\"><controls>%1</controls></skelvar>")
         .arg(controls);
@@ -95,19 +102,24 @@ TEST(MockupFormatTest, ReaderTakesTheAttributesInAFixedOrder) {
          42, kMinInt, kMaxInt, 0, 0},
         {"sums saturate", R"(left="2147483000" width="1000" top="-2147483000" height="-1000")",
          2147483000, -2147483000, kMaxInt, kMinInt, 0},
+        {"references are resolved first", R"(left="&#52;2" top="&#x2D;3" width="1&#48;" group="&#55;")",
+         42, -3, 52, 0, 7},
     };
     for (const AttributeRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        CDiagramEntityList container;
-        ReadEntitiesXml(container,
-                        Wrapped(QStringLiteral("<control type=\"Button\" %1/>").arg(row.attributes)), true);
-        ASSERT_EQ(container.GetCount(), 1);
-        const EntityRecord& record = container.GetAt(0)->m_record;
-        EXPECT_EQ(record.left, row.left);
-        EXPECT_EQ(record.top, row.top);
-        EXPECT_EQ(record.right, row.right);
-        EXPECT_EQ(record.bottom, row.bottom);
-        EXPECT_EQ(record.group, row.group);
+        const QString control = QStringLiteral("<control type=\"Button\" %1/>").arg(row.attributes);
+        for (const QString& text : InBothSizes(Wrapped(control))) {
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(text.size());
+            CDiagramEntityList container;
+            ReadEntitiesXml(container, text, true);
+            ASSERT_EQ(container.GetCount(), 1);
+            const EntityRecord& record = container.GetAt(0)->m_record;
+            EXPECT_EQ(record.left, row.left);
+            EXPECT_EQ(record.top, row.top);
+            EXPECT_EQ(record.right, row.right);
+            EXPECT_EQ(record.bottom, row.bottom);
+            EXPECT_EQ(record.group, row.group);
+        }
     }
 }
 
@@ -145,18 +157,20 @@ TEST(MockupFormatTest, ReaderTakesTextAndScrollBarsFromProperties) {
                                                 "<hscrollbar>true</hscrollbar></properties>", "", 0, 1},
     };
     for (const PropertiesRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        CDiagramEntityList container;
         // The control after the one under test shows that the cursor came back.
-        ReadEntitiesXml(container,
-                        Wrapped(QStringLiteral("<control type=\"Edit\">%1</control><control type=\"Button\"/>")
-                                    .arg(row.properties)),
-                        true);
-        ASSERT_EQ(container.GetCount(), 2);
-        const EntityRecord& record = container.GetAt(0)->m_record;
-        EXPECT_EQ(record.text, row.text);
-        EXPECT_EQ(record.horizontalScrollBar, row.horizontal);
-        EXPECT_EQ(record.verticalScrollBar, row.vertical);
+        const QString controls =
+            QStringLiteral("<control type=\"Edit\">%1</control><control type=\"Button\"/>").arg(row.properties);
+        for (const QString& text : InBothSizes(Wrapped(controls))) {
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(text.size());
+            CDiagramEntityList container;
+            ReadEntitiesXml(container, text, true);
+            ASSERT_EQ(container.GetCount(), 2);
+            const EntityRecord& record = container.GetAt(0)->m_record;
+            EXPECT_EQ(record.text, row.text);
+            EXPECT_EQ(record.horizontalScrollBar, row.horizontal);
+            EXPECT_EQ(record.verticalScrollBar, row.vertical);
+        }
     }
 }
 
@@ -192,12 +206,17 @@ TEST(MockupFormatTest, ReaderScansTheSiblingsOfTheFirstControl) {
          "Edit Button"},
         {"version and controls elements do not matter", "<other><control type=\"Tab\"/></other>", "Tab"},
         {"no controls", "<skelvar><controls/></skelvar>", ""},
+        {"a kind written with references", "<a><control type=\"Butto&#110;\"/><control type=\"Butto&#110;\"/></a>",
+         "Button Button"},
     };
     for (const ScanRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        CDiagramEntityList container;
-        EXPECT_TRUE(ReadEntitiesXml(container, QString::fromUtf8(row.text), true));
-        EXPECT_EQ(Kinds(container), QString::fromUtf8(row.kinds));
+        for (const QString& text : InBothSizes(QString::fromUtf8(row.text))) {
+            SCOPED_TRACE(row.name);
+            SCOPED_TRACE(text.size());
+            CDiagramEntityList container;
+            EXPECT_TRUE(ReadEntitiesXml(container, text, true));
+            EXPECT_EQ(Kinds(container), QString::fromUtf8(row.kinds));
+        }
     }
 }
 
@@ -239,12 +258,18 @@ TEST(MockupFormatTest, TextThatIsNotXmlAddsNothingAndIsReported) {
         "<skelvar><controls><control type=\"Button\"/>",  // truncated
         "<skelvar><controls><control type=\"Button\"/></controls></skelvar><skelvar/>",
         "<skelvar><controls><control type=\"Button\" left=/></controls></skelvar>",
+        // well-formedness broken only after the controls
+        "<skelvar><controls><control type=\"Button\"/></controls><x a=\"&bogus;\"/></skelvar>",
+        "<skelvar><controls><control type=\"Button\"/></controls><x>]]></x></skelvar>",
     };
-    for (const char* text : texts) {
-        SCOPED_TRACE(text);
-        CDiagramEntityList container;
-        EXPECT_FALSE(ReadEntitiesXml(container, QString::fromUtf8(text), true));
-        EXPECT_EQ(container.GetCount(), 0);
+    for (const char* raw : texts) {
+        for (const QString& text : InBothSizes(QString::fromUtf8(raw))) {
+            SCOPED_TRACE(raw);
+            SCOPED_TRACE(text.size());
+            CDiagramEntityList container;
+            EXPECT_FALSE(ReadEntitiesXml(container, text, true));
+            EXPECT_EQ(container.GetCount(), 0);
+        }
     }
 }
 

@@ -215,6 +215,30 @@ TEST(XmlParserTest, LoadTextVisitsEveryNodeInDocumentOrder) {
     EXPECT_EQ(xml.Get_Node_Name(), QStringLiteral("a"));
 }
 
+// A reader takes the document whole, its references as written, whether the
+// document is checked before it or, being large, beside it on another core.
+TEST(XmlParserTest, ReaderTakesTheDocumentAsWrittenAndIsOverruledByTheCheck) {
+    const QString padding = QStringLiteral("<!--%1-->").arg(QString(100 * 1024, u'p'));
+    for (const QString& before : {QString(), padding}) {
+        SCOPED_TRACE(before.size());
+        RecordingParser xml;
+        std::string value;
+        std::string buffer;
+        const auto read = [&](pugi::xml_node element) {
+            value = element.attribute("v").value();
+            value += '|';
+            value += XML_PARSER::Resolved_Utf8(element.attribute("v").value(), buffer);
+        };
+        ASSERT_TRUE(xml.Load_Text(before + QStringLiteral("<a v=\"x&lt;&#65;&amp;lt;\"/>"), read));
+        EXPECT_EQ(value, "x&lt;&#65;&amp;lt;|x<A&lt;");
+        EXPECT_TRUE(xml.visited.isEmpty()) << "no hook for a reader";
+        EXPECT_EQ(xml.Get_Node_Name(), QStringLiteral("a"));
+
+        EXPECT_FALSE(xml.Load_Utf8((before + QStringLiteral("<a v=\"1\"/><b/>")).toUtf8(), read));
+        EXPECT_FALSE(xml.HasDocumentElement()) << "a failed load leaves an empty document";
+    }
+}
+
 TEST(XmlParserTest, DeepNestingIsWalkedWithoutRecursion) {
     constexpr int kDepth = 100000;
     QString text;
