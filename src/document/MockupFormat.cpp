@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <string>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -344,6 +344,7 @@ ControlRead ReadControl(pugi::xml_node node, KindNames& kindNames, ValueBuffers&
     ControlRead control;
     EntityRecord& record = control.record;
     if (values[Type] != nullptr) {
+        // A name resolved from references lives in the buffer, not the document.
         const bool documentOwn = values[Type] != buffers.attributes[Type].c_str();
         const KindNames::Kind& kind = kindNames.Of(values[Type], documentOwn);
         record.kindName = kind.name;

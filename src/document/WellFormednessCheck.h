@@ -8,7 +8,8 @@
 
 // Holds a document that pugixml has just parsed in place to the rules of XML
 // that pugixml leaves unchecked, one node at a time in document order, and
-// resolves the references in text and attribute values on the way. The
+// resolves the references in text and attribute values on the way (or leaves
+// them to be resolved as each value is read, see Resolved). The
 // document must have been parsed without resolving references (so that "&"
 // written as "&amp;" can be told from a bare "&") and as a fragment (so that
 // text outside the document element is kept and can be refused).
@@ -35,8 +36,8 @@ public:
 
     // False as soon as the node breaks a rule; the document is then not
     // well-formed and must not be read. Otherwise the references in the
-    // node's values have been resolved (when asked to). topLevel: the node is a child of the
-    // document node.
+    // node's values have been resolved, when the check resolves. topLevel:
+    // the node is a child of the document node.
     bool Accept(pugi::xml_node node, bool topLevel);
     // After the last node: whether the document had its one element.
     bool HasDocumentElement() const { return m_elements == 1; }

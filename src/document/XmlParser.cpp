@@ -2,14 +2,16 @@
 
 #include "document/WellFormednessCheck.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <thread>
-#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -362,9 +364,9 @@ void XML_PARSER::ForgetDocument() {
 // document node and each node that passes are handed to the hook, and
 // references are resolved in the document; otherwise the document is only
 // read. Stops at the first node that breaks a rule of XML and returns
-// whether there was none. The walker keeps its own position, so a hook that moves
-// the cursor cannot derail it, and pugixml walks without recursion, so any
-// depth is safe.
+// whether there was none. The walker keeps its own position, so a hook
+// that moves the cursor cannot derail it, and pugixml walks without
+// recursion, so any depth is safe.
 bool XML_PARSER::WalkLoadedDocument(bool forHook) {
     class Walker final : public pugi::xml_tree_walker {
     public:

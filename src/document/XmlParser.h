@@ -2,7 +2,6 @@
 
 #include <QAnyStringView>
 #include <QString>
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <pugixml.hpp>
 
