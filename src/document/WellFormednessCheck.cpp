@@ -375,10 +375,13 @@ bool ResolveReferences(char* out, const char* value, const char* firstSpecial, b
 
 } // namespace
 
+// Resolves straight into the buffer: the resolved text is never longer.
 const char* CWellFormednessCheck::Resolved(const char* value, const char* reference, std::string& buffer) {
-    buffer = value;
+    buffer.resize(std::strlen(value) + 1);
     bool changed = false;
-    ResolveReferences(buffer.data(), buffer.data(), buffer.data() + (reference - value), true, changed);
+    if (!ResolveReferences(buffer.data(), value, reference, true, changed)) {
+        buffer[0] = '\0'; // refused by the check too, so the load fails and drops what was read
+    }
     return buffer.c_str();
 }
 
