@@ -329,7 +329,8 @@ bool XML_PARSER::CheckWhileReading(const DocumentReader& read) {
     constexpr qsizetype kSideBySideSize = 64 * 1024; // below it a thread costs more than it saves
     if (m_source.size() >= kSideBySideSize) {
         bool accepted = false;
-        std::optional<std::thread> checker;
+        // Joins when it goes, also should the reader throw.
+        std::optional<std::jthread> checker;
         try {
             checker.emplace([this, &accepted] { accepted = WalkLoadedDocument(false); });
         } catch (const std::system_error&) {
@@ -337,7 +338,7 @@ bool XML_PARSER::CheckWhileReading(const DocumentReader& read) {
         }
         if (checker) {
             read(m_documentElement);
-            checker->join();
+            checker.reset();
             return accepted;
         }
     }
