@@ -3,6 +3,7 @@
 #include "controls/ControlCatalogue.h"
 #include "document/MockupXmlWriter.h"
 #include "document/SkelvarXML.h"
+#include "document/WellFormednessCheck.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 #include "platform/Numbers.h"
@@ -70,37 +71,6 @@ QChar UnescapedCharacter(char16_t first, char16_t second) {
         }
     }
     return QChar();
-}
-
-char16_t CodeUnit(QChar c) {
-    return c.unicode();
-}
-
-char16_t CodeUnit(char latin1) {
-    return static_cast<unsigned char>(latin1);
-}
-
-// Copies [in, end) to out with the escape sequences unescaped and returns
-// the end of what was written. The result is never longer, so out may be in
-// itself. One pass gives the same result as replacing "%0D", "%0A", "%09"
-// and then "%25" in turn: the sequences cannot overlap, and what an earlier
-// replacement produces never completes a later sequence. In is UTF-16, or
-// Latin-1 that is widened on the way.
-template <typename Char>
-QChar* UnescapeInto(const Char* in, const Char* end, QChar* out) {
-    while (in != end) {
-        const char16_t c = CodeUnit(*in);
-        const QChar replacement =
-            c == u'%' && end - in > 2 ? UnescapedCharacter(CodeUnit(in[1]), CodeUnit(in[2])) : QChar();
-        if (replacement.isNull()) {
-            *out++ = QChar(c);
-            ++in;
-        } else {
-            *out++ = replacement;
-            in += 3;
-        }
-    }
-    return out;
 }
 
 // Whether the zero-terminated name is expected, which holds no zero byte.
@@ -176,46 +146,110 @@ const char* Resolved(const char* value, std::string& buffer) {
     return value != nullptr ? XML_PARSER::Resolved_Utf8(value, buffer) : nullptr;
 }
 
-// The value of the element's first text child as UTF-8, resolved into
-// buffer when needed (a CDATA section does not count), null without one.
-const char* TextOf(pugi::xml_node element, std::string& buffer) {
+// The value of the element's first text child as the document holds it,
+// references and all (a CDATA section does not count), null without one.
+const char* RawTextOf(pugi::xml_node element) {
     for (pugi::xml_node child = element.first_child(); !child.empty(); child = child.next_sibling()) {
         if (child.type() == pugi::node_pcdata) {
-            return Resolved(child.value(), buffer);
+            return child.value();
         }
     }
     return nullptr;
+}
+
+// The same, resolved into buffer when it holds references.
+const char* TextOf(pugi::xml_node element, std::string& buffer) {
+    const char* raw = RawTextOf(element);
+    return raw != nullptr ? Resolved(raw, buffer) : nullptr;
 }
 
 bool IsTrue(const char* utf8) {
     return utf8 != nullptr && std::strcmp(utf8, "true") == 0;
 }
 
-// The text property, unescaped: the same as UnescapeMockupText of the string
-// the XML layer makes of it. Texts are nearly always plain ASCII, which is
-// measured in one pass and widened and unescaped in another.
-QString ReadTextProperty(const char* utf8) {
-    if (utf8 == nullptr) {
+// Appends the characters of a text to a string and unescapes the escape
+// sequences as they complete. Unescaping what is written gives the same as
+// unescaping the whole text afterwards: a sequence is "%" and two characters
+// that are never "%", so sequences cannot overlap, and a character that an
+// escape produced never starts one.
+class UnescapingWriter {
+public:
+    explicit UnescapingWriter(QChar* out) : m_out(out), m_settled(out) {}
+
+    void Put(char32_t c) {
+        if (c >= 0x10000) {
+            Write(QChar::highSurrogate(c));
+            Write(QChar::lowSurrogate(c));
+        } else {
+            Write(QChar(static_cast<char16_t>(c)));
+        }
+    }
+    QChar* End() const { return m_out; }
+
+private:
+    void Write(QChar c) {
+        *m_out++ = c;
+        if (m_out - m_settled >= 3 && m_out[-3] == u'%') {
+            const QChar replacement = UnescapedCharacter(m_out[-2].unicode(), m_out[-1].unicode());
+            if (!replacement.isNull()) {
+                m_out -= 3;
+                *m_out++ = replacement;
+                m_settled = m_out;
+            }
+        }
+    }
+
+    QChar* m_out;
+    QChar* m_settled; // nothing before it may start a sequence
+};
+
+// The text property from the document's value as written: references
+// resolved, then escape sequences unescaped, as UnescapeMockupText does to
+// the string the XML layer makes of it. Texts are nearly always ASCII with a
+// few references and escapes, which one pass resolves, widens and unescapes;
+// anything else (bytes beyond ASCII, a reference that the check refuses)
+// goes the general way, through buffer.
+QString ReadTextProperty(const char* raw, std::string& buffer) {
+    if (raw == nullptr) {
         return QString();
     }
-    unsigned char bits = 0;
-    size_t length = 0;
-    for (; utf8[length] != '\0'; ++length) {
-        bits |= static_cast<unsigned char>(utf8[length]);
+    const size_t length = std::strlen(raw);
+    const auto generalWay = [&] {
+        return UnescapeMockupText(XML_PARSER::String_From_Utf8(Resolved(raw, buffer)));
+    };
+    if (length == 0) {
+        return generalWay();
     }
-    if (length == 0 || bits >= 0x80) {
-        return UnescapeMockupText(XML_PARSER::String_From_Utf8(utf8));
-    }
+    // Neither a reference nor a UTF-8 sequence is shorter than the UTF-16 of
+    // its character.
     QString text(static_cast<qsizetype>(length), Qt::Uninitialized);
     QChar* const begin = text.data();
-    text.truncate(UnescapeInto(utf8, utf8 + length, begin) - begin);
+    UnescapingWriter writer(begin);
+    for (const char* in = raw; *in != '\0';) {
+        const auto byte = static_cast<unsigned char>(*in);
+        if (byte >= 0x80) {
+            return generalWay();
+        }
+        if (byte != '&') {
+            writer.Put(byte);
+            ++in;
+            continue;
+        }
+        const CWellFormednessCheck::Reference reference = CWellFormednessCheck::ReferenceAt(in);
+        if (reference.length == 0) {
+            return generalWay();
+        }
+        writer.Put(reference.character);
+        in += reference.length;
+    }
+    text.truncate(writer.End() - begin);
     return text;
 }
 
 // One child of "properties" that has a name.
 void ReadProperty(pugi::xml_node child, const char* name, std::string& buffer, EntityRecord& record) {
     if (IsName(name, "text")) {
-        record.text = ReadTextProperty(TextOf(child, buffer));
+        record.text = ReadTextProperty(RawTextOf(child), buffer);
     } else if (IsName(name, "hscrollbar")) {
         if (IsTrue(TextOf(child, buffer))) {
             record.horizontalScrollBar = 1;
@@ -489,8 +523,12 @@ QString UnescapeMockupText(QString text) {
     if (firstPercent < 0) {
         return text;
     }
+    // In place: the writer never gets ahead of the reading.
     QChar* const begin = text.data();
-    const QChar* end = UnescapeInto(begin + firstPercent, begin + text.size(), begin + firstPercent);
-    text.truncate(end - begin);
+    UnescapingWriter writer(begin + firstPercent);
+    for (qsizetype i = firstPercent; i < text.size(); ++i) {
+        writer.Put(begin[i].unicode());
+    }
+    text.truncate(writer.End() - begin);
     return text;
 }

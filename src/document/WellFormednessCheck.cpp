@@ -247,20 +247,33 @@ int HexDigitValue(char c) {
     return c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
 }
 
+// The named entity at the start of name (what follows "&"), by its first
+// letter, so that most references cost one comparison: its character and
+// length with the ";", 0 for none.
+CodePoint NamedEntity(const char* name) {
+    const auto is = [name](std::string_view entity) { return std::strncmp(name, entity.data(), entity.size()) == 0; };
+    switch (name[0]) {
+    case 'l':
+        return is("lt;") ? CodePoint{'<', 3} : CodePoint{0, 0};
+    case 'g':
+        return is("gt;") ? CodePoint{'>', 3} : CodePoint{0, 0};
+    case 'a':
+        return is("amp;") ? CodePoint{'&', 4} : is("apos;") ? CodePoint{'\'', 5} : CodePoint{0, 0};
+    case 'q':
+        return is("quot;") ? CodePoint{'"', 5} : CodePoint{0, 0};
+    default:
+        return {0, 0};
+    }
+}
+
 // The character a reference at the start of the zero-terminated text
 // ("&...;") stands for and the reference's length; length 0 when it is no
 // reference XML allows.
 CodePoint ParseReference(const char* text) {
     constexpr CodePoint kNone{0, 0};
     if (text[1] != '#') {
-        static constexpr std::pair<std::string_view, char32_t> kEntities[] = {
-            {"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"apos;", '\''}, {"quot;", '"'}};
-        for (const auto& [name, character] : kEntities) {
-            if (std::strncmp(text + 1, name.data(), name.size()) == 0) {
-                return {character, name.size() + 1};
-            }
-        }
-        return kNone;
+        const CodePoint entity = NamedEntity(text + 1);
+        return entity.length != 0 ? CodePoint{entity.value, entity.length + 1} : kNone;
     }
     const bool hex = text[2] == 'x';
     const char* const digits = text + (hex ? 3 : 2);
@@ -374,6 +387,11 @@ bool ResolveReferences(char* out, const char* value, const char* firstSpecial, b
 }
 
 } // namespace
+
+CWellFormednessCheck::Reference CWellFormednessCheck::ReferenceAt(const char* text) {
+    const CodePoint reference = ParseReference(text);
+    return {reference.value, reference.length};
+}
 
 // Resolves straight into the buffer: the resolved text is never longer.
 const char* CWellFormednessCheck::Resolved(const char* value, const char* reference, std::string& buffer) {

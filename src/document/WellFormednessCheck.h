@@ -29,6 +29,15 @@ public:
     // stay as written, for Resolved to resolve when a value is read.
     explicit CWellFormednessCheck(std::string_view source, bool resolve = true);
 
+    // A reference at the start of a zero-terminated text ("&...;"): the
+    // character it stands for and its length, 0 when it is none that XML
+    // allows.
+    struct Reference {
+        char32_t character;
+        size_t length;
+    };
+    static Reference ReferenceAt(const char* text);
+
     // The value of a node that passed a check without resolve, with its
     // references resolved into buffer; firstReference: where its first
     // reference starts.

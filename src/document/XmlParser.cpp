@@ -8,7 +8,6 @@
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -330,15 +329,15 @@ bool XML_PARSER::CheckWhileReading(const DocumentReader& read) {
     if (m_source.size() >= kSideBySideSize) {
         bool accepted = false;
         // Joins when it goes, also should the reader throw.
-        std::optional<std::jthread> checker;
+        std::jthread checker;
         try {
-            checker.emplace([this, &accepted] { accepted = WalkLoadedDocument(false); });
+            checker = std::jthread([this, &accepted] { accepted = WalkLoadedDocument(false); });
         } catch (const std::system_error&) {
             // No thread to be had: check first, as for a small document.
         }
-        if (checker) {
+        if (checker.joinable()) {
             read(m_documentElement);
-            checker.reset();
+            checker.join();
             return accepted;
         }
     }
