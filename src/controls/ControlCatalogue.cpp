@@ -13,6 +13,9 @@
 
 #include <QHash>
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 template <class Kind>
@@ -248,9 +251,9 @@ CDiagramEntity* CreateEntityForKind(const EntityRecord& record) {
     return kind != nullptr ? CreateEntityOfKind(*kind, record) : nullptr;
 }
 
-CDiagramEntity* CreateEntityOfKind(const ControlKind& kind, const EntityRecord& record) {
+CDiagramEntity* CreateEntityOfKind(const ControlKind& kind, EntityRecord record) {
     std::unique_ptr<CDiagramEntity> entity(kind.create());
-    if (!entity->AssignRecord(record)) {
+    if (!entity->AssignRecord(std::move(record))) {
         return nullptr;
     }
     // A control read from a file keeps its dialog and writes its text again.

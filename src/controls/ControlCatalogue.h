@@ -19,4 +19,4 @@ const ControlKind* FindControlKindByCommand(int commandId);
 CDiagramEntity* CreateEntityForKind(const EntityRecord& record);
 // The same for a kind already looked up by the record's kind name: readers
 // of many records look each name up once.
-CDiagramEntity* CreateEntityOfKind(const ControlKind& kind, const EntityRecord& record);
+CDiagramEntity* CreateEntityOfKind(const ControlKind& kind, EntityRecord record);

@@ -103,9 +103,13 @@ pugi::xml_node NextInRun(pugi::xml_node node) {
     return EndsSiblingRun(node.type()) ? pugi::xml_node() : node.next_sibling();
 }
 
+// The loops over children below ask a node for its type only: past the
+// last child it is node_null, which spares asking whether it is empty.
 pugi::xml_node ChildNamed(pugi::xml_node parent, std::string_view name) {
-    for (pugi::xml_node child = parent.first_child(); !child.empty(); child = child.next_sibling()) {
-        if (IsNamed(child, name)) {
+    pugi::xml_node_type type;
+    for (pugi::xml_node child = parent.first_child(); (type = child.type()) != pugi::node_null;
+         child = child.next_sibling()) {
+        if (HasName(type) && IsName(child.name(), name)) {
             return child;
         }
     }
@@ -149,8 +153,10 @@ const char* Resolved(const char* value, std::string& buffer) {
 // The value of the element's first text child as the document holds it,
 // references and all (a CDATA section does not count), null without one.
 const char* RawTextOf(pugi::xml_node element) {
-    for (pugi::xml_node child = element.first_child(); !child.empty(); child = child.next_sibling()) {
-        if (child.type() == pugi::node_pcdata) {
+    pugi::xml_node_type type;
+    for (pugi::xml_node child = element.first_child(); (type = child.type()) != pugi::node_null;
+         child = child.next_sibling()) {
+        if (type == pugi::node_pcdata) {
             return child.value();
         }
     }
@@ -167,56 +173,68 @@ bool IsTrue(const char* utf8) {
     return utf8 != nullptr && std::strcmp(utf8, "true") == 0;
 }
 
-// Appends the characters of a text to a string and unescapes the escape
-// sequences as they complete. Unescaping what is written gives the same as
-// unescaping the whole text afterwards: a sequence is "%" and two characters
-// that are never "%", so sequences cannot overlap, and a character that an
-// escape produced never starts one.
-class UnescapingWriter {
-public:
-    explicit UnescapingWriter(QChar* out) : m_out(out), m_settled(out) {}
-
-    void Put(char32_t c) {
-        if (c >= 0x10000) {
-            Write(QChar::highSurrogate(c));
-            Write(QChar::lowSurrogate(c));
-        } else {
-            Write(QChar(static_cast<char16_t>(c)));
-        }
+// The bytes that stand for themselves in a text value: ASCII other than
+// the terminator, the start of a reference and the start of an escape.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (unsigned c = 1; c < 0x80; ++c) {
+        plain[c] = c != '&' && c != '%';
     }
-    QChar* End() const { return m_out; }
+    return plain;
+}();
 
-private:
-    void Write(QChar c) {
-        *m_out++ = c;
-        if (m_out - m_settled >= 3 && m_out[-3] == u'%') {
-            const QChar replacement = UnescapedCharacter(m_out[-2].unicode(), m_out[-1].unicode());
-            if (!replacement.isNull()) {
-                m_out -= 3;
-                *m_out++ = replacement;
-                m_settled = m_out;
-            }
-        }
+// The character at the start of a text value as written: an ASCII byte or
+// a reference, with its length in bytes; length 0 for what only the general
+// way reads (bytes beyond ASCII, a reference that the check refuses).
+CWellFormednessCheck::Reference CharacterAt(const char* in) {
+    const auto byte = static_cast<unsigned char>(*in);
+    if (byte == '&') {
+        return CWellFormednessCheck::ReferenceAt(in);
     }
+    return byte < 0x80 ? CWellFormednessCheck::Reference{byte, 1} : CWellFormednessCheck::Reference{0, 0};
+}
 
-    QChar* m_out;
-    QChar* m_settled; // nothing before it may start a sequence
-};
+// The character that the escape sequence starting after a "%" at in stands
+// for, null when there is none; length: the bytes that its two characters
+// take.
+QChar EscapeAfterPercent(const char* in, size_t& length) {
+    const CWellFormednessCheck::Reference first = CharacterAt(in);
+    if (first.length == 0 || first.character == 0) {
+        return QChar();
+    }
+    const CWellFormednessCheck::Reference second = CharacterAt(in + first.length);
+    if (second.length == 0 || second.character == 0 || first.character > 0xFFFF || second.character > 0xFFFF) {
+        return QChar();
+    }
+    length = first.length + second.length;
+    return UnescapedCharacter(static_cast<char16_t>(first.character), static_cast<char16_t>(second.character));
+}
+
+QChar* WriteUtf16(QChar* out, char32_t c) {
+    if (c >= 0x10000) {
+        *out++ = QChar::highSurrogate(c);
+        *out++ = QChar::lowSurrogate(c);
+    } else {
+        *out++ = QChar(static_cast<char16_t>(c));
+    }
+    return out;
+}
 
 // The text property from the document's value as written: references
 // resolved, then escape sequences unescaped, as UnescapeMockupText does to
 // the string the XML layer makes of it. Texts are nearly always ASCII with a
-// few references and escapes, which one pass resolves, widens and unescapes;
-// anything else (bytes beyond ASCII, a reference that the check refuses)
-// goes the general way, through buffer.
-QString ReadTextProperty(const char* raw, std::string& buffer) {
+// few references and escapes, which one pass reads character by character,
+// with each escape read from the characters its bytes stand for; anything
+// else goes the general way, through buffer. Not inlined into the loop
+// over the controls, where its own loop would be short of registers.
+[[gnu::noinline]] QString ReadTextProperty(const char* raw, std::string& buffer) {
     if (raw == nullptr) {
         return QString();
     }
-    const size_t length = std::strlen(raw);
     const auto generalWay = [&] {
         return UnescapeMockupText(XML_PARSER::String_From_Utf8(Resolved(raw, buffer)));
     };
+    const size_t length = std::strlen(raw);
     if (length == 0) {
         return generalWay();
     }
@@ -224,25 +242,30 @@ QString ReadTextProperty(const char* raw, std::string& buffer) {
     // its character.
     QString text(static_cast<qsizetype>(length), Qt::Uninitialized);
     QChar* const begin = text.data();
-    UnescapingWriter writer(begin);
-    for (const char* in = raw; *in != '\0';) {
-        const auto byte = static_cast<unsigned char>(*in);
-        if (byte >= 0x80) {
+    QChar* out = begin;
+    const char* in = raw;
+    for (;;) {
+        while (kPlainBytes[static_cast<unsigned char>(*in)]) {
+            *out++ = QChar(static_cast<char16_t>(*in++));
+        }
+        if (*in == '\0') {
+            break;
+        }
+        const CWellFormednessCheck::Reference c = CharacterAt(in);
+        if (c.length == 0) {
             return generalWay();
         }
-        if (byte != '&') {
-            writer.Put(byte);
-            ++in;
-            continue;
+        in += c.length;
+        size_t escapeLength = 0;
+        const QChar escaped = c.character == '%' ? EscapeAfterPercent(in, escapeLength) : QChar();
+        if (escaped.isNull()) {
+            out = WriteUtf16(out, c.character);
+        } else {
+            *out++ = escaped;
+            in += escapeLength;
         }
-        const CWellFormednessCheck::Reference reference = CWellFormednessCheck::ReferenceAt(in);
-        if (reference.length == 0) {
-            return generalWay();
-        }
-        writer.Put(reference.character);
-        in += reference.length;
     }
-    text.truncate(writer.End() - begin);
+    text.truncate(out - begin);
     return text;
 }
 
@@ -265,8 +288,9 @@ void ReadProperty(pugi::xml_node child, const char* name, std::string& buffer, E
 // text node or processing instruction among them.
 void ReadProperties(pugi::xml_node control, std::string& buffer, EntityRecord& record) {
     const pugi::xml_node properties = ChildNamed(control, "properties");
-    for (pugi::xml_node child = properties.first_child(); !child.empty(); child = child.next_sibling()) {
-        const pugi::xml_node_type type = child.type();
+    pugi::xml_node_type type;
+    for (pugi::xml_node child = properties.first_child(); (type = child.type()) != pugi::node_null;
+         child = child.next_sibling()) {
         if (HasName(type)) {
             ReadProperty(child, child.name(), buffer, record);
         }
@@ -350,12 +374,15 @@ ControlAttribute AttributeNamed(const char* name) {
 }
 
 // The first value of each of the control's attributes, resolved into
-// buffers when needed, null where there is none.
+// buffers when needed, null where there is none. Past the last attribute
+// the name is empty, which no parsed attribute's is: that spares asking
+// whether it is empty.
 std::array<const char*, AttributeCount> ReadAttributes(pugi::xml_node node, ValueBuffers& buffers) {
     std::array<const char*, AttributeCount> values{};
-    for (pugi::xml_attribute attribute = node.first_attribute(); !attribute.empty();
+    const char* name;
+    for (pugi::xml_attribute attribute = node.first_attribute(); *(name = attribute.name()) != '\0';
          attribute = attribute.next_attribute()) {
-        const ControlAttribute which = AttributeNamed(attribute.name());
+        const ControlAttribute which = AttributeNamed(name);
         if (which != AttributeCount && values[which] == nullptr) {
             values[which] = Resolved(attribute.value(), buffers.attributes[which]);
         }
@@ -428,9 +455,9 @@ Entities ReadControls(pugi::xml_node documentElement) {
     KindNames kindNames;
     ValueBuffers buffers;
     for (pugi::xml_node node = DescendantNamed(documentElement, "control"); !node.empty(); node = NextInRun(node)) {
-        const ControlRead control = ReadControl(node, kindNames, buffers);
+        ControlRead control = ReadControl(node, kindNames, buffers);
         if (control.kind != nullptr) {
-            if (CDiagramEntity* entity = CreateEntityOfKind(*control.kind, control.record)) {
+            if (CDiagramEntity* entity = CreateEntityOfKind(*control.kind, std::move(control.record))) {
                 entities.emplace_back(entity);
             }
         }
@@ -523,12 +550,21 @@ QString UnescapeMockupText(QString text) {
     if (firstPercent < 0) {
         return text;
     }
-    // In place: the writer never gets ahead of the reading.
+    // In place: the result is never longer.
     QChar* const begin = text.data();
-    UnescapingWriter writer(begin + firstPercent);
-    for (qsizetype i = firstPercent; i < text.size(); ++i) {
-        writer.Put(begin[i].unicode());
+    const QChar* in = begin + firstPercent;
+    const QChar* const end = begin + text.size();
+    QChar* out = begin + firstPercent;
+    while (in != end) {
+        const QChar replacement =
+            *in == u'%' && end - in > 2 ? UnescapedCharacter(in[1].unicode(), in[2].unicode()) : QChar();
+        if (replacement.isNull()) {
+            *out++ = *in++;
+        } else {
+            *out++ = replacement;
+            in += 3;
+        }
     }
-    text.truncate(writer.End() - begin);
+    text.truncate(out - begin);
     return text;
 }

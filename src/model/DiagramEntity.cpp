@@ -10,6 +10,7 @@
 
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -87,8 +88,8 @@ void CDiagramEntity::CopyFrom(const CDiagramEntity& other) {
     SetRect(other.m_record.left, other.m_record.top, other.m_record.right, other.m_record.bottom, true);
 }
 
-bool CDiagramEntity::AssignRecord(const EntityRecord& record) {
-    m_record = record;
+bool CDiagramEntity::AssignRecord(EntityRecord record) {
+    m_record = std::move(record);
     return true;
 }
 

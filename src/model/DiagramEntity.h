@@ -52,7 +52,7 @@ public:
     virtual void ResetDefaults();
     virtual CDiagramEntity* CreateCopy() const;
     virtual void CopyFrom(const CDiagramEntity& other);
-    virtual bool AssignRecord(const EntityRecord& record);
+    virtual bool AssignRecord(EntityRecord record);
 
     virtual CRect GetRect() const;
     virtual void SetRect(double left, double top, double right, double bottom, bool notify = true);
