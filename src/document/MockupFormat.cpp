@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -19,15 +20,17 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // A decimal integer as the C library's atoi reads it (leading white space,
 // an optional sign, the digits up to the first other character; 0 without
-// digits), but saturated at the 32-bit limits instead of overflowing.
-int ParseMockupInt(const char* c) {
-    if (c == nullptr) {
-        return 0;
-    }
+// digits), but saturated at the 32-bit limits instead of overflowing. stop:
+// the first character not read.
+int ParseMockupInt(const char* c, const char*& stop) {
     while (*c == ' ' || (*c >= '\t' && *c <= '\r')) {
         ++c;
     }
@@ -44,6 +47,7 @@ int ParseMockupInt(const char* c) {
             magnitude = magnitude * 10 + (*c - '0');
         }
     }
+    stop = c;
     const long long signedValue = negative ? -magnitude : magnitude;
     return static_cast<int>(std::clamp<long long>(signedValue, std::numeric_limits<int>::min(),
                                                   std::numeric_limits<int>::max()));
@@ -150,6 +154,18 @@ const char* Resolved(const char* value, std::string& buffer) {
     return value != nullptr ? XML_PARSER::Resolved_Utf8(value, buffer) : nullptr;
 }
 
+// A number attribute from its value as written, 0 without one. References
+// matter only where the reading stops: the value is resolved, and read
+// again, only when the reading stops at one.
+int ReadNumber(const char* raw, std::string& buffer) {
+    if (raw == nullptr) {
+        return 0;
+    }
+    const char* stop = nullptr;
+    const int number = ParseMockupInt(raw, stop);
+    return *stop == '&' ? ParseMockupInt(Resolved(raw, buffer), stop) : number;
+}
+
 // The value of the element's first text child as the document holds it,
 // references and all (a CDATA section does not count), null without one.
 const char* RawTextOf(pugi::xml_node element) {
@@ -210,6 +226,38 @@ QChar EscapeAfterPercent(const char* in, size_t& length) {
     return UnescapedCharacter(static_cast<char16_t>(first.character), static_cast<char16_t>(second.character));
 }
 
+// Widens the run of plain bytes at in, which ends before end at the
+// latest, to out; returns where the run ends, with out moved past it.
+// Sixteen bytes at a time where the processor allows: the bytes after the
+// run are written too, but out never gets ahead of in, so they stay within
+// the string and are written over next.
+const char* WidenPlainRun(const char* in, const char* end, QChar*& out) {
+#if defined(__SSE2__)
+    const __m128i ampersand = _mm_set1_epi8('&');
+    const __m128i percent = _mm_set1_epi8('%');
+    const __m128i zero = _mm_setzero_si128();
+    while (end - in >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
+        const __m128i references = _mm_or_si128(_mm_cmpeq_epi8(bytes, ampersand), _mm_cmpeq_epi8(bytes, percent));
+        // The sign bits mark the bytes beyond ASCII.
+        const auto special = static_cast<unsigned>(_mm_movemask_epi8(references) | _mm_movemask_epi8(bytes));
+        if (special != 0) {
+            const int plain = std::countr_zero(special);
+            out += plain;
+            return in + plain;
+        }
+        in += 16;
+        out += 16;
+    }
+#endif
+    while (kPlainBytes[static_cast<unsigned char>(*in)]) {
+        *out++ = QChar(static_cast<char16_t>(*in++));
+    }
+    return in;
+}
+
 QChar* WriteUtf16(QChar* out, char32_t c) {
     if (c >= 0x10000) {
         *out++ = QChar::highSurrogate(c);
@@ -245,9 +293,7 @@ QChar* WriteUtf16(QChar* out, char32_t c) {
     QChar* out = begin;
     const char* in = raw;
     for (;;) {
-        while (kPlainBytes[static_cast<unsigned char>(*in)]) {
-            *out++ = QChar(static_cast<char16_t>(*in++));
-        }
+        in = WidenPlainRun(in, raw + length, out);
         if (*in == '\0') {
             break;
         }
@@ -373,18 +419,17 @@ ControlAttribute AttributeNamed(const char* name) {
     }
 }
 
-// The first value of each of the control's attributes, resolved into
-// buffers when needed, null where there is none. Past the last attribute
-// the name is empty, which no parsed attribute's is: that spares asking
-// whether it is empty.
-std::array<const char*, AttributeCount> ReadAttributes(pugi::xml_node node, ValueBuffers& buffers) {
+// The first value of each of the control's attributes as written, null
+// where there is none. Past the last attribute the name is empty, which no
+// parsed attribute's is: that spares asking whether it is empty.
+std::array<const char*, AttributeCount> ReadAttributes(pugi::xml_node node) {
     std::array<const char*, AttributeCount> values{};
     const char* name;
     for (pugi::xml_attribute attribute = node.first_attribute(); *(name = attribute.name()) != '\0';
          attribute = attribute.next_attribute()) {
         const ControlAttribute which = AttributeNamed(name);
         if (which != AttributeCount && values[which] == nullptr) {
-            values[which] = Resolved(attribute.value(), buffers.attributes[which]);
+            values[which] = attribute.value();
         }
     }
     return values;
@@ -400,28 +445,28 @@ struct ControlRead {
 // parsed from the document's own UTF-8: only ASCII counts in them, so this
 // reads the same as parsing the decoded string.
 ControlRead ReadControl(pugi::xml_node node, KindNames& kindNames, ValueBuffers& buffers) {
-    const std::array<const char*, AttributeCount> values = ReadAttributes(node, buffers);
+    const std::array<const char*, AttributeCount> values = ReadAttributes(node);
 
     ControlRead control;
     EntityRecord& record = control.record;
     if (values[Type] != nullptr) {
+        const char* type = Resolved(values[Type], buffers.attributes[Type]);
         // A name resolved from references lives in the buffer, not the document.
-        const bool documentOwn = values[Type] != buffers.attributes[Type].c_str();
-        const KindNames::Kind& kind = kindNames.Of(values[Type], documentOwn);
+        const KindNames::Kind& kind = kindNames.Of(type, type == values[Type]);
         record.kindName = kind.name;
         control.kind = kind.kind;
     }
-    const int left = ParseMockupInt(values[Left]);
-    const int top = ParseMockupInt(values[Top]);
+    const int left = ReadNumber(values[Left], buffers.attributes[Left]);
+    const int top = ReadNumber(values[Top], buffers.attributes[Top]);
     record.left = left;
     record.top = top;
     if (values[Width] != nullptr) {
-        record.right = SaturatedAdd(left, ParseMockupInt(values[Width]));
+        record.right = SaturatedAdd(left, ReadNumber(values[Width], buffers.attributes[Width]));
     }
     if (values[Height] != nullptr) {
-        record.bottom = SaturatedAdd(top, ParseMockupInt(values[Height]));
+        record.bottom = SaturatedAdd(top, ReadNumber(values[Height], buffers.attributes[Height]));
     }
-    record.group = ParseMockupInt(values[Group]);
+    record.group = ReadNumber(values[Group], buffers.attributes[Group]);
     ReadProperties(node, buffers.text, record);
     return control;
 }
