@@ -595,7 +595,10 @@ QString UnescapeMockupText(QString text) {
     if (firstPercent < 0) {
         return text;
     }
-    // In place: the result is never longer.
+    // In place: the result is never longer. One pass gives the same result
+    // as replacing "%0D", "%0A", "%09" and then "%25" in turn: the sequences
+    // cannot overlap, and what an earlier replacement produces never
+    // completes a later sequence.
     QChar* const begin = text.data();
     const QChar* in = begin + firstPercent;
     const QChar* const end = begin + text.size();
