@@ -19,9 +19,10 @@ packages=(
   desktop-file-utils shared-mime-info  # the desktop integration test validates the launcher and the file type
 )
 # clang with its sanitizer runtime builds the fuzz targets; optional for the
-# ordinary build, so only installed on request.
+# ordinary build, so only installed on request. Version 16: the default
+# clang 14 cannot compile the standard library's ranges that the model uses.
 if [[ "${SKELVAR_WITH_FUZZ:-0}" == 1 ]]; then
-  packages+=(clang libclang-rt-14-dev)
+  packages+=(clang-16 libclang-rt-16-dev)
 fi
 
 missing=()

@@ -62,11 +62,13 @@ CommandAction ActOn(Run run, Enabled enabled = nullptr, Checked checked = nullpt
             return false;
         }
         if constexpr (std::is_null_pointer_v<Enabled>) {
+            static_cast<void>(enabled); // a command that is always enabled has nothing to ask
             state.Enable(true);
         } else {
             state.Enable(enabled(*typed));
         }
         if constexpr (std::is_null_pointer_v<Checked>) {
+            static_cast<void>(checked); // a command without a check mark has nothing to ask
             state.SetCheck(false);
         } else {
             state.SetCheck(checked(*typed));
