@@ -25,6 +25,14 @@ constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_wconv_attribu
                                    pugi::parse_comments | pugi::parse_pi | pugi::parse_declaration |
                                    pugi::parse_doctype | pugi::parse_ws_pcdata_single | pugi::parse_fragment;
 
+// UTF-8 decoded with each bad sequence a U+FFFD and a leading byte-order
+// mark kept as a character, as the text layer decodes it.
+QString DecodedKeepingByteOrderMark(QByteArrayView utf8) {
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
+
 // No declaration, no indentation, no line breaks: the text is exactly the tree.
 constexpr unsigned kFormatOptions = pugi::format_raw | pugi::format_no_declaration;
 
@@ -283,6 +291,13 @@ void XML_PARSER::TakeText(const QString& text) {
 
 void XML_PARSER::TakeUtf8(QByteArray utf8) {
     Reset_Document();
+    // Bytes that are not UTF-8 read as the text decoded from them does, each
+    // bad sequence a U+FFFD: otherwise two names that differ only there (an
+    // end tag and its start tag, two attributes) would compare otherwise.
+    // Valid text, nearly every file, is checked at memory speed.
+    if (!utf8.isValidUtf8()) {
+        utf8 = DecodedKeepingByteOrderMark(utf8).toUtf8();
+    }
     m_source = std::move(utf8);
 }
 
@@ -598,9 +613,7 @@ QString XML_PARSER::FromUtf8(const char* utf8) {
     if (std::strncmp(utf8, "\xEF\xBB\xBF", 3) != 0) {
         return QString::fromUtf8(utf8);
     }
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(utf8));
+    return DecodedKeepingByteOrderMark(utf8);
 }
 
 const char* XML_PARSER::NameToUtf8(QAnyStringView name) const {

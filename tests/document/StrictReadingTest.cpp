@@ -344,6 +344,12 @@ TEST(StrictReadingTest, DeliberateDifferencesFromLibxml2) {
     }
 }
 
+TEST(StrictReadingTest, NamesWithInvalidUtf8CompareAsDecoded) {
+    // Bad bytes that differ are the same U+FFFD, read from bytes or from text.
+    EXPECT_FALSE(ReaderAccepts("<a x\xA1=\"1\" x\xCE=\"2\"/>"));
+    EXPECT_TRUE(ReaderAccepts("<a\xA1></a\xCE>"));
+}
+
 TEST(StrictReadingTest, BlankTextsAreAcceptedAndZeroCharactersRefused) {
     for (const char* blank : {"", " \r\n\t", "\xEF\xBB\xBF", "\xEF\xBB\xBF \xEF\xBB\xBF\n"}) {
         SCOPED_TRACE(Printable(blank).toStdString());
