@@ -14,6 +14,10 @@
 #include <type_traits>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // White-space-only text between elements is dropped, but a text that is all
@@ -31,6 +35,43 @@ QString DecodedKeepingByteOrderMark(QByteArrayView utf8) {
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(utf8);
+}
+
+// What one scan of a source finds: a zero byte, which no XML text holds,
+// and bytes beyond ASCII, which only then need checking as UTF-8.
+struct SourceBytes {
+    bool zero = false;
+    bool beyondAscii = false;
+};
+
+SourceBytes ScanSource(QByteArrayView source) {
+    const char* at = source.data();
+    const char* const end = at + source.size();
+    SourceBytes found;
+#if defined(__SSE2__)
+    // Sixty-four bytes a round, without stopping early: a file is nearly
+    // always clean, and then every byte must be seen anyway.
+    const __m128i zero = _mm_setzero_si128();
+    __m128i zeros = zero;
+    __m128i signs = zero;
+    for (; end - at >= 64; at += 64) {
+        const auto* block = reinterpret_cast<const __m128i*>(at);
+        const __m128i a = _mm_loadu_si128(block);
+        const __m128i b = _mm_loadu_si128(block + 1);
+        const __m128i c = _mm_loadu_si128(block + 2);
+        const __m128i d = _mm_loadu_si128(block + 3);
+        zeros = _mm_or_si128(zeros, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(a, zero), _mm_cmpeq_epi8(b, zero)),
+                                                 _mm_or_si128(_mm_cmpeq_epi8(c, zero), _mm_cmpeq_epi8(d, zero))));
+        signs = _mm_or_si128(signs, _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)));
+    }
+    found.zero = _mm_movemask_epi8(zeros) != 0;
+    found.beyondAscii = _mm_movemask_epi8(signs) != 0;
+#endif
+    for (; at != end; ++at) {
+        found.zero = found.zero || *at == '\0';
+        found.beyondAscii = found.beyondAscii || static_cast<unsigned char>(*at) >= 0x80;
+    }
+    return found;
 }
 
 // No declaration, no indentation, no line breaks: the text is exactly the tree.
@@ -291,13 +332,6 @@ void XML_PARSER::TakeText(const QString& text) {
 
 void XML_PARSER::TakeUtf8(QByteArray utf8) {
     Reset_Document();
-    // Bytes that are not UTF-8 read as the text decoded from them does, each
-    // bad sequence a U+FFFD: otherwise two names that differ only there (an
-    // end tag and its start tag, two attributes) would compare otherwise.
-    // Valid text, nearly every file, is checked at memory speed.
-    if (!utf8.isValidUtf8()) {
-        utf8 = DecodedKeepingByteOrderMark(utf8).toUtf8();
-    }
     m_source = std::move(utf8);
 }
 
@@ -318,9 +352,16 @@ bool XML_PARSER::LoadSource(const DocumentReader* read) {
 // Parses the source in place; one that does not parse leaves an empty
 // document.
 bool XML_PARSER::ParseSource() {
+    const SourceBytes found = ScanSource(m_source);
+    // Bytes that are not UTF-8 read as the text decoded from them does, each
+    // bad sequence a U+FFFD: otherwise two names that differ only there (an
+    // end tag and its start tag, two attributes) would compare otherwise.
+    if (found.beyondAscii && !m_source.isValidUtf8()) {
+        m_source = DecodedKeepingByteOrderMark(m_source).toUtf8();
+    }
     const size_t length = static_cast<size_t>(m_source.size());
     // XML allows no zero character; the parser would take one for the end.
-    bool parsed = std::memchr(m_source.constData(), 0, length) == nullptr;
+    bool parsed = !found.zero;
     if (parsed) {
         // Parsing a fragment, pugixml drops the buffer's last character:
         // the terminator is made part of the buffer so that it is the one.

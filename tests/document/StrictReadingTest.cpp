@@ -345,9 +345,13 @@ TEST(StrictReadingTest, DeliberateDifferencesFromLibxml2) {
 }
 
 TEST(StrictReadingTest, NamesWithInvalidUtf8CompareAsDecoded) {
-    // Bad bytes that differ are the same U+FFFD, read from bytes or from text.
-    EXPECT_FALSE(ReaderAccepts("<a x\xA1=\"1\" x\xCE=\"2\"/>"));
-    EXPECT_TRUE(ReaderAccepts("<a\xA1></a\xCE>"));
+    // Bad bytes that differ are the same U+FFFD, read from bytes or from text,
+    // in a short text or a long one.
+    const QByteArray longComment = "<!--" + QByteArray(100, 'x') + "-->";
+    for (const QByteArray& after : {QByteArray(), longComment}) {
+        EXPECT_FALSE(ReaderAccepts("<a x\xA1=\"1\" x\xCE=\"2\"/>" + after));
+        EXPECT_TRUE(ReaderAccepts("<a\xA1></a\xCE>" + after));
+    }
 }
 
 TEST(StrictReadingTest, BlankTextsAreAcceptedAndZeroCharactersRefused) {
@@ -361,6 +365,7 @@ TEST(StrictReadingTest, BlankTextsAreAcceptedAndZeroCharactersRefused) {
     EXPECT_FALSE(xml.Load_Text(QStringLiteral("<a>x") + QChar(0) + QStringLiteral("</a>")));
     EXPECT_FALSE(xml.Load_Text(QStringLiteral("<a/>") + QChar(0) + QStringLiteral("junk")));
     EXPECT_FALSE(xml.Load_Utf8(QByteArray("<a/>\0junk", 9)));
+    EXPECT_FALSE(xml.Load_Utf8("<a>" + QByteArray(100, 'x') + "</a>" + QByteArray(1, '\0') + QByteArray(100, 'y')));
 }
 
 TEST(StrictReadingTest, ReferencesAreResolvedInTextAndAttributes) {
