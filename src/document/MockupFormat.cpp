@@ -456,17 +456,18 @@ ControlRead ReadControl(pugi::xml_node node, KindNames& kindNames, ValueBuffers&
         record.kindName = kind.name;
         control.kind = kind.kind;
     }
-    const int left = ReadNumber(values[Left], buffers.attributes[Left]);
-    const int top = ReadNumber(values[Top], buffers.attributes[Top]);
+    const auto number = [&](ControlAttribute which) { return ReadNumber(values[which], buffers.attributes[which]); };
+    const int left = number(Left);
+    const int top = number(Top);
     record.left = left;
     record.top = top;
     if (values[Width] != nullptr) {
-        record.right = SaturatedAdd(left, ReadNumber(values[Width], buffers.attributes[Width]));
+        record.right = SaturatedAdd(left, number(Width));
     }
     if (values[Height] != nullptr) {
-        record.bottom = SaturatedAdd(top, ReadNumber(values[Height], buffers.attributes[Height]));
+        record.bottom = SaturatedAdd(top, number(Height));
     }
-    record.group = ReadNumber(values[Group], buffers.attributes[Group]);
+    record.group = number(Group);
     ReadProperties(node, buffers.text, record);
     return control;
 }
