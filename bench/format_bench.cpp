@@ -4,6 +4,8 @@
 // - Save: the document's storing path without the disk (the mockup document
 //   serialised into a buffer in memory), against pugixml serialising an
 //   equivalent DOM.
+// - SaveFile: the document's whole save onto the disk, against pugixml
+//   writing the same DOM to a file.
 // - Load: a new document loaded from the bytes of that buffer, against
 //   pugixml parsing the same bytes into a DOM.
 //
@@ -28,6 +30,7 @@
 #include "model/DiagramEntityList.h"
 
 #include <QBuffer>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -151,6 +154,41 @@ void BM_Save(benchmark::State& state) {
     Report(state, work, floor, fixture.bytes.size());
 }
 
+// The whole save onto the disk: serialising, the checked writes, the sync
+// of the file and of its folder, and the rename; against pugixml writing
+// the same DOM to a file with no check and no sync. Wall time, because the
+// sync waits for the disk rather than the processor; the processor time's
+// ratio is printed beside it.
+void BM_SaveFile(benchmark::State& state) {
+    Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mockup.skelvar"));
+    const std::string floorPath = folder.filePath(QStringLiteral("floor.xml")).toStdString();
+    Stopwatch work(WallSeconds);
+    Stopwatch floor(WallSeconds);
+    Stopwatch workProcessor;
+    Stopwatch floorProcessor;
+    for (auto _ : state) {
+        workProcessor.Time([&] {
+            work.Time([&] {
+                if (!fixture.document->OnSaveDocument(path)) {
+                    state.SkipWithError("the save failed");
+                }
+            });
+        });
+        state.SetIterationTime(work.Last());
+        floorProcessor.Time([&] {
+            floor.Time([&] {
+                fixture.dom.save_file(floorPath.c_str(), "", pugi::format_raw | pugi::format_no_declaration,
+                                      pugi::encoding_utf8);
+            });
+        });
+    }
+    Report(state, work, floor, fixture.bytes.size());
+    state.counters["cpu_ratio"] =
+        floorProcessor.Median() > 0.0 ? workProcessor.Median() / floorProcessor.Median() : 0.0;
+}
+
 void BM_Load(benchmark::State& state) {
     Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
     Stopwatch work(WallSeconds);
@@ -188,6 +226,7 @@ void BM_Load(benchmark::State& state) {
     ->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->UseManualTime()
 
 BENCHMARK(BM_Save) SIZES;
+BENCHMARK(BM_SaveFile) SIZES;
 BENCHMARK(BM_Load) SIZES;
 
 } // namespace

@@ -12,11 +12,32 @@
 
 const QString CDocumentGuard::kAutosaveIntervalKey = QStringLiteral("Autosave/IntervalSeconds");
 
+namespace {
+
+constexpr qint64 kLongestIntervalSeconds = 24 * 60 * 60;
+
+// 0 turns autosave off; anything else is held between a second and a day, so
+// that no number, however large, switches it off unnoticed.
+int IntervalFromSettings(const QSettings& settings) {
+    bool isNumber = false;
+    const qint64 seconds = settings.value(CDocumentGuard::kAutosaveIntervalKey).toLongLong(&isNumber);
+    if (!isNumber) {
+        const double written = settings.value(CDocumentGuard::kAutosaveIntervalKey).toDouble(&isNumber);
+        if (isNumber && written > 0) {
+            return int(kLongestIntervalSeconds);
+        }
+        return CAutosaver::kDefaultIntervalSeconds;
+    }
+    return seconds == 0 ? 0 : int(std::clamp<qint64>(seconds, 1, kLongestIntervalSeconds));
+}
+
+} // namespace
+
 CDocumentGuard::CDocumentGuard(IDocumentHost& prompts, QSettings& settings, const QString& recoveryRoot,
                                QObject* parent)
     : QObject(parent),
       m_prompts(prompts),
-      m_intervalSeconds(std::max(0, settings.value(kAutosaveIntervalKey, CAutosaver::kDefaultIntervalSeconds).toInt())),
+      m_intervalSeconds(IntervalFromSettings(settings)),
       m_store(recoveryRoot),
       m_diskChanges(prompts) {}
 
@@ -32,6 +53,7 @@ void CDocumentGuard::Attach(CSkelvarDoc& document, int recoverySlot) {
         autosaver = std::make_unique<CAutosaver>(document, m_store);
         autosaver->SetInterval(std::chrono::seconds(m_intervalSeconds));
         connect(autosaver.get(), &CAutosaver::AutosaveFailed, this, &CDocumentGuard::OnAutosaveFailed);
+        connect(autosaver.get(), &CAutosaver::Autosaved, this, [this] { m_failureShown = false; });
     }
     if (recoverySlot >= 0) {
         autosaver->UseSlot(recoverySlot);
@@ -82,8 +104,9 @@ bool CDocumentGuard::Recover(const RecoveryEntry& entry, CSkelvarDoc& document) 
     return true;
 }
 
-// Autosave failing every minute is told once per run; it keeps trying, in
-// case the disk recovers.
+// Autosave failing every minute is told once until it succeeds again; it
+// keeps trying, in case the disk recovers. The last good recovery file stays
+// in place meanwhile.
 void CDocumentGuard::OnAutosaveFailed(const QString& message) {
     if (m_failureShown) {
         return;

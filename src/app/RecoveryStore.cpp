@@ -3,6 +3,7 @@
 #include "app/DocumentSnapshot.h"
 #include "document/SkelvarDoc.h"
 #include "framework/Archive.h"
+#include "framework/SafeSaveFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -28,10 +28,10 @@ QString LockFileOf(const QString& folder) {
 
 // Replaces path only when the whole text was written.
 QString SaveSafely(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    CSafeSaveFile file(path);
+    if (!file.Open() || file.write(bytes) != bytes.size() || !file.Commit()) {
         return QStringLiteral("Cannot write the recovery file \"%1\": %2.")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
+            .arg(QDir::toNativeSeparators(path), file.Reason());
     }
     return QString();
 }

@@ -141,10 +141,11 @@ bool CSkelvarView::ExportSnapshotToPng() {
         }
     }
     const QString target = SnapshotPathFor(path);
-    if (!SaveSnapshot(image, target)) {
+    QString error;
+    if (!SaveSnapshot(image, target, &error)) {
         // Saying nothing would let the user believe the picture exists.
         if (IDocumentHost* host = Host()) {
-            host->ShowError(QStringLiteral("Cannot write the snapshot \"%1\".").arg(target));
+            host->ShowError(error);
         }
         return false;
     }

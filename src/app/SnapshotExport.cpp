@@ -5,13 +5,13 @@
 #include "app/PngWriter.h"
 #include "app/SnapshotBands.h"
 #include "editor/DiagramEditor.h"
+#include "framework/SafeSaveFile.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 #include "platform/PainterDC.h"
 
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <algorithm>
@@ -87,22 +87,25 @@ QString CannotWrite(const QString& path, const QString& reason) {
     return QStringLiteral("Cannot write \"%1\": %2.").arg(path, reason);
 }
 
-bool Commit(QSaveFile& file, QString* error) {
-    if (!file.commit()) {
-        return Fail(error, CannotWrite(file.fileName(), file.errorString()));
-    }
-    return true;
+// The file's own reason, when it has one, says more than the drawing's.
+bool FailWriting(CSafeSaveFile& file, QString* error, const QString& otherwise) {
+    const QString reason = file.HasFailed() ? file.Reason() : otherwise;
+    file.Cancel();
+    return Fail(error, CannotWrite(file.FileName(), reason));
+}
+
+bool Commit(CSafeSaveFile& file, QString* error) {
+    return file.Commit() || FailWriting(file, error, QString());
 }
 
 // Draws through a painter on `device` and commits the file when the painter
 // has finished writing it.
-bool PaintVector(CSnapshotCanvas& canvas, const SnapshotSize& size, QPaintDevice* device, QSaveFile& file,
+bool PaintVector(CSnapshotCanvas& canvas, const SnapshotSize& size, QPaintDevice* device, CSafeSaveFile& file,
                  QString* error) {
     {
         CPainterDC dc(device);
         if (!dc.Painter().isActive()) {
-            file.cancelWriting();
-            return Fail(error, CannotWrite(file.fileName(), QStringLiteral("the drawing could not be started")));
+            return FailWriting(file, error, QStringLiteral("the drawing could not be started"));
         }
         canvas.Draw(&dc, size, 1);
     }
@@ -146,7 +149,7 @@ QString NotEncoded() {
 
 // Each band is drawn and encoded on the thread pool and written as soon as
 // the bands above it are, so the whole picture never exists at once.
-bool DrawAndWritePng(CSnapshotCanvas& canvas, const SnapshotSize& size, int scale, QSaveFile& file,
+bool DrawAndWritePng(CSnapshotCanvas& canvas, const SnapshotSize& size, int scale, CSafeSaveFile& file,
                      QString* error) {
     const std::unique_ptr<CSnapshotBands> bands = canvas.Bands(size, scale);
     CPngWriter writer(file, int(size.width), int(size.height));
@@ -173,17 +176,16 @@ bool DrawAndWritePng(CSnapshotCanvas& canvas, const SnapshotSize& size, int scal
             }) &&
         writer.Finish();
     if (!written) {
-        file.cancelWriting();
         if (outOfMemory) {
+            file.Cancel();
             return Fail(error, NotEnoughMemory(size));
         }
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : NotEncoded();
-        return Fail(error, CannotWrite(file.fileName(), reason));
+        return FailWriting(file, error, NotEncoded());
     }
     return Commit(file, error);
 }
 
-bool WritePdf(CSnapshotCanvas& canvas, const SnapshotSize& size, QSaveFile& file, QString* error) {
+bool WritePdf(CSnapshotCanvas& canvas, const SnapshotSize& size, CSafeSaveFile& file, QString* error) {
     QPdfWriter writer(&file);
     writer.setCreator(QStringLiteral("Skelvar"));
     writer.setResolution(kVectorResolution);
@@ -193,7 +195,7 @@ bool WritePdf(CSnapshotCanvas& canvas, const SnapshotSize& size, QSaveFile& file
     return PaintVector(canvas, size, &writer, file, error);
 }
 
-bool WriteSvg(CSnapshotCanvas& canvas, const SnapshotSize& size, QSaveFile& file, QString* error) {
+bool WriteSvg(CSnapshotCanvas& canvas, const SnapshotSize& size, CSafeSaveFile& file, QString* error) {
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
     generator.setResolution(kVectorResolution);
@@ -259,20 +261,19 @@ QString SnapshotExtension(SnapshotFormat format) {
     return QString();
 }
 
-bool SaveSnapshot(const QImage& snapshot, const QString& path) {
+bool SaveSnapshot(const QImage& snapshot, const QString& path, QString* error) {
     if (snapshot.isNull()) {
-        return false;
+        return Fail(error, QStringLiteral("There is no picture to write."));
     }
     // Written beside the old picture and swapped in only when complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
+    CSafeSaveFile file(path);
+    if (!file.Open()) {
+        return Fail(error, CannotWrite(path, file.Reason()));
     }
     if (!CPngWriter::Write(snapshot, file)) {
-        file.cancelWriting();
-        return false;
+        return FailWriting(file, error, NotEncoded());
     }
-    return file.commit();
+    return Commit(file, error);
 }
 
 bool ExportSnapshot(CDiagramEntityList& container, const QString& path, SnapshotFormat format, int scale,
@@ -285,9 +286,9 @@ bool ExportSnapshot(CDiagramEntityList& container, const QString& path, Snapshot
     if (const QString problem = SnapshotSizeProblem(size); !problem.isEmpty()) {
         return Fail(error, problem);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return Fail(error, CannotWrite(path, file.errorString()));
+    CSafeSaveFile file(path);
+    if (!file.Open()) {
+        return Fail(error, CannotWrite(path, file.Reason()));
     }
     switch (format) {
     case SnapshotFormat::Pdf: return WritePdf(canvas, size, file, error);

@@ -52,8 +52,9 @@ QString SnapshotPathFor(const QString& mockupPath, SnapshotFormat format = Snaps
 // The extension of the format's files, without the dot.
 QString SnapshotExtension(SnapshotFormat format);
 
-// Writes the snapshot as PNG; false when the file cannot be written.
-bool SaveSnapshot(const QImage& snapshot, const QString& path);
+// Writes the snapshot as PNG; the file appears only when complete. False,
+// with the reason in `error` when given, when it cannot be written.
+bool SaveSnapshot(const QImage& snapshot, const QString& path, QString* error = nullptr);
 
 // Writes the mockup's snapshot to `path` in `format`: PNG at `scale`, PDF as
 // one vector page of the snapshot's size, SVG as a drawing of that size.

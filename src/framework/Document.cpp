@@ -3,11 +3,11 @@
 #include "framework/Archive.h"
 #include "framework/DocTemplate.h"
 #include "framework/DocumentHost.h"
+#include "framework/SafeSaveFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 namespace {
@@ -75,20 +75,19 @@ bool CDocument::OnOpenDocument(const QString& path) {
 }
 
 bool CDocument::OnSaveDocument(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ReportError(CannotSaveMessage(path, file.errorString()));
+    CSafeSaveFile file(path);
+    if (!file.Open()) {
+        ReportError(CannotSaveMessage(path, file.Reason()));
         return false;
     }
     CArchive archive(&file, CArchive::store);
     Serialize(archive);
-    if (archive.HasFailed()) {
-        file.cancelWriting();
-        ReportError(QStringLiteral("Cannot save \"%1\": %2.").arg(Shown(path), archive.GetFailure()));
-        return false;
-    }
-    if (!file.commit()) {
-        ReportError(QStringLiteral("Cannot save \"%1\": %2.").arg(Shown(path), file.errorString()));
+    // The file's own reason comes first: the archive only saw that a write
+    // fell short.
+    if (archive.HasFailed() || !file.Commit()) {
+        const QString reason = file.HasFailed() ? file.Reason() : archive.GetFailure();
+        file.Cancel();
+        ReportError(QStringLiteral("Cannot save \"%1\": %2.").arg(Shown(path), reason));
         return false;
     }
     SetModifiedFlag(false);
