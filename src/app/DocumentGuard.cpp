@@ -6,9 +6,12 @@
 #include "document/SkelvarDoc.h"
 #include "framework/DocumentHost.h"
 
+#include <QDir>
 #include <QSettings>
+#include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 
 const QString CDocumentGuard::kAutosaveIntervalKey = QStringLiteral("Autosave/IntervalSeconds");
 
@@ -73,6 +76,10 @@ CAutosaver* CDocumentGuard::AutosaverOf(const CSkelvarDoc& document) const {
 
 int CDocumentGuard::OfferRecovery(const std::function<bool(const RecoveryEntry&)>& recover) {
     std::vector<RecoveryEntry> entries = m_store.ClaimOrphans();
+    const auto damaged = std::stable_partition(entries.begin(), entries.end(),
+                                               [](const RecoveryEntry& entry) { return !entry.IsDamaged(); });
+    OfferToDiscard({std::make_move_iterator(damaged), std::make_move_iterator(entries.end())});
+    entries.erase(damaged, entries.end());
     if (entries.empty()) {
         m_store.ReleaseClaims();
         return 0;
@@ -90,6 +97,32 @@ int CDocumentGuard::OfferRecovery(const std::function<bool(const RecoveryEntry&)
         return opened;
     });
     return recovered;
+}
+
+// Damaged files are never offered as documents, and go only when the user
+// agrees: they may be all that is left of some work. Kept, they are asked
+// about again at the next start.
+void CDocumentGuard::OfferToDiscard(const std::vector<RecoveryEntry>& damaged) {
+    if (damaged.empty()) {
+        return;
+    }
+    const bool one = damaged.size() == 1;
+    QStringList lines{one ? QStringLiteral("Skelvar cannot recover a document that it saved automatically before "
+                                           "it last stopped unexpectedly.")
+                          : QStringLiteral("Skelvar cannot recover %1 documents that it saved automatically "
+                                           "before it last stopped unexpectedly.")
+                                .arg(damaged.size())};
+    for (const RecoveryEntry& entry : damaged) {
+        lines << QStringLiteral("\"%1\" cannot be recovered from \"%2\": %3.")
+                     .arg(entry.DisplayName(), QDir::toNativeSeparators(entry.mockupFile), entry.damage);
+    }
+    lines << (one ? QStringLiteral("Discard the damaged file? No keeps it for the next start.")
+                  : QStringLiteral("Discard the damaged files? No keeps them for the next start."));
+    if (m_prompts.AskYesNo(lines.join(u'\n'))) {
+        for (const RecoveryEntry& entry : damaged) {
+            m_store.Discard(entry);
+        }
+    }
 }
 
 bool CDocumentGuard::Recover(const RecoveryEntry& entry, CSkelvarDoc& document) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class CAutosaver;
 class CSkelvarDoc;
@@ -45,13 +46,16 @@ public:
     // Offers, in one dialog, the documents that runs which did not end cleanly
     // left behind. recover is called for each one the user chose, and opens
     // it (usually with Recover); it returns false when it could not. Returns
-    // how many were recovered.
+    // how many were recovered. Files that cannot be recovered are not
+    // offered: the user is told which they are and asked whether to discard
+    // them.
     int OfferRecovery(const std::function<bool(const RecoveryEntry&)>& recover);
     // Loads an entry into a new, attached document, whose recovery file it
     // becomes; tells the user and returns false when the entry is unreadable.
     bool Recover(const RecoveryEntry& entry, CSkelvarDoc& document);
 
 private:
+    void OfferToDiscard(const std::vector<RecoveryEntry>& damaged);
     void OnAutosaveFailed(const QString& message);
 
     IDocumentHost& m_prompts;

@@ -17,20 +17,24 @@ QString CRecentFileList::Normalized(const QString& path) {
     return QFileInfo(path).absoluteFilePath();
 }
 
-void CRecentFileList::Add(const QString& path) {
+bool CRecentFileList::Add(const QString& path) {
     if (path.isEmpty()) {
-        return;
+        return false;
     }
     const QString file = Normalized(path);
+    if (!m_files.isEmpty() && m_files.first() == file) {
+        return false;
+    }
     m_files.removeAll(file);
     m_files.prepend(file);
     while (m_files.size() > m_capacity) {
         m_files.removeLast();
     }
+    return true;
 }
 
-void CRecentFileList::Remove(const QString& path) {
-    m_files.removeAll(Normalized(path));
+bool CRecentFileList::Remove(const QString& path) {
+    return m_files.removeAll(Normalized(path)) > 0;
 }
 
 void CRecentFileList::ReadList(QSettings& settings) {

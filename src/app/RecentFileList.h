@@ -16,8 +16,9 @@ public:
     const QStringList& Files() const { return m_files; }
     bool IsEmpty() const { return m_files.isEmpty(); }
 
-    void Add(const QString& path);
-    void Remove(const QString& path);
+    // Both return whether the list changed.
+    bool Add(const QString& path);
+    bool Remove(const QString& path);
 
     // Under the group "Recent File List" as File1, File2, ...
     void ReadList(QSettings& settings);

@@ -2,9 +2,11 @@
 
 #include "app/DocumentSnapshot.h"
 #include "document/SkelvarDoc.h"
+#include "document/TextWhiteSpace.h"
 #include "framework/Archive.h"
 #include "framework/SafeSaveFile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -171,6 +173,9 @@ void CRecoveryStore::ClaimFolder(const QString& name, std::vector<RecoveryEntry>
     m_claims.emplace(name, std::move(lock));
 }
 
+// Every entry is read here as recovering it would read it, so that a damaged
+// one is never offered as a document: recovering it would fail at every
+// start, or bring back an empty mockup.
 RecoveryEntry CRecoveryStore::ReadEntry(const QString& mockupFile) {
     RecoveryEntry entry;
     entry.mockupFile = mockupFile;
@@ -181,29 +186,49 @@ RecoveryEntry CRecoveryStore::ReadEntry(const QString& mockupFile) {
         entry.originalPath = metadata.value(QStringLiteral("path")).toString();
         entry.title = metadata.value(QStringLiteral("title")).toString();
     }
+    // Without its metadata the document is known by its recovery file, which
+    // the user can find in the recovery folder.
     if (entry.title.isEmpty() && entry.originalPath.isEmpty()) {
-        entry.title = QStringLiteral("Untitled");
+        entry.title = QFileInfo(mockupFile).fileName();
     }
+    CSkelvarDoc scratch;
+    entry.damage = ReadMockup(mockupFile, scratch);
     return entry;
 }
 
+QString CRecoveryStore::ReadMockup(const QString& mockupFile, CSkelvarDoc& document) {
+    QFile file(mockupFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return file.errorString();
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return file.errorString();
+    }
+    // A blank text reads as an empty mockup, but an autosave always writes a
+    // whole one, even of no controls: a blank file is a write that never
+    // reached the disk.
+    if (CountLeadingWhiteSpace(bytes.constData(), bytes.size()) == bytes.size()) {
+        return QStringLiteral("the file is empty");
+    }
+    // The same reading as opening a file, so the same checks guard it.
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive archive(&buffer, CArchive::load);
+    document.Serialize(archive);
+    if (archive.HasFailed()) {
+        document.DeleteContents();
+        return archive.GetFailure();
+    }
+    return QString();
+}
+
 bool CRecoveryStore::Restore(const RecoveryEntry& entry, CSkelvarDoc& document, QString* error) {
-    const auto fail = [&](const QString& reason) {
+    if (const QString reason = ReadMockup(entry.mockupFile, document); !reason.isEmpty()) {
         if (error != nullptr) {
             *error = QStringLiteral("Cannot recover \"%1\": %2.").arg(entry.DisplayName(), reason);
         }
         return false;
-    };
-    QFile file(entry.mockupFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return fail(file.errorString());
-    }
-    // The same reading as opening a file, so the same checks guard it.
-    CArchive archive(&file, CArchive::load);
-    document.Serialize(archive);
-    if (archive.HasFailed()) {
-        document.DeleteContents();
-        return fail(archive.GetFailure());
     }
     if (entry.originalPath.isEmpty()) {
         document.SetTitle(entry.title);

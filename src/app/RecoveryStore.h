@@ -58,7 +58,8 @@ public:
     void RemoveLater(int slot);
     void WaitForWriter();
 
-    // The recovery files of runs that did not end cleanly, oldest first. Their
+    // The recovery files of runs that did not end cleanly, oldest first, each
+    // read once: one that cannot be recovered says why in its damage. Their
     // folders stay claimed by this instance until ReleaseClaims.
     std::vector<RecoveryEntry> ClaimOrphans();
     // Loads an entry into a document, which then holds unsaved changes under
@@ -77,6 +78,9 @@ private:
     bool CreateInstanceFolder();
     void ClaimFolder(const QString& name, std::vector<RecoveryEntry>& entries);
     static RecoveryEntry ReadEntry(const QString& mockupFile);
+    // Loads a recovery file into the document; the reason it cannot, or an
+    // empty text.
+    static QString ReadMockup(const QString& mockupFile, CSkelvarDoc& document);
     static QString MetadataFileOf(const QString& mockupFile);
 
     QString m_root;

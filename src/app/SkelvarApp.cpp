@@ -64,7 +64,6 @@ QPrinter& CSkelvarApp::Printer() {
 }
 
 void CSkelvarApp::SaveState() {
-    m_recentFiles.WriteList(*m_settings);
     if (m_mainFrame) {
         m_mainFrame->SaveLayout(*m_settings);
     }
@@ -84,6 +83,8 @@ CSkelvarDoc* CSkelvarApp::NewDocument() {
     auto document = std::make_unique<CSkelvarDoc>();
     document->SetHost(&m_mainFrame->Prompts());
     document->SetDocTemplate(&m_docTemplate);
+    // A file saved under a new name is as recent as one opened.
+    connect(document.get(), &CDocument::saved, this, [this](const QString& path) { AddRecentFile(path); });
     m_documents.push_back(std::move(document));
     return m_documents.back().get();
 }
@@ -192,12 +193,21 @@ void CSkelvarApp::OpenWebPage(WebPage page) {
 }
 
 void CSkelvarApp::AddRecentFile(const QString& path) {
-    m_recentFiles.Add(path);
-    emit recentFilesChanged();
+    if (m_recentFiles.Add(path)) {
+        StoreRecentFiles();
+    }
 }
 
 void CSkelvarApp::RemoveRecentFile(const QString& path) {
-    m_recentFiles.Remove(path);
+    if (m_recentFiles.Remove(path)) {
+        StoreRecentFiles();
+    }
+}
+
+// Written at once, not at exit, so that a crash does not lose the list.
+void CSkelvarApp::StoreRecentFiles() {
+    m_recentFiles.WriteList(*m_settings);
+    m_settings->sync();
     emit recentFilesChanged();
 }
 

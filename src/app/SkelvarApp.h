@@ -44,7 +44,8 @@ public:
     // nothing was recovered), and the main window shown. False when nothing
     // could be opened or recovered.
     bool InitInstance(const QStringList& files);
-    // Writes the recent files and the frame's layout; the frame calls it when it closes.
+    // Writes the frame's layout; the frame calls it when it closes. The recent
+    // files are written whenever they change.
     void SaveState();
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
@@ -88,6 +89,7 @@ private:
     CSkelvarDoc* FindOpenDocument(const QString& path) const;
     void AddRecentFile(const QString& path);
     void RemoveRecentFile(const QString& path);
+    void StoreRecentFiles();
 
     std::unique_ptr<QSettings> m_settings;
     IDocumentHost* m_prompts; // not owned; null: the main frame

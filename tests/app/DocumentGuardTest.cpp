@@ -50,6 +50,7 @@ TEST_F(DocumentGuardTest, RecoversTheCheckedDocumentsWhichKeepTheirRecoveryFile)
     LeaveOrphan("5-dead", "3", "<skelvar><controls", "", "Skelvar5");
     m_prompts.answerDialog = [](QDialog& dialog) {
         CRecoveryDialogModel& model = dynamic_cast<CRecoveryDlg&>(dialog).Model();
+        EXPECT_EQ(model.rowCount(), 2) << "a damaged file is not offered as a document";
         for (int row = 0; row < model.rowCount(); ++row) {
             if (model.GetEntry(row).title == "Skelvar4") {
                 model.SetChoice(row, CRecoveryDialogModel::Choice::Discard);
@@ -64,8 +65,11 @@ TEST_F(DocumentGuardTest, RecoversTheCheckedDocumentsWhichKeepTheirRecoveryFile)
     CSkelvarDoc& document = *m_recovered[0];
     EXPECT_EQ(document.GetPathName(), TempPath("kept.skelvar"));
     EXPECT_TRUE(document.IsModified());
-    ASSERT_EQ(m_prompts.errors.size(), 1); // the damaged one, which stays for the next start
-    EXPECT_TRUE(m_prompts.errors[0].contains("Skelvar5"));
+    EXPECT_TRUE(m_prompts.errors.isEmpty()) << m_prompts.errors.join('\n').toStdString();
+    // The damaged one is named; asked whether to discard it, the fake user
+    // says No, and it stays for the next start.
+    ASSERT_EQ(m_prompts.questions.size(), 1);
+    EXPECT_TRUE(m_prompts.questions[0].contains("\"Skelvar5\"")) << m_prompts.questions[0].toStdString();
     const QString recoveryFile = guard->AutosaverOf(document)->GetRecoveryFile();
     EXPECT_EQ(ReadBytes(recoveryFile), QByteArray(ExampleMockupText()));
 
@@ -74,6 +78,34 @@ TEST_F(DocumentGuardTest, RecoversTheCheckedDocumentsWhichKeepTheirRecoveryFile)
     EXPECT_FALSE(QFile::exists(recoveryFile));
     guard.reset();
     EXPECT_EQ(RecoveryFiles(), QStringList({"5-dead/3.json", "5-dead/3.skelvar"}));
+}
+
+TEST_F(DocumentGuardTest, DamagedFilesAreNamedAndGoOnlyWithConsent) {
+    const QString empty = LeaveOrphan("4-dead", "1", "", "", "Skelvar7");
+    const QString cut = LeaveOrphan("4-dead", "2", "<skelvar><controls><control", TempPath("plan.skelvar"),
+                                    "plan.skelvar");
+    const QStringList left{"4-dead/1.json", "4-dead/1.skelvar", "4-dead/2.json", "4-dead/2.skelvar"};
+    m_prompts.yesNoAnswers = {false};
+    auto guard = MakeGuard();
+    EXPECT_EQ(guard->OfferRecovery(OpenWith(*guard)), 0);
+    EXPECT_TRUE(m_prompts.dialogs.isEmpty()) << "nothing is left to recover";
+    EXPECT_TRUE(m_prompts.errors.isEmpty());
+    ASSERT_EQ(m_prompts.questions.size(), 1);
+    for (const QString& named : {QString("\"Skelvar7\""), QString("\"plan.skelvar\""), empty, cut}) {
+        EXPECT_TRUE(m_prompts.questions[0].contains(named)) << named.toStdString();
+    }
+    guard.reset();
+    EXPECT_EQ(RecoveryFiles(), left);
+
+    // Kept, they are asked about again, and Yes removes them with their folder.
+    m_prompts.yesNoAnswers = {true};
+    guard = MakeGuard();
+    EXPECT_EQ(guard->OfferRecovery(OpenWith(*guard)), 0);
+    EXPECT_EQ(m_prompts.questions.size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(Root() + "/4-dead"));
+    guard.reset();
+    EXPECT_TRUE(RecoveryFiles().isEmpty());
+    EXPECT_TRUE(m_prompts.dialogs.isEmpty());
 }
 
 TEST_F(DocumentGuardTest, DecidingLaterKeepsEverythingAndNothingLeftAsksNothing) {

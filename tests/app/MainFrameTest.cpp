@@ -313,6 +313,44 @@ TEST_F(ShellFixture, RecentFilesKeepTheLastFourAndDropOneThatIsGone) {
     EXPECT_EQ(App().RecentFiles().Files().first(), files[1]);
 }
 
+TEST_F(ShellFixture, RecentFilesReachTheSettingsAsSoonAsOpenOrSaveAsNamesThem) {
+    // What a run started after a crash would read: no clean exit wrote it.
+    // A copy, because settings objects of one process share what they have
+    // not yet written.
+    const auto stored = [this] {
+        QFile::remove(PathIn("on-disk.ini"));
+        EXPECT_TRUE(QFile::copy(SettingsFile(), PathIn("on-disk.ini")));
+        QSettings settings(PathIn("on-disk.ini"), QSettings::IniFormat);
+        CRecentFileList list(4);
+        list.ReadList(settings);
+        return list.Files();
+    };
+    const QString a = WriteMockup("a.skelvar");
+    const QString b = WriteMockup("b.skelvar");
+    ASSERT_TRUE(Start({a}));
+    EXPECT_EQ(stored(), QStringList{a});
+    ASSERT_NE(App().OpenDocumentFile(b), nullptr);
+    EXPECT_EQ(stored(), QStringList({b, a}));
+
+    m_prompts.chosenFiles = {PathIn("copy")};
+    Run(ID_FILE_SAVE_AS);
+    const QStringList afterSaveAs{PathIn("copy.skelvar"), b, a};
+    EXPECT_EQ(stored(), afterSaveAs);
+    EXPECT_EQ(App().RecentFiles().Files(), afterSaveAs);
+    QApplication::processEvents();
+    EXPECT_EQ(Frame().Action(ID_FILE_MRU_FILE1)->text(), "&1 " + PathIn("copy.skelvar"));
+
+    // A new mockup saved for the first time is named too; a save that fails is not.
+    Run(ID_FILE_NEW);
+    m_prompts.chosenFiles = {PathIn("missing-folder/new.skelvar")};
+    Run(ID_FILE_SAVE_AS);
+    EXPECT_EQ(m_prompts.errors.size(), 1);
+    EXPECT_EQ(stored(), afterSaveAs);
+    m_prompts.chosenFiles = {PathIn("new.skelvar")};
+    Run(ID_FILE_SAVE_AS);
+    EXPECT_EQ(stored(), QStringList({PathIn("new.skelvar"), PathIn("copy.skelvar"), b, a}));
+}
+
 TEST_F(ShellFixture, AHiddenToolbarIsShownAgainAfterARestart) {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(StateOf(ID_VIEW_TOOLBAR).IsChecked());

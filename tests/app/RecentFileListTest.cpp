@@ -17,6 +17,11 @@ TEST(RecentFileListTest, KeepsTheNewestFourOnceEach) {
 
     list.Remove("/m/e.skelvar");
     EXPECT_EQ(list.Files(), QStringList({"/m/d.skelvar", "/m/c.skelvar", "/m/b.skelvar"}));
+
+    // What changes nothing says so, and is not written to the settings again.
+    EXPECT_FALSE(list.Add("/m/d.skelvar"));
+    EXPECT_FALSE(list.Remove("/m/e.skelvar"));
+    EXPECT_TRUE(list.Add("/m/c.skelvar"));
 }
 
 TEST(RecentFileListTest, SurvivesARestartThroughTheSettings) {

@@ -3,6 +3,8 @@
 #include "app/DocumentSnapshot.h"
 #include "app/RecoveryStore.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -100,6 +102,70 @@ TEST_F(RecoveryStoreTest, DamagedEntryIsRefusedAndKept) {
     EXPECT_TRUE(error.contains("Skelvar1")) << error.toStdString();
     EXPECT_EQ(document.GetData()->GetCount(), 0);
     EXPECT_TRUE(QFile::exists(entry.mockupFile));
+}
+
+TEST_F(RecoveryStoreTest, ClaimingReadsEveryFileAndMarksTheOnesThatCannotBeRecovered) {
+    CSkelvarDoc blank;
+    struct Case {
+        const char* name;
+        QByteArray mockup;
+        const char* damage; // null: recoverable; "": damaged for any reason
+    };
+    const Case cases[] = {
+        {"autosaved mockup", ExampleMockupText(), nullptr},
+        {"mockup of no controls", CDocumentSnapshot(*blank.GetData()).ToMockupBytes(), nullptr},
+        {"no bytes", "", "the file is empty"},
+        {"white space", " \r\n\t ", "the file is empty"},
+        {"cut short", "<skelvar version=\"1.0\"><controls><control type=\"Button\"", ""},
+        {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ""},
+        {"XML of another kind", "<html><body>notes</body></html>", ""},
+    };
+    for (const Case& c : cases) {
+        LeaveOrphan("3-dead", c.name, c.mockup, "", c.name);
+    }
+    CRecoveryStore store(Root());
+    const std::vector<RecoveryEntry> entries = store.ClaimOrphans();
+    ASSERT_EQ(entries.size(), std::size(cases));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const RecoveryEntry& e) { return e.title == c.name; });
+        ASSERT_NE(entry, entries.end());
+        EXPECT_EQ(entry->IsDamaged(), c.damage != nullptr) << entry->damage.toStdString();
+        if (c.damage != nullptr && *c.damage != '\0') {
+            EXPECT_EQ(entry->damage, c.damage);
+        }
+    }
+}
+
+TEST_F(RecoveryStoreTest, WithoutItsMetadataAnEntryIsNamedAfterItsFileAndStillRecovers) {
+    struct Case {
+        const char* slot;
+        const char* metadata; // null: no metadata file
+    };
+    const Case cases[] = {{"1", nullptr}, {"2", "{\"path\": \"/work/pl"}, {"3", "{}"}};
+    for (const Case& c : cases) {
+        const QString mockup = LeaveOrphan("8-dead", c.slot, ExampleMockupText(), "/work/lost.skelvar", "lost.skelvar");
+        const QString metadata = QString(mockup).replace(".skelvar", ".json");
+        ASSERT_TRUE(c.metadata == nullptr ? QFile::remove(metadata) : WriteBytes(metadata, c.metadata));
+    }
+    CRecoveryStore store(Root());
+    const std::vector<RecoveryEntry> entries = store.ClaimOrphans();
+    ASSERT_EQ(entries.size(), std::size(cases));
+    for (const RecoveryEntry& entry : entries) {
+        const QString fileName = QFileInfo(entry.mockupFile).fileName();
+        SCOPED_TRACE(fileName.toStdString());
+        EXPECT_FALSE(entry.IsDamaged()) << entry.damage.toStdString();
+        EXPECT_EQ(entry.DisplayName(), fileName);
+
+        CSkelvarDoc document;
+        QString error;
+        ASSERT_TRUE(CRecoveryStore::Restore(entry, document, &error)) << error.toStdString();
+        EXPECT_EQ(document.GetTitle(), fileName);
+        EXPECT_TRUE(document.GetPathName().isEmpty());
+        EXPECT_TRUE(document.IsModified());
+        EXPECT_EQ(document.GetData()->GetCount(), 3);
+    }
 }
 
 TEST_F(RecoveryStoreTest, AdoptedEntriesMoveInDiscardedOnesGoAndEmptiedFoldersWithThem) {
