@@ -377,6 +377,10 @@ private:
 
     void TakeSnapshot();
     void MarkModified();
+    // Moves the one selected entity in the z-order as one undo step, or
+    // does nothing when the move would not change the order.
+    using ZOrderMove = void (CDiagramEntityList::*)(CDiagramEntity*);
+    void Reorder(ZOrderMove move, bool towardFront);
     // A move or resize gesture keeps the state it started from and adds it
     // to the undo history when it ends, only if the document changed; a
     // click that only selects leaves no undo step and no modified mark.
