@@ -54,9 +54,10 @@ bool IsSurrogate(char16_t c) {
 }
 
 // What a special character is written as. In a text, carriage return, line
-// feed and tab have their percent escapes; other control characters become a
-// two-digit character reference.
-std::u16string_view ReplacementOf(char16_t c, bool mockupText, std::array<char16_t, 5>& numeric) {
+// feed and tab have their percent escapes. XML holds no other control
+// character, not even as a reference, so they are left out, as the XML
+// layer leaves them out of the values it stores.
+std::u16string_view ReplacementOf(char16_t c, bool mockupText) {
     if (mockupText) {
         const std::u16string_view escape = MockupEscapeOf(c);
         if (!escape.empty()) {
@@ -79,8 +80,7 @@ std::u16string_view ReplacementOf(char16_t c, bool mockupText, std::array<char16
     case u'\t':
         return u"&#09;";
     default:
-        numeric = {u'&', u'#', static_cast<char16_t>(u'0' + c / 10), static_cast<char16_t>(u'0' + c % 10), u';'};
-        return {numeric.data(), numeric.size()};
+        return {};
     }
 }
 
@@ -164,7 +164,6 @@ void CMockupXmlWriter::WriteEscaped(QStringView text, Escaping escaping) {
     const char16_t* const end = text.utf16() + text.size();
     const char16_t* run = text.utf16();
     const char16_t* c = run;
-    std::array<char16_t, 5> numeric{};
     while (c != end) {
         if (*c >= 0x40 ? !IsSurrogate(*c) : !special[*c]) {
             ++c;
@@ -179,7 +178,7 @@ void CMockupXmlWriter::WriteEscaped(QStringView text, Escaping escaping) {
             return;
         }
         Append(IsSurrogate(*c) ? std::u16string_view(&kReplacementCharacter, 1)
-                               : ReplacementOf(*c, mockupText, numeric));
+                               : ReplacementOf(*c, mockupText));
         run = ++c;
     }
     Append({run, static_cast<size_t>(c - run)});

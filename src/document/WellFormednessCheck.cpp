@@ -227,12 +227,6 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     });
 }
 
-// A character reference as our writer spells a control character that XML
-// has no reference for: exactly two decimal digits.
-bool IsWrittenControlReference(std::ptrdiff_t digits, char32_t value) {
-    return digits == 2 && value >= 1 && value < 0x20;
-}
-
 bool IsDecimalDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -287,8 +281,7 @@ CodePoint ParseReference(const char* text) {
     if (end == digits || *end != ';') {
         return kNone;
     }
-    const bool allowed = IsXmlChar(value) || (!hex && IsWrittenControlReference(end - digits, value));
-    return allowed ? CodePoint{value, static_cast<size_t>(end + 1 - text)} : kNone;
+    return IsXmlChar(value) ? CodePoint{value, static_cast<size_t>(end + 1 - text)} : kNone;
 }
 
 // A quoted literal at the start of text, as the document type declares its

@@ -14,12 +14,12 @@
 // written as "&amp;" can be told from a bare "&") and as a fragment (so that
 // text outside the document element is kept and can be refused).
 //
-// Besides XML it accepts exactly the two forms that our own writer produces
-// and XML forbids, so that every mockup we ever wrote reads back: a control
-// character as a two-digit reference ("&#01;" to "&#31;"), and U+FFFE and
-// U+FFFF as they stand, both only in text and attribute values. It refuses a
-// document type declaration with declarations of its own: they are not read,
-// so an entity declared there could not be resolved.
+// Besides XML it accepts exactly one form that XML forbids, because our own
+// writer produces it: U+FFFE and U+FFFF as they stand, only in text and
+// attribute values. A reference to a character that XML forbids is refused
+// wherever it stands, as no writer of ours makes one. It refuses a document
+// type declaration with declarations of its own: they are not read, so an
+// entity declared there could not be resolved.
 //
 // Invalid UTF-8 counts as U+FFFD, which is how the text is decoded later.
 class CWellFormednessCheck {

@@ -236,7 +236,7 @@ bool XML_PARSER::AddChild(QAnyStringView name, bool first) {
 }
 
 bool XML_PARSER::Set_Attribute_Value(QAnyStringView name, const QString& value) {
-    return SetAttribute(name, ToUtf8(value, m_valueBuffer));
+    return SetAttribute(name, ValueToUtf8(value));
 }
 
 bool XML_PARSER::Set_Attribute_Int(QAnyStringView name, int value) {
@@ -274,7 +274,7 @@ bool XML_PARSER::Set_TextValue(const QString& text) {
         }
         m_currentNode = m_documentElement;
     }
-    const char* value = ToUtf8(text, m_valueBuffer);
+    const char* value = ValueToUtf8(text);
     const NodeKind kind = KindOf(m_currentNode);
     // A text node sets its own value just as a CDATA section does.
     if (kind == NodeKind::Cdata || kind == NodeKind::Text) {
@@ -681,6 +681,18 @@ QByteArrayView XML_PARSER::NameToUtf8View(QAnyStringView name) const {
             return QByteArrayView(converted, static_cast<qsizetype>(m_nameBuffer.size()));
         }
     });
+}
+
+// XML holds no control character but tab, line feed and carriage return,
+// not even as a reference: a value keeps only those, so that whatever is
+// serialised reads back. A zero character stays, and ends the value.
+const char* XML_PARSER::ValueToUtf8(QStringView text) {
+    ToUtf8(text, m_valueBuffer);
+    std::erase_if(m_valueBuffer, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte != 0 && byte < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    });
+    return m_valueBuffer.c_str();
 }
 
 const char* XML_PARSER::ToUtf8(QStringView text, std::string& buffer) const {

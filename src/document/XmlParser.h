@@ -112,6 +112,7 @@ private:
     bool SetAttribute(QAnyStringView name, const char* utf8Value);
     bool NameEquals(pugi::xml_node node, QByteArrayView utf8Name) const;
     const char* ToUtf8(QStringView text, std::string& buffer) const;
+    const char* ValueToUtf8(QStringView text);
     const char* NameToUtf8(QAnyStringView name) const;
     QByteArrayView NameToUtf8View(QAnyStringView name) const;
     static QString FromUtf8(const char* utf8);

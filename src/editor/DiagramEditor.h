@@ -215,6 +215,10 @@ public:
     void SendToBack();
     void ShowSelectedProperties();
     virtual void OnObjectCommand(int id);
+    // The undo snapshot before an edit. Public for the edits made beside the
+    // canvas (the property dialog): a gesture in progress ends first, so its
+    // step comes before theirs.
+    void TakeSnapshot();
 
     // --- When the edit commands are enabled --------------------------------
     bool CanCutOrCopy() const { return IsAnySelected(); }
@@ -375,8 +379,11 @@ private:
     CanvasBox SelectionBox() const;
     void ClampSelectionOffset(double& dx, double& dy) const;
 
-    void TakeSnapshot();
     void MarkModified();
+    // Moves the one selected entity in the z-order as one undo step, or
+    // does nothing when the move would not change the order.
+    using ZOrderMove = void (CDiagramEntityList::*)(CDiagramEntity*);
+    void Reorder(ZOrderMove move, bool towardFront);
     // A move or resize gesture keeps the state it started from and adds it
     // to the undo history when it ends, only if the document changed; a
     // click that only selects leaves no undo step and no modified mark.

@@ -234,31 +234,35 @@ void CDiagramEditor::DuplicateSelected() {
 }
 
 void CDiagramEditor::BringToFront() {
-    if (GetSelectCount() == 1) {
-        m_container->MoveToFront(GetSelectedObject());
-        Redraw();
-    }
+    Reorder(&CDiagramEntityList::MoveToFront, true);
 }
 
 void CDiagramEditor::BringForward() {
-    if (GetSelectCount() == 1) {
-        m_container->MoveForward(GetSelectedObject());
-        Redraw();
-    }
+    Reorder(&CDiagramEntityList::MoveForward, true);
 }
 
 void CDiagramEditor::SendBackward() {
-    if (GetSelectCount() == 1) {
-        m_container->MoveBackward(GetSelectedObject());
-        Redraw();
-    }
+    Reorder(&CDiagramEntityList::MoveBackward, false);
 }
 
 void CDiagramEditor::SendToBack() {
-    if (GetSelectCount() == 1) {
-        m_container->MoveToBack(GetSelectedObject());
-        Redraw();
+    Reorder(&CDiagramEntityList::MoveToBack, false);
+}
+
+void CDiagramEditor::Reorder(ZOrderMove move, bool towardFront) {
+    if (GetSelectCount() != 1) {
+        return;
     }
+    CDiagramEntity* entity = GetSelectedObject();
+    // The front-most entity cannot go further forward, nor the back-most
+    // further back: such a command changes nothing and leaves no undo step.
+    const int end = towardFront ? m_container->GetCount() - 1 : 0;
+    if (m_container->Find(entity) == end) {
+        return;
+    }
+    TakeSnapshot();
+    (m_container->*move)(entity);
+    Redraw();
 }
 
 void CDiagramEditor::ShowSelectedProperties() {

@@ -209,9 +209,13 @@ void CDiagramPropertyDlg::PlaceBesideEntity() {
 }
 
 void CDiagramPropertyDlg::Show() {
-    if (HasWindow()) {
-        m_window->show();
+    if (!HasWindow()) {
+        return;
     }
+    if (!m_window->isVisible()) {
+        m_stepEntity = nullptr; // a new showing, whose first change is a new undo step
+    }
+    m_window->show();
 }
 
 void CDiagramPropertyDlg::SetValues() {
@@ -268,6 +272,7 @@ void CDiagramPropertyDlg::OnTextEdited(const QString& text) {
     if (!HasWindow() || m_entity == nullptr || text == m_entity->GetText()) {
         return;
     }
+    BeforeChange();
     m_entity->SetText(text);
     MarkModified();
     RedrawEditor();
@@ -285,10 +290,31 @@ void CDiagramPropertyDlg::OnScrollBarClicked(int id) {
     int& flag = horizontal ? m_entity->m_record.horizontalScrollBar : m_entity->m_record.verticalScrollBar;
     const int state = box->isChecked() ? 1 : 0;
     if (flag != state) {
+        BeforeChange();
         flag = state;
         MarkModified();
     }
     RedrawEditor();
+}
+
+// Every change made while the dialog is shown is one undo step, which undo
+// reverts as a whole: the first takes the snapshot, and the later ones join
+// its step as long as it is the newest. After another edit, an undo or a
+// redo in between, the next change takes a step of its own, so that undo
+// never passes over it.
+void CDiagramPropertyDlg::BeforeChange() {
+    CDiagramEntityList* container = m_entity->m_container;
+    if (container == nullptr ||
+        (m_stepEntity == m_entity && m_stepRevision == container->GetUndoRevision())) {
+        return;
+    }
+    if (m_editor != nullptr && m_editor->GetDiagramEntityContainer() == container) {
+        m_editor->TakeSnapshot();
+    } else {
+        container->Snapshot();
+    }
+    m_stepEntity = m_entity;
+    m_stepRevision = container->GetUndoRevision();
 }
 
 void CDiagramPropertyDlg::MarkModified() {

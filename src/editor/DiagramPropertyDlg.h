@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <cstdint>
+
 class CDiagramEditor;
 class CDiagramEntity;
 class QCheckBox;
@@ -26,7 +28,8 @@ enum PropertyDialogId {
 
 // The modeless property dialog of an entity (template 1200). It edits the
 // entity's text and its two scroll-bar flags live: every keystroke and click
-// goes into the entity at once and the canvas redraws.
+// goes into the entity at once and the canvas redraws. The changes made while
+// the dialog is shown are one undo step.
 //
 // Every control kind embeds one, and every undo snapshot copies every
 // entity, so the object is only a handful of flags and null pointers until
@@ -70,9 +73,14 @@ private:
     CDiagramEntity* ShownEntity() const;
     void OnTextEdited(const QString& text);
     void OnScrollBarClicked(int id);
+    void BeforeChange();
     void MarkModified();
 
     QPointer<QDialog> m_window;
+    // The entity whose undo step this showing of the dialog has taken, null
+    // before its first change; and the history's revision just after it.
+    const CDiagramEntity* m_stepEntity = nullptr;
+    std::uint64_t m_stepRevision = 0;
     QLabel* m_textLabel = nullptr;
     QLineEdit* m_singleLineText = nullptr;
     QPlainTextEdit* m_multiLineText = nullptr;

@@ -243,6 +243,7 @@ void CDiagramEntityList::Snapshot() {
         }
     }
     m_undoPosition = GetUndoCount() - 1;
+    ++m_undoRevision;
 }
 
 void CDiagramEntityList::AddSnapshot(std::unique_ptr<CUndoItem> item) {
@@ -253,6 +254,7 @@ void CDiagramEntityList::AddSnapshot(std::unique_ptr<CUndoItem> item) {
     m_undoItems.push_back(std::move(item));
     m_undoPending = 1;
     m_undoPosition = GetUndoCount() - 1;
+    ++m_undoRevision;
 }
 
 bool CDiagramEntityList::IsUnchangedSince(const CUndoItem& item) const {
@@ -280,6 +282,7 @@ void CDiagramEntityList::Undo(bool redo) {
     } else {
         m_undoPosition = std::min(m_undoPosition + 1, GetUndoCount() - 1);
     }
+    ++m_undoRevision;
     if (m_undoPosition < 0) {
         return;
     }
@@ -320,6 +323,7 @@ void CDiagramEntityList::RestoreEntities(const CUndoItem& item) {
 void CDiagramEntityList::ClearUndo() {
     m_undoItems.clear();
     m_undoPosition = -1;
+    ++m_undoRevision;
 }
 
 bool CDiagramEntityList::CanUndo() const {

@@ -5,6 +5,7 @@
 #include "model/EntityListXml.h"
 #include "platform/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 #include <ranges>
 #include <vector>
@@ -88,6 +89,10 @@ public:
     int GetUndoCount() const { return static_cast<int>(m_undoItems.size()); }
     int GetUndoPosition() const { return m_undoPosition; }
     bool IsUndoPending() const { return m_undoPending != 0; }
+    // Changes whenever the history does (a step added, undone or redone,
+    // the history cleared), so that an editor that lets later changes join
+    // its step can tell whether that step is still the newest.
+    std::uint64_t GetUndoRevision() const { return m_undoRevision; }
     int GetMaxUndo() const { return m_maxUndo; }
     void SetMaxUndo(int maxUndo) { m_maxUndo = maxUndo; }
 
@@ -129,6 +134,7 @@ private:
     int m_undoPosition = -1;
     int m_undoPending = 0;
     int m_maxUndo = 0;
+    std::uint64_t m_undoRevision = 0;
     CSize m_virtualSize;
     CDiagramClipboardHandler* m_clipboardHandler = nullptr;
     CDiagramClipboardHandler m_defaultClipboardHandler;

@@ -176,13 +176,14 @@ TEST_F(ViewTest, EnablingRulesFollowTheDocumentAndSelection) {
     }
 }
 
-TEST_F(ViewTest, ZOrderCommandsTakeNoUndoStep) {
+TEST_F(ViewTest, ZOrderCommandsAreOneUndoStep) {
     CDiagramEntity* back = Add(ControlKindId::Button, CRect(0, 0, 50, 20));
     Add(ControlKindId::Button, CRect(60, 0, 110, 20));
     back->Select(true);
     ASSERT_TRUE(view->OnCommand(ID_EDIT_BRING_TO_FRONT));
     EXPECT_EQ(Entities().GetAt(1), back);
-    EXPECT_EQ(Entities().GetUndoCount(), 0);
+    EXPECT_EQ(Entities().GetUndoCount(), 1);
+    EXPECT_TRUE(Enabled(ID_EDIT_UNDO));
 }
 
 TEST_F(ViewTest, UndoAndRedoFollowTheHistory) {

@@ -210,20 +210,9 @@ bool IsValidUtf8(const QByteArray& bytes) {
     return !decoder.hasError();
 }
 
-// The forms only our writer produces (see DeliberateDifferencesFromLibxml2).
+// The form only our writer produces (see DeliberateDifferencesFromLibxml2).
 bool HasWriterOnlyForm(const QByteArray& bytes) {
-    if (bytes.contains("\xEF\xBF\xBE") || bytes.contains("\xEF\xBF\xBF")) {
-        return true;
-    }
-    for (qsizetype at = bytes.indexOf("&#"); at >= 0; at = bytes.indexOf("&#", at + 1)) {
-        const QByteArray digits = bytes.mid(at + 2, 3);
-        const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-        if (digits.size() == 3 && isDigit(digits[0]) && isDigit(digits[1]) && digits[2] == ';' &&
-            digits.left(2).toInt() >= 1 && digits.left(2).toInt() < 32) {
-            return true;
-        }
-    }
-    return false;
+    return bytes.contains("\xEF\xBF\xBE") || bytes.contains("\xEF\xBF\xBF");
 }
 
 // Texts whose verdict can be compared: invalid UTF-8 and blank texts are
@@ -322,7 +311,6 @@ TEST(StrictReadingTest, DeliberateDifferencesFromLibxml2) {
         bool accepted;
     };
     const Row rows[] = {
-        {"our writer's reference to a control character", "<a x=\"&#01;&#31;\">&#08;&#11;&#27;</a>", true},
         {"our writer's non-characters as they stand", "<a x=\"\xEF\xBF\xBE\">\xEF\xBF\xBF</a>", true},
         {"entities declared in the document type are not read",
          "<!DOCTYPE a [<!ENTITY e \"x\">]><a>&e;</a>", false},
@@ -341,6 +329,81 @@ TEST(StrictReadingTest, DeliberateDifferencesFromLibxml2) {
         SCOPED_TRACE(rows[i].why);
         EXPECT_EQ(ReaderAccepts(texts[i]), rows[i].accepted);
         EXPECT_NE(libxml2[i], rows[i].accepted) << "no longer a difference";
+    }
+}
+
+TEST(StrictReadingTest, ReferencesToForbiddenCharactersAreRefusedWhereverTheyStand) {
+    struct Position {
+        const char* name;
+        const char* mockup; // %1 marks the place
+        bool isReference;   // a comment holds no references
+    };
+    const Position positions[] = {
+        {"an attribute of the document element",
+         "<skelvar version=\"1.0\" note=\"%1\"><controls><control type=\"Button\" left=\"1\" top=\"2\" "
+         "width=\"30\" height=\"20\" group=\"0\"><properties><text>x</text></properties></control></controls>"
+         "</skelvar>",
+         true},
+        {"the kind of a control",
+         "<skelvar><controls><control type=\"Button%1\" left=\"1\" top=\"2\" width=\"30\" height=\"20\" "
+         "group=\"0\"/></controls></skelvar>",
+         true},
+        {"a number of a control",
+         "<skelvar><controls><control type=\"Button\" left=\"1%1\" top=\"2\" width=\"30\" height=\"20\" "
+         "group=\"0\"/></controls></skelvar>",
+         true},
+        {"an attribute the reader does not take",
+         "<skelvar><controls><control type=\"Button\" hint=\"%1\" left=\"1\" top=\"2\" width=\"30\" "
+         "height=\"20\" group=\"0\"/></controls></skelvar>",
+         true},
+        {"text between controls",
+         "<skelvar><controls>%1<control type=\"Button\" left=\"1\" top=\"2\" width=\"30\" height=\"20\" "
+         "group=\"0\"/></controls></skelvar>",
+         true},
+        {"the text of an element the reader does not know",
+         "<skelvar><note>%1</note><controls><control type=\"Button\" left=\"1\" top=\"2\" width=\"30\" "
+         "height=\"20\" group=\"0\"/></controls></skelvar>",
+         true},
+        {"a scroll-bar property",
+         "<skelvar><controls><control type=\"ListBox\" left=\"1\" top=\"2\" width=\"30\" height=\"20\" "
+         "group=\"0\"><properties><hscrollbar>true%1</hscrollbar></properties></control></controls></skelvar>",
+         true},
+        {"the text of a control",
+         "<skelvar><controls><control type=\"Button\" left=\"1\" top=\"2\" width=\"30\" height=\"20\" "
+         "group=\"0\"><properties><text>x%1</text></properties></control></controls></skelvar>",
+         true},
+        {"an escape in the text of a control",
+         "<skelvar><controls><control type=\"Button\" left=\"1\" top=\"2\" width=\"30\" height=\"20\" "
+         "group=\"0\"><properties><text>%%1A</text></properties></control></controls></skelvar>",
+         true},
+        {"a comment",
+         "<skelvar><!-- %1 --><controls><control type=\"Button\" left=\"1\" top=\"2\" width=\"30\" "
+         "height=\"20\" group=\"0\"/></controls></skelvar>",
+         false},
+    };
+    const QString allowed = QStringLiteral("&#65;");
+    const QString references[] = {allowed,
+                                  QStringLiteral("&#26;"),
+                                  QStringLiteral("&#x1A;"),
+                                  QStringLiteral("&#0;"),
+                                  QStringLiteral("&#xFFFE;"),
+                                  QStringLiteral("&#xD800;")};
+    std::vector<QByteArray> texts;
+    std::vector<std::string> names;
+    std::vector<bool> wellFormed;
+    for (const Position& position : positions) {
+        for (const QString& reference : references) {
+            texts.push_back(QString::fromUtf8(position.mockup).arg(reference).toUtf8());
+            names.push_back(QStringLiteral("%1 in %2").arg(reference, QString::fromUtf8(position.name)).toStdString());
+            wellFormed.push_back(!position.isReference || reference == allowed);
+        }
+    }
+    const std::vector<bool> libxml2 = XmllintAccepts(texts);
+    ASSERT_EQ(libxml2.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(libxml2[i], wellFormed[i]);
+        EXPECT_EQ(ReaderAccepts(texts[i]), wellFormed[i]);
     }
 }
 
@@ -380,7 +443,6 @@ TEST(StrictReadingTest, ReferencesAreResolvedInTextAndAttributes) {
         {"&#x20AC;&#x1F600;", QString::fromUtf8("\xE2\x82\xAC\xF0\x9F\x98\x80")},
         {"&#128;x&#2048;y&#65536;z", QString::fromUtf8("\xC2\x80x\xE0\xA0\x80y\xF0\x90\x80\x80z")},
         {"a&#13;&#10;b&#9;", QStringLiteral("a\r\nb\t")},
-        {"&#01;&#31;", QStringLiteral("\x01\x1F")},
         {"plain ]] ]> text", QStringLiteral("plain ]] ]> text")},
     };
     for (const Row& row : rows) {
@@ -408,7 +470,8 @@ TEST(StrictReadingTest, WhatTheWriterProducesReadsBack) {
     }
     const QString lone = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00);
     const Row rows[] = {
-        {"every control character", controls, controls},
+        {"control characters: XML holds only tab, line feed and carriage return", controls,
+         QStringLiteral("\t\n\r")},
         {"markup and escapes", QStringLiteral("<&>\"' ]]> %25 &amp;"), QStringLiteral("<&>\"' ]]> %25 &amp;")},
         {"non-characters", QStringLiteral("x") + QChar(0xFFFE) + QChar(0xFFFF), QStringLiteral("x") + QChar(0xFFFE) + QChar(0xFFFF)},
         {"unpaired surrogates", lone, QStringLiteral("a\uFFFDb\uFFFD")},

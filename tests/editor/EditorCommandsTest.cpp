@@ -71,26 +71,55 @@ TEST_F(EditorTest, CutCopyAndPasteGoThroughTheEntityClipboard) {
     EXPECT_EQ(container.GetCount(), 3);
 }
 
+TEST_F(EditorTest, EachZOrderCommandThatChangesTheOrderIsOneUndoStep) {
+    struct Row {
+        const char* name;
+        void (CDiagramEditor::*command)();
+        int from;
+        int to; // where the entity ends up; the same index: nothing changes
+    };
+    const Row rows[] = {
+        {"bring to front", &CDiagramEditor::BringToFront, 0, 2},
+        {"bring forward", &CDiagramEditor::BringForward, 0, 1},
+        {"send backward", &CDiagramEditor::SendBackward, 2, 1},
+        {"send to back", &CDiagramEditor::SendToBack, 2, 0},
+        {"bring to front the front-most", &CDiagramEditor::BringToFront, 2, 2},
+        {"bring forward the front-most", &CDiagramEditor::BringForward, 2, 2},
+        {"send backward the back-most", &CDiagramEditor::SendBackward, 0, 0},
+        {"send to back the back-most", &CDiagramEditor::SendToBack, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        container.RemoveAll();
+        container.ClearUndo();
+        Add(CRect(10, 10, 50, 30));
+        Add(CRect(60, 10, 100, 30));
+        container.Snapshot(); // an earlier step, which undo must not revert with the move
+        Add(CRect(110, 10, 150, 30));
+        container.SetModified(false);
+        const CRect moved = container.GetAt(row.from)->GetRect();
+        container.GetAt(row.from)->Select(true);
+
+        (editor.get()->*row.command)();
+        const bool changes = row.to != row.from;
+        EXPECT_EQ(container.GetAt(row.to)->GetRect(), moved);
+        EXPECT_EQ(container.GetUndoCount(), changes ? 2 : 1);
+        EXPECT_EQ(container.IsModified(), changes);
+        if (changes) {
+            editor->Undo(false);
+            ASSERT_EQ(container.GetCount(), 3);
+            EXPECT_EQ(container.GetAt(row.from)->GetRect(), moved);
+        }
+    }
+}
+
 TEST_F(EditorTest, SingleSelectionOperations) {
     CDiagramEntity* back = Add(CRect(10, 10, 50, 30));
-    CDiagramEntity* front = Add(CRect(100, 10, 150, 50));
-
-    // Bring forward on the front-most entity changes nothing, with no undo step.
-    front->Select(true);
-    int before = container.GetUndoCount();
-    editor->BringForward();
-    EXPECT_EQ(container.GetAt(1), front);
-    editor->SendToBack();
-    EXPECT_EQ(container.GetAt(0), front);
-    editor->BringToFront();
-    editor->SendBackward();
-    EXPECT_EQ(container.GetAt(0), front);
-    EXPECT_EQ(container.GetUndoCount(), before);
+    Add(CRect(100, 10, 150, 50));
 
     // The copy stays selected, 10 units right and down; the original does not.
-    front->Select(false);
     back->Select(true);
-    before = container.GetUndoCount();
+    const int before = container.GetUndoCount();
     editor->DuplicateSelected();
     ASSERT_EQ(container.GetCount(), 3);
     CDiagramEntity* copy = container.GetAt(2);

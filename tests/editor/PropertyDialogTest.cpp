@@ -127,7 +127,7 @@ TEST_F(EditorTest, PropertyDialogEditsTheEntityLive) {
     QTest::keyClick(field, Qt::Key_C);
     EXPECT_EQ(control->GetText(), "ab\r\nc");
     EXPECT_TRUE(container.IsModified());
-    EXPECT_EQ(container.GetUndoCount(), undoBefore);
+    EXPECT_EQ(container.GetUndoCount(), undoBefore + 1); // every keystroke of one showing: one step
 
     // Refreshing the fields from the entity is not an edit.
     control->SetText(QStringLiteral("x\ny"));
@@ -135,6 +135,76 @@ TEST_F(EditorTest, PropertyDialogEditsTheEntityLive) {
     control->m_dialog.SetValues();
     EXPECT_EQ(control->GetText(), "x\ny");
     EXPECT_FALSE(container.IsModified());
+}
+
+TEST_F(EditorTest, PropertyDialogEditsAreOneUndoStepThatUndoRevertsAlone) {
+    editor->StartDrawingObject(new CTestControl);
+    Click({20, 20}); // places a control: the step before it is the empty page
+    ASSERT_EQ(container.GetCount(), 1);
+    editor->ShowSelectedProperties();
+    auto* field = qobject_cast<QPlainTextEdit*>(
+        static_cast<CTestControl*>(container.GetAt(0))->m_dialog.GetDlgItem(IDC_MULTI_LINE_TEXT));
+    const int undoBefore = container.GetUndoCount();
+    container.SetModified(false);
+    field->setPlainText(QStringLiteral("First"));
+    field->setPlainText(QStringLiteral("Second"));
+    EXPECT_EQ(container.GetUndoCount(), undoBefore + 1);
+    EXPECT_TRUE(container.IsModified());
+    ASSERT_TRUE(editor->CanUndo());
+
+    editor->Undo(false);
+    ASSERT_EQ(container.GetCount(), 1);
+    EXPECT_EQ(container.GetAt(0)->GetText(), "Test Control");
+    editor->Undo(true);
+    ASSERT_EQ(container.GetCount(), 1);
+    EXPECT_EQ(container.GetAt(0)->GetText(), "Second");
+}
+
+TEST_F(EditorTest, PropertyDialogTakesOneUndoStepPerShowingThatChangesSomething) {
+    struct Row {
+        const char* name;
+        void (*run)(CDiagramEditor&, CTestControl&, QPlainTextEdit&);
+        int steps;
+    };
+    const Row rows[] = {
+        {"shown and closed", [](CDiagramEditor&, CTestControl& c, QPlainTextEdit&) { c.m_dialog.CloseWithOk(); }, 0},
+        {"the same text again",
+         [](CDiagramEditor&, CTestControl&, QPlainTextEdit& f) { f.setPlainText(QStringLiteral("Test Control")); }, 0},
+        {"shown again while shown",
+         [](CDiagramEditor& e, CTestControl&, QPlainTextEdit& f) {
+             f.setPlainText(QStringLiteral("a"));
+             e.ShowSelectedProperties();
+             f.setPlainText(QStringLiteral("b"));
+         },
+         1},
+        {"closed and shown again",
+         [](CDiagramEditor& e, CTestControl& c, QPlainTextEdit& f) {
+             f.setPlainText(QStringLiteral("a"));
+             c.m_dialog.CloseWithOk();
+             e.ShowSelectedProperties();
+             f.setPlainText(QStringLiteral("b"));
+         },
+         2},
+        {"another edit in between",
+         [](CDiagramEditor& e, CTestControl&, QPlainTextEdit& f) {
+             f.setPlainText(QStringLiteral("a"));
+             e.Group();
+             f.setPlainText(QStringLiteral("b"));
+         },
+         3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        container.RemoveAll();
+        container.ClearUndo();
+        auto* control = Add<CTestControl>(CRect(10, 10, 110, 40));
+        control->Select(true);
+        editor->ShowSelectedProperties();
+        container.SetModified(false);
+        row.run(*editor, *control, *qobject_cast<QPlainTextEdit*>(control->m_dialog.GetDlgItem(IDC_MULTI_LINE_TEXT)));
+        EXPECT_EQ(container.GetUndoCount(), row.steps);
+        EXPECT_EQ(container.IsModified(), row.steps > 0);
+    }
 }
 
 TEST_F(EditorTest, PropertyDialogCheckBoxesSetTheScrollBarFlags) {
