@@ -1,5 +1,7 @@
 #include "platform/VisibleText.h"
 
+#include "platform/CharacterBoundaries.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,39 +33,6 @@ QString WithoutLineBreaks(QStringView part) {
         }
     }
     return kept;
-}
-
-// Whether a cut may fall before `at`: never between the halves of a
-// surrogate pair, nor between a letter and the marks it carries, so that
-// the part measures as its characters do in the whole text.
-bool StartsCharacter(QStringView line, qsizetype at) {
-    if (at <= 0 || at >= line.size()) {
-        return true;
-    }
-    if (line[at].isLowSurrogate() && line[at - 1].isHighSurrogate()) {
-        return false;
-    }
-    const char32_t codePoint =
-        line[at].isHighSurrogate() && at + 1 < line.size() && line[at + 1].isLowSurrogate()
-            ? QChar::surrogateToUcs4(line[at], line[at + 1])
-            : line[at].unicode();
-    const QChar::Category category = QChar::category(codePoint);
-    return category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
-           category != QChar::Mark_Enclosing;
-}
-
-qsizetype CharacterStartFrom(QStringView line, qsizetype at) {
-    while (!StartsCharacter(line, at)) {
-        ++at;
-    }
-    return at;
-}
-
-qsizetype CharacterStartBefore(QStringView line, qsizetype at) {
-    while (!StartsCharacter(line, at)) {
-        --at;
-    }
-    return at;
 }
 
 } // namespace
