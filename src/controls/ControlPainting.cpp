@@ -1,9 +1,12 @@
 #include "controls/ControlPainting.h"
 
+#include "platform/CharacterBoundaries.h"
 #include "platform/DC.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 int ZoomLength(double length, double zoom) {
     return TruncToInt(length * zoom);
@@ -26,6 +29,25 @@ bool NothingMoreShows(const CDC* dc, const CRect& room) {
 
 int LineHeight(CDC* dc) {
     return dc->GetTextExtent(QStringLiteral("X")).cy;
+}
+
+int CaptionWidth(CDC* dc, const QString& caption, int room) {
+    if (!dc->KeepsHiddenDrawing()) {
+        // Every character that moves the pen on moves it a pixel or more;
+        // measuring tells whether this one's did.
+        for (qsizetype length = qsizetype{std::max(room, 0)} + 1; length < caption.size(); length *= 2) {
+            length = CharacterStartFrom(caption, length);
+            const int width = dc->GetTextExtent(caption.left(length)).cx;
+            if (width >= room) {
+                return width;
+            }
+        }
+    }
+    return dc->GetTextExtent(caption).cx;
+}
+
+int UnzoomedRoom(int deviceRoom, double zoom) {
+    return zoom > 0.0 ? TruncToInt(std::ceil(deviceRoom / zoom)) : std::numeric_limits<int>::max();
 }
 
 const LOGFONT& SystemFontDescription() {

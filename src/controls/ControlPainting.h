@@ -27,6 +27,16 @@ bool NothingMoreShows(const CDC* dc, const CRect& room);
 // The height of a line of text in the selected font, whatever the text.
 int LineHeight(CDC* dc);
 
+// The width of a caption in the selected font where only widths up to `room`
+// matter: a wider caption may measure anything from `room` up. A real
+// surface measures only as much of a long caption as reaches the room, so
+// one of megabytes costs what a short one does; the recording surface, which
+// logs what is hidden too, measures every caption whole.
+int CaptionWidth(CDC* dc, const QString& caption, int room);
+
+// The caption width whose spacing at the zoom reaches `deviceRoom` pixels.
+int UnzoomedRoom(int deviceRoom, double zoom);
+
 // The stock system font's description, to derive a font from.
 const LOGFONT& SystemFontDescription();
 

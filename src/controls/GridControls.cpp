@@ -95,10 +95,14 @@ TableLayout LayOutTable(CDC* dc, const QString& text, int availableWidth, double
         columns = std::max(columns, CountText(line, QStringLiteral(",")) + 1);
         layout.rows << cells;
     }
+    // A column as wide as the whole table, a bar and the borders reaches past
+    // its right edge wherever it starts, and cuts off every column after it:
+    // no cell is measured further than that.
+    const int room = UnzoomedRoom(SaturatedAdd(availableWidth, 20), zoom);
     layout.widths = QList<int>(columns, 0);
     for (const QStringList& cells : layout.rows) {
         for (int c = 0; c < std::min(columns, static_cast<int>(cells.size())); ++c) {
-            const int width = SaturatedAdd(dc->GetTextExtent(cells[c]).cx, 12);
+            const int width = SaturatedAdd(CaptionWidth(dc, cells[c], room), 12);
             layout.widths[c] = std::max(layout.widths[c], width);
         }
     }

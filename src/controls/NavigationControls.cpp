@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -35,7 +36,7 @@ void CDiagramMenuBar::DrawContent(CDC* dc, CRect rect) {
         }
         const QString caption = TrimItem(item.toString());
         dc->DrawText(caption, itemRect, DT_SINGLELINE | DT_VCENTER);
-        const int width = dc->GetTextExtent(caption).cx;
+        const int width = CaptionWidth(dc, caption, UnzoomedRoom(itemRect.Width(), m_zoom));
         itemRect.left = SaturatedAdd(itemRect.left, ZoomLength(width + 12.0, m_zoom));
         return true;
     });
@@ -47,10 +48,15 @@ void CDiagramPopupMenu::DrawContent(CDC* dc, CRect rect) {
     SelectTextStyle(dc);
 
     const int x = SaturatedAdd(rect.left, ZoomLength(3, m_zoom));
+    const int lineHeight = LineHeight(dc);
     int y = rect.top;
-    for (const QString& item : SplitText(GetText(), kLineBreak)) {
-        const CSize size = dc->GetTextExtent(item);
-        const bool separator = item == QLatin1String("-");
+    VisitItems(GetText(), kLineBreak, [&](QStringView item) {
+        // Rows only move down, and those that reach the bottom are squeezed
+        // to nothing there.
+        if (y >= rect.bottom && !dc->KeepsHiddenDrawing()) {
+            return false;
+        }
+        const bool separator = item == u"-";
 
         y = SaturatedAdd(y, ZoomLength(2, m_zoom));
         if (separator) {
@@ -59,17 +65,21 @@ void CDiagramPopupMenu::DrawContent(CDC* dc, CRect rect) {
         // Rows past the bottom are squeezed to nothing at the bottom edge.
         y = std::min(y, rect.bottom);
 
+        const QString caption = separator ? QString() : item.toString();
+        const int width =
+            separator ? 0 : CaptionWidth(dc, caption, UnzoomedRoom(SaturatedSub(rect.right, x), m_zoom));
         const int right = separator ? SaturatedSub(rect.right, ZoomLength(3, m_zoom))
-                                    : SaturatedAdd(x, ZoomLength(size.cx + 12.0, m_zoom));
-        const int rowHeight = separator ? ZoomLength(1, m_zoom) : ZoomLength(size.cy + 4.0, m_zoom);
+                                    : SaturatedAdd(x, ZoomLength(width + 12.0, m_zoom));
+        const int rowHeight = separator ? ZoomLength(1, m_zoom) : ZoomLength(lineHeight + 4.0, m_zoom);
         const CRect row(x, y, std::min(right, rect.right), std::min(SaturatedAdd(y, rowHeight), rect.bottom));
         if (separator) {
             dc->Rectangle(row); // a thin bar in the outline pen and fill brush
         } else {
-            dc->DrawText(item, row, DT_SINGLELINE);
+            dc->DrawText(caption, row, DT_SINGLELINE);
         }
         y = SaturatedAdd(y, separator ? ZoomLength(4, m_zoom) : rowHeight);
-    }
+        return true;
+    });
 }
 
 void CDiagramToolBar::DrawContent(CDC* dc, CRect rect) {
@@ -108,7 +118,7 @@ void CDiagramTabs::DrawContent(CDC* dc, CRect rect) {
             return false;
         }
         const QString caption = TrimItem(item.toString());
-        const int width = dc->GetTextExtent(caption).cx;
+        const int width = CaptionWidth(dc, caption, UnzoomedRoom(SaturatedSub(rect.right, x), m_zoom));
         const CRect tab(x, rect.top, std::min(SaturatedAdd(x, ZoomLength(width + 17.0, m_zoom)), rect.right),
                         stripBottom);
         dc->Rectangle(tab);
@@ -169,28 +179,37 @@ void CDiagramBreadcrumb::DrawContent(CDC* dc, CRect rect) {
     dc->SetBkMode(TRANSPARENT);
 
     const QString separator = QStringLiteral(">");
-    const int lineHeight = dc->GetTextExtent(GetText()).cy;
+    const int lineHeight = LineHeight(dc);
     CRect itemRect(rect.left, rect.top, rect.right, SaturatedAdd(SaturatedAdd(rect.top, lineHeight), 6));
     itemRect.DeflateRect(2, 2);
 
-    // Every item but the last is a link followed by ">"; the last is where the user is.
-    const QStringList items = SplitText(GetText(), kComma);
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const QString caption = TrimItem(items[i]);
-        if (i + 1 < items.size()) {
+    // Every item but the last is a link followed by ">"; the last is where
+    // the user is. An item is known not to be the last once the next comes.
+    std::optional<QString> previous;
+    VisitItems(GetText(), kComma, [&](QStringView item) {
+        if (previous) {
+            // The room only narrows: once it is gone, nothing after shows.
+            if (NothingMoreShows(dc, itemRect)) {
+                previous.reset();
+                return false;
+            }
             dc->SelectObject(&linkFont);
             dc->SetTextColor(0xFF0000);
-            dc->DrawText(caption, itemRect, DT_SINGLELINE);
-            itemRect.left = SaturatedAdd(itemRect.left, SaturatedAdd(dc->GetTextExtent(caption).cx, 6));
+            dc->DrawText(*previous, itemRect, DT_SINGLELINE);
+            itemRect.left =
+                SaturatedAdd(itemRect.left, SaturatedAdd(CaptionWidth(dc, *previous, itemRect.Width()), 6));
             TakeSystemFont(dc);
             dc->SetTextColor(0x000000);
             dc->DrawText(separator, itemRect, DT_SINGLELINE);
             itemRect.left = SaturatedAdd(itemRect.left, SaturatedAdd(dc->GetTextExtent(separator).cx, 6));
-        } else {
-            TakeSystemFont(dc);
-            dc->SetTextColor(0x000000);
-            dc->DrawText(caption, itemRect, DT_SINGLELINE);
         }
+        previous = TrimItem(item.toString());
+        return true;
+    });
+    if (previous) {
+        TakeSystemFont(dc);
+        dc->SetTextColor(0x000000);
+        dc->DrawText(*previous, itemRect, DT_SINGLELINE);
     }
 
     // The link font dies with this function, so it must not stay selected.

@@ -71,7 +71,7 @@ void CDiagramLinkBar::DrawContent(CDC* dc, CRect rect) {
             }
             const QString caption = TrimItem(item.toString());
             dc->DrawText(caption, box, DT_SINGLELINE);
-            box.left = SaturatedAdd(box.left, SaturatedAdd(dc->GetTextExtent(caption).cx, 12));
+            box.left = SaturatedAdd(box.left, SaturatedAdd(CaptionWidth(dc, caption, box.Width()), 12));
             return true;
         });
     });    // Nothing here is framed, but the next picture expects the kit's pen and brush.
@@ -82,6 +82,7 @@ void CDiagramLinkBar::DrawContent(CDC* dc, CRect rect) {
 void CDiagramVLinkBar::DrawContent(CDC* dc, CRect rect) {
     const CRect rc = WithinDrawingRange(rect);
     DrawInFont(dc, UnderlinedSystemFont(dc), kBlue, [&] {
+        const int lineHeight = LineHeight(dc);
         int y = rc.top + 2;
         VisitItems(GetText(), QStringLiteral("\r\n"), [&](QStringView item) {
             const CRect box(rc.left + 2, y, rc.right, rc.bottom - 2);
@@ -91,7 +92,7 @@ void CDiagramVLinkBar::DrawContent(CDC* dc, CRect rect) {
             }
             const QString caption = TrimItem(item.toString());
             dc->DrawText(caption, box, DT_SINGLELINE);
-            y = std::min(SaturatedAdd(y, SaturatedAdd(dc->GetTextExtent(caption).cy, 6)), rc.bottom);
+            y = std::min(SaturatedAdd(y, SaturatedAdd(lineHeight, 6)), rc.bottom);
             return true;
         });
     });    SelectOutlineAndFill(dc);

@@ -2,6 +2,7 @@
 
 #include "platform/Icon.h"
 #include "platform/Numbers.h"
+#include "platform/VisibleText.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -111,6 +112,31 @@ struct TextStampCache {
 TextStampCache& TextStamps() {
     thread_local TextStampCache cache;
     return cache;
+}
+
+// How the painter lays out a text drawn with these flags.
+QTextOption TextOptionFor(unsigned flags) {
+    Qt::Alignment align = Qt::AlignLeft;
+    if (flags & DT_CENTER) {
+        align = Qt::AlignHCenter;
+    } else if (flags & DT_RIGHT) {
+        align = Qt::AlignRight;
+    }
+    if ((flags & DT_SINGLELINE) && (flags & DT_VCENTER)) {
+        align |= Qt::AlignVCenter;
+    } else if ((flags & DT_SINGLELINE) && (flags & DT_BOTTOM)) {
+        align |= Qt::AlignBottom;
+    } else {
+        align |= Qt::AlignTop;
+    }
+    QTextOption option(align);
+    if ((flags & DT_WORDBREAK) && !(flags & DT_SINGLELINE)) {
+        option.setWrapMode((flags & DT_EDITCONTROL) ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                    : QTextOption::WordWrap);
+    } else {
+        option.setWrapMode(QTextOption::NoWrap);
+    }
+    return option;
 }
 
 // How a text is drawn in its box: in the text colour, over its bounds
@@ -472,36 +498,14 @@ int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
     if (MissesDevice(box)) {
         return 0;
     }
-    QString shown = text;
-    shown.remove(QLatin1Char('\r'));
-    if (flags & DT_SINGLELINE) {
-        shown.remove(QLatin1Char('\n'));
-    }
-
-    Qt::Alignment align = Qt::AlignLeft;
-    if (flags & DT_CENTER) {
-        align = Qt::AlignHCenter;
-    } else if (flags & DT_RIGHT) {
-        align = Qt::AlignRight;
-    }
-    if ((flags & DT_SINGLELINE) && (flags & DT_VCENTER)) {
-        align |= Qt::AlignVCenter;
-    } else if ((flags & DT_SINGLELINE) && (flags & DT_BOTTOM)) {
-        align |= Qt::AlignBottom;
-    } else {
-        align |= Qt::AlignTop;
-    }
-    QTextOption option(align);
-    if ((flags & DT_WORDBREAK) && !(flags & DT_SINGLELINE)) {
-        option.setWrapMode((flags & DT_EDITCONTROL) ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                                     : QTextOption::WordWrap);
-    } else {
-        option.setWrapMode(QTextOption::NoWrap);
-    }
-
-    if (!(flags & DT_SINGLELINE)) {
-        shown = LinesThatCanShow(shown, box.height());
-    }
+    const QTextOption option = TextOptionFor(flags);
+    // Everything from here on, laying out, measuring, the keys of the
+    // caches, costs in proportion to the text: it sees only what the box
+    // can show.
+    const CVisibleText visible(m_qfont, m_painter->device(), box.size());
+    const QString shown = (flags & DT_SINGLELINE)
+                              ? visible.SingleLine(text, option.alignment())
+                              : visible.Lines(text, option.alignment(), option.wrapMode() != QTextOption::NoWrap);
     const QRectF used = TextBounds(shown, box, option);
     if (CanStampText(shown)) {
         StampText(shown, box, option, used);
@@ -548,24 +552,6 @@ void CPainterDC::StampText(const QString& text, const QRect& box, const QTextOpt
     if (!found->image.isNull()) {
         m_painter->drawImage(box.topLeft() + found->offset, found->image);
     }
-}
-
-QString CPainterDC::LinesThatCanShow(const QString& text, int boxHeight) const {
-    // Multi-line text starts at the top, and every line starts at least a
-    // line pitch below the one before, wrapped or not: lines past the box
-    // are clipped away, and laying them out would cost as much as a list of
-    // thousands of items.
-    const QFontMetrics metrics(m_qfont, m_painter->device());
-    const int pitch = std::max(1, std::min(metrics.height(), metrics.lineSpacing()));
-    const qsizetype keep = static_cast<qsizetype>(boxHeight / pitch) + 2;
-    qsizetype end = -1;
-    for (qsizetype line = 0; line < keep; ++line) {
-        end = text.indexOf(QLatin1Char('\n'), end + 1);
-        if (end < 0) {
-            return text;
-        }
-    }
-    return text.left(end);
 }
 
 QRectF CPainterDC::TextBounds(const QString& text, const QRect& box, const QTextOption& option) {

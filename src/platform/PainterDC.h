@@ -64,7 +64,6 @@ private:
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
-    QString LinesThatCanShow(const QString& text, int boxHeight) const;
     QRectF TextBounds(const QString& text, const QRect& box, const QTextOption& option);
     bool CanStampText(const QString& text) const;
     void StampText(const QString& text, const QRect& box, const QTextOption& option, const QRectF& used);

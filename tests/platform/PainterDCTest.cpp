@@ -242,6 +242,9 @@ TEST(PainterDCTest, TextIsThePaintersOwnWhereverItRepeats) {
     };
     const Row rows[] = {
         {"single line, centred", QStringLiteral("Combo Box"), DT_SINGLELINE | DT_VCENTER | DT_CENTER, false},
+        {"centred, overflowing both sides",
+         QStringLiteral("A caption of a good many words, far too long for the width of its box"),
+         DT_SINGLELINE | DT_VCENTER | DT_CENTER, false},
         {"opaque background", QStringLiteral(" Group Box "), DT_SINGLELINE, true},
         {"wrapped lines", QStringLiteral("Some text that wraps onto more lines than fit"), DT_WORDBREAK, false},
         {"descenders and accents", QStringLiteral("gjpqy \u00C9\u00C7\u00E5"), DT_SINGLELINE | DT_BOTTOM, true},
