@@ -7,4 +7,4 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKELVAR_BUILD_TESTS=OFF >/dev/null
 cmake --build build/release
-exec build/release/src/app/skelvar "$@"
+exec build/release/src/shell/skelvar "$@"

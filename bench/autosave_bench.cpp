@@ -10,9 +10,9 @@
 //       --benchmark_enable_random_interleaving=true   (one command line)
 #include "MixedMockup.h"
 
-#include "app/Autosaver.h"
-#include "app/DocumentSnapshot.h"
-#include "app/RecoveryStore.h"
+#include "recovery/Autosaver.h"
+#include "recovery/DocumentSnapshot.h"
+#include "recovery/RecoveryStore.h"
 #include "document/SkelvarDoc.h"
 #include "model/DiagramEntityList.h"
 

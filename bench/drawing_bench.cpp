@@ -19,7 +19,7 @@
 //   build/bench/bench/drawing_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "MixedMockup.h"
 
-#include "app/SnapshotExport.h"
+#include "export/SnapshotExport.h"
 #include "controls/ControlCatalogue.h"
 #include "editor/DiagramEditor.h"
 #include "model/DiagramEntity.h"

@@ -5,7 +5,7 @@
 //   build/bench/bench/exchange_bench --benchmark_repetitions=5
 //       --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true
 #include "BenchMockups.h"
-#include "app/SkelvarView.h"
+#include "view/SkelvarView.h"
 #include "controls/ControlCatalogue.h"
 #include "document/MockupFormat.h"
 #include "document/SkelvarDoc.h"

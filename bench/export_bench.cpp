@@ -2,7 +2,7 @@
 // page and as an SVG drawing, against its PNG snapshot as the floor. The
 // vector formats may cost at most three times the snapshot. The PNG
 // snapshot draws and encodes on every core, so the times are wall-clock.
-#include "app/SnapshotExport.h"
+#include "export/SnapshotExport.h"
 #include "controls/ControlCatalogue.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"

@@ -23,7 +23,7 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKELVAR_BUILD_BENCH=ON -DSKELVAR_BUILD_TESTS=OFF >/dev/null
 fi
 cmake --build "$build" --target skelvar export_probe >/dev/null
-skelvar="$build/src/app/skelvar"
+skelvar="$build/src/shell/skelvar"
 probe="$build/bench/export_probe"
 
 work=$(mktemp -d)

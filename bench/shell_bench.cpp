@@ -5,9 +5,9 @@
 // baseline of one pass over the controls asking each whether it is selected.
 #include "BenchMockups.h"
 
-#include "app/MainFrame.h"
-#include "app/PaletteIcon.h"
-#include "app/SkelvarApp.h"
+#include "shell/MainFrame.h"
+#include "shell/PaletteIcon.h"
+#include "shell/SkelvarApp.h"
 #include "controls/ControlCatalogue.h"
 #include "document/SkelvarDoc.h"
 

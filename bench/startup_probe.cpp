@@ -15,10 +15,10 @@
 // the shut-down that follows.
 #include "BenchMockups.h"
 
-#include "app/ChildFrame.h"
-#include "app/MainFrame.h"
-#include "app/SkelvarApp.h"
-#include "app/SkelvarView.h"
+#include "shell/ChildFrame.h"
+#include "shell/MainFrame.h"
+#include "shell/SkelvarApp.h"
+#include "view/SkelvarView.h"
 #include "document/SkelvarDoc.h"
 
 #include <QApplication>

@@ -9,4 +9,4 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
 fi
 cmake --build "$build" --target app_tests
 QT_QPA_PLATFORM=offscreen SKELVAR_SCREENSHOT="$PWD/docs/main-window.png" \
-  "$build/tests/app/app_tests" --gtest_filter='ShellFixture.MainWindowShowsTheMockupUnderTheBars'
+  "$build/tests/shell/shell_tests" --gtest_filter='ShellFixture.MainWindowShowsTheMockupUnderTheBars'

@@ -1,0 +1,220 @@
+#include "shell/SkelvarApp.h"
+
+#include "shell/AboutDlg.h"
+#include "shell/AppCommands.h"
+#include "recovery/DocumentGuard.h"
+#include "shell/MainFrame.h"
+#include "view/ViewPreferences.h"
+#include "document/SkelvarDoc.h"
+#include "framework/DocumentHost.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QUrl>
+
+CSkelvarApp::CSkelvarApp(std::unique_ptr<QSettings> settings, IDocumentHost* prompts)
+    : m_settings(settings ? std::move(settings)
+                          : std::make_unique<QSettings>(QStringLiteral("Skelvar"), QStringLiteral("Skelvar"))),
+      m_prompts(prompts),
+      m_docTemplate(CSkelvarDoc::GetTemplateString()),
+      m_viewPreferences(std::make_unique<CViewPreferences>(*m_settings)),
+      m_urlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }) {}
+
+CSkelvarApp::~CSkelvarApp() {
+    // The guard asks through the frame; the windows go before the documents
+    // they show.
+    m_guard.reset();
+    m_mainFrame.reset();
+}
+
+bool CSkelvarApp::InitInstance(const QStringList& files) {
+    m_recentFiles.ReadList(*m_settings);
+    m_mainFrame = std::make_unique<CMainFrame>(*this, m_prompts);
+    m_mainFrame->RestoreLayout(*m_settings);
+    m_mainFrame->setAcceptDrops(true);
+    m_guard = std::make_unique<CDocumentGuard>(m_mainFrame->Prompts(), *m_settings);
+
+    const bool recovered =
+        m_guard->OfferRecovery([this](const RecoveryEntry& entry) { return RecoverDocument(entry); }) > 0;
+    bool opened = files.isEmpty() && !recovered ? OnFileNew() != nullptr : false;
+    for (const QString& file : files) {
+        opened = OpenDocumentFile(file) != nullptr || opened;
+    }
+    if (!opened && !recovered) {
+        return false;
+    }
+    m_mainFrame->show();
+    m_mainFrame->ShowToolBar(true);
+    m_mainFrame->FocusActiveView();
+    // Every step above asked for the command states; they are asked once.
+    m_mainFrame->FlushCommandStateUpdate();
+    return true;
+}
+
+QPrinter& CSkelvarApp::Printer() {
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *m_printer;
+}
+
+void CSkelvarApp::SaveState() {
+    if (m_mainFrame) {
+        m_mainFrame->SaveLayout(*m_settings);
+    }
+    m_settings->sync();
+}
+
+std::vector<CSkelvarDoc*> CSkelvarApp::Documents() const {
+    std::vector<CSkelvarDoc*> documents;
+    documents.reserve(m_documents.size());
+    for (const auto& document : m_documents) {
+        documents.push_back(document.get());
+    }
+    return documents;
+}
+
+CSkelvarDoc* CSkelvarApp::NewDocument() {
+    auto document = std::make_unique<CSkelvarDoc>();
+    document->SetHost(&m_mainFrame->Prompts());
+    document->SetDocTemplate(&m_docTemplate);
+    // A file saved under a new name is as recent as one opened.
+    connect(document.get(), &CDocument::saved, this, [this](const QString& path) { AddRecentFile(path); });
+    m_documents.push_back(std::move(document));
+    return m_documents.back().get();
+}
+
+CSkelvarDoc* CSkelvarApp::OnFileNew() {
+    CSkelvarDoc* document = NewDocument();
+    document->OnNewDocument();
+    document->SetTitle(m_docTemplate.GetDocString(CDocTemplate::docName) + QString::number(++m_untitledCount));
+    m_guard->Attach(*document);
+    m_mainFrame->CreateChildFrame(document);
+    return document;
+}
+
+// Opens modified, under its original path or title, in a window of its own.
+bool CSkelvarApp::RecoverDocument(const RecoveryEntry& entry) {
+    CSkelvarDoc* document = NewDocument();
+    if (!m_guard->Recover(entry, *document)) {
+        m_documents.pop_back();
+        return false;
+    }
+    m_mainFrame->CreateChildFrame(document);
+    return true;
+}
+
+CSkelvarDoc* CSkelvarApp::FindOpenDocument(const QString& path) const {
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    for (const auto& document : m_documents) {
+        if (!document->GetPathName().isEmpty() && QFileInfo(document->GetPathName()).canonicalFilePath() == wanted) {
+            return document.get();
+        }
+    }
+    return nullptr;
+}
+
+CSkelvarDoc* CSkelvarApp::OpenDocumentFile(const QString& path) {
+    if (CSkelvarDoc* open = FindOpenDocument(path)) {
+        m_mainFrame->ActivateDocument(open);
+        AddRecentFile(open->GetPathName());
+        return open;
+    }
+    CSkelvarDoc* document = NewDocument();
+    if (!document->OnOpenDocument(path)) {
+        m_documents.pop_back();
+        return nullptr;
+    }
+    AddRecentFile(document->GetPathName());
+    m_guard->Attach(*document);
+    m_mainFrame->CreateChildFrame(document);
+    return document;
+}
+
+// A clean close: the document's recovery file goes with it.
+void CSkelvarApp::RemoveDocument(CSkelvarDoc* document) {
+    if (m_guard != nullptr) {
+        m_guard->Release(*document);
+    }
+    std::erase_if(m_documents, [document](const auto& owned) { return owned.get() == document; });
+}
+
+void CSkelvarApp::OnFileOpen() {
+    QFileDialog dialog(m_mainFrame.get(), QStringLiteral("Open"), QString(),
+                       m_docTemplate.GetDocString(CDocTemplate::filterName));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (m_mainFrame->ExecDialog(dialog) != QDialog::Accepted) {
+        return;
+    }
+    for (const QString& path : dialog.selectedFiles()) {
+        OpenDocumentFile(path);
+    }
+}
+
+void CSkelvarApp::OnFilePrintSetup() {
+    QPageSetupDialog dialog(&Printer(), m_mainFrame.get());
+    m_mainFrame->ExecDialog(dialog);
+}
+
+void CSkelvarApp::OpenRecentFile(int index) {
+    const QString path = m_recentFiles.Files().value(index);
+    if (path.isEmpty()) {
+        return;
+    }
+    // A file that has gone would otherwise open as an empty mockup under its name.
+    if (!QFileInfo::exists(path)) {
+        RemoveRecentFile(path);
+        m_mainFrame->ShowError(
+            QStringLiteral("Cannot open \"%1\": the file no longer exists. It was removed from the recent files.")
+                .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    OpenDocumentFile(path);
+}
+
+void CSkelvarApp::OnAppExit() {
+    m_mainFrame->close();
+}
+
+void CSkelvarApp::OnAppAbout() {
+    CAboutDlg dialog(QStringLiteral(SKELVAR_VERSION), WebPageUrl(WebPage::Home),
+                     [this] { OpenWebPage(WebPage::Home); }, m_mainFrame.get());
+    m_mainFrame->ExecDialog(dialog);
+}
+
+void CSkelvarApp::OpenWebPage(WebPage page) {
+    m_urlOpener(WebPageUrl(page));
+}
+
+void CSkelvarApp::AddRecentFile(const QString& path) {
+    if (m_recentFiles.Add(path)) {
+        StoreRecentFiles();
+    }
+}
+
+void CSkelvarApp::RemoveRecentFile(const QString& path) {
+    if (m_recentFiles.Remove(path)) {
+        StoreRecentFiles();
+    }
+}
+
+// Written at once, not at exit, so that a crash does not lose the list.
+void CSkelvarApp::StoreRecentFiles() {
+    m_recentFiles.WriteList(*m_settings);
+    m_settings->sync();
+    emit recentFilesChanged();
+}
+
+bool CSkelvarApp::OnCommand(int id) {
+    return AppCommands().Run(id, *this);
+}
+
+bool CSkelvarApp::OnUpdateCommand(int id, CCmdUI& state) {
+    return AppCommands().Update(id, *this, state);
+}

@@ -1,0 +1,49 @@
+#include "view/ViewPreferences.h"
+
+#include "editor/DiagramEditor.h"
+
+#include <QSettings>
+
+namespace {
+
+const QString kShowGridKey = QStringLiteral("View/ShowGrid");
+const QString kSnapToGridKey = QStringLiteral("View/SnapToGrid");
+
+} // namespace
+
+CViewPreferences::CViewPreferences(QSettings& settings, QObject* parent)
+    : QObject(parent),
+      m_settings(settings),
+      m_showGrid(settings.value(kShowGridKey, true).toBool()),
+      m_snapToGrid(settings.value(kSnapToGridKey, false).toBool()) {}
+
+void CViewPreferences::SetGridShown(bool show) {
+    m_showGrid = show;
+    m_settings.setValue(kShowGridKey, show);
+    ApplyToAll();
+}
+
+void CViewPreferences::SetSnapToGrid(bool snap) {
+    m_snapToGrid = snap;
+    m_settings.setValue(kSnapToGridKey, snap);
+    ApplyToAll();
+}
+
+void CViewPreferences::Attach(CDiagramEditor& view) {
+    m_views.removeAll(nullptr);
+    m_views.append(&view);
+    Apply(view);
+}
+
+void CViewPreferences::Apply(CDiagramEditor& view) const {
+    view.m_gridVisible = m_showGrid;
+    view.m_snapToGrid = m_snapToGrid;
+    view.Redraw();
+}
+
+void CViewPreferences::ApplyToAll() {
+    m_views.removeAll(nullptr);
+    for (const QPointer<CDiagramEditor>& view : m_views) {
+        Apply(*view);
+    }
+}
