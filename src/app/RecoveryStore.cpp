@@ -2,7 +2,6 @@
 
 #include "app/DocumentSnapshot.h"
 #include "document/SkelvarDoc.h"
-#include "framework/Archive.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -194,16 +193,9 @@ bool CRecoveryStore::Restore(const RecoveryEntry& entry, CSkelvarDoc& document, 
         }
         return false;
     };
-    QFile file(entry.mockupFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return fail(file.errorString());
-    }
     // The same reading as opening a file, so the same checks guard it.
-    CArchive archive(&file, CArchive::load);
-    document.Serialize(archive);
-    if (archive.HasFailed()) {
-        document.DeleteContents();
-        return fail(archive.GetFailure());
+    if (const QString failure = document.ReadFromFile(entry.mockupFile); !failure.isEmpty()) {
+        return fail(failure);
     }
     if (entry.originalPath.isEmpty()) {
         document.SetTitle(entry.title);
