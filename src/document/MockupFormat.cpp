@@ -515,6 +515,12 @@ Entities ReadControls(pugi::xml_node documentElement) {
 // container when it is well-formed, then empties the document.
 template <typename Load>
 MockupTextKind ReadMockup(CDiagramEntityList& container, XML_PARSER& xml, bool isFileLoad, Load load) {
+    // The parsed text, as large as the file, is let go also when reading
+    // it runs out of memory.
+    struct ResetWhenDone {
+        XML_PARSER& xml;
+        ~ResetWhenDone() { xml.Reset_Document(); }
+    } resetWhenDone{xml};
     Entities entities;
     load([&](pugi::xml_node documentElement) { entities = ReadControls(documentElement); });
     const bool wellFormed = xml.HasDocumentElement();
@@ -525,7 +531,6 @@ MockupTextKind ReadMockup(CDiagramEntityList& container, XML_PARSER& xml, bool i
             container.Add(entity.release()); // the container owns it
         }
     }
-    xml.Reset_Document();
     container.SetModified(!isFileLoad);
     if (!wellFormed) {
         return MockupTextKind::NotXml;

@@ -104,6 +104,10 @@ void CSkelvarDoc::Load(CArchive& archive) {
         }
         break;
     case MockupTextKind::Blank:
+        if (!m_acceptsBlankFile) {
+            archive.Fail(QStringLiteral("the file is empty"));
+        }
+        break;
     case MockupTextKind::Mockup:
         break;
     }

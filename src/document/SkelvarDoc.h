@@ -25,6 +25,11 @@ public:
     bool IsModified() const override { return m_entities.IsModified(); }
     void SetModifiedFlag(bool modified = true) override { m_entities.SetModified(modified); }
 
+    // A blank file (nothing but white space) opens as an empty mockup. A
+    // reload refuses one instead: a file another program has just emptied
+    // is far more likely being rewritten than meant to be empty.
+    void SetAcceptsBlankFile(bool accepts) { m_acceptsBlankFile = accepts; }
+
     void Serialize(CArchive& archive) override;
     bool OnNewDocument() override;
     void DeleteContents() override;
@@ -38,4 +43,5 @@ private:
     void ClearContainer();
 
     CDiagramEntityList m_entities;
+    bool m_acceptsBlankFile = true;
 };

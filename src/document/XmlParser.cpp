@@ -8,6 +8,8 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -366,8 +368,15 @@ bool XML_PARSER::ParseSource() {
         // Parsing a fragment, pugixml drops the buffer's last character:
         // the terminator is made part of the buffer so that it is the one.
         m_source.append('\0');
-        parsed = m_document.load_buffer_inplace(m_source.data(), length + 1, kParseOptions, pugi::encoding_utf8)
-                     .status == pugi::status_ok;
+        const pugi::xml_parse_status status =
+            m_document.load_buffer_inplace(m_source.data(), length + 1, kParseOptions, pugi::encoding_utf8).status;
+        // Running out of memory says nothing about the text: it fails as
+        // every other allocation does, not as malformed XML.
+        if (status == pugi::status_out_of_memory) {
+            ForgetDocument();
+            throw std::bad_alloc();
+        }
+        parsed = status == pugi::status_ok;
     }
     if (!parsed) {
         ForgetDocument();
@@ -384,16 +393,28 @@ bool XML_PARSER::CheckWhileReading(const DocumentReader& read) {
     constexpr qsizetype kSideBySideSize = 64 * 1024; // below it a thread costs more than it saves
     if (m_source.size() >= kSideBySideSize) {
         bool accepted = false;
+        // An exception must not end the program on the checker's thread;
+        // it is thrown again here, once the checker has been joined.
+        std::exception_ptr checkerFailure;
         // Joins when it goes, also should the reader throw.
         std::jthread checker;
         try {
-            checker = std::jthread([this, &accepted] { accepted = WalkLoadedDocument(false); });
+            checker = std::jthread([this, &accepted, &checkerFailure] {
+                try {
+                    accepted = WalkLoadedDocument(false);
+                } catch (...) {
+                    checkerFailure = std::current_exception();
+                }
+            });
         } catch (const std::system_error&) {
             // No thread to be had: check first, as for a small document.
         }
         if (checker.joinable()) {
             read(m_documentElement);
             checker.join();
+            if (checkerFailure) {
+                std::rethrow_exception(checkerFailure);
+            }
             return accepted;
         }
     }

@@ -40,7 +40,8 @@ public:
     // Reading and moving. Load_Text returns false when the text is not a
     // well-formed document; the document is then empty, never half-built.
     // Load_Utf8 reads the same document from its UTF-8 bytes, which it keeps
-    // and parses in place.
+    // and parses in place. Running out of memory throws std::bad_alloc, as
+    // any allocation does; it is not taken for malformed text.
     bool Load_Text(const QString& text);
     bool Load_Utf8(QByteArray utf8);
     // The same loads for a reader that takes the parsed document whole:

@@ -29,10 +29,6 @@ void DropRuntimeDirNotice(QtMsgType type, const QMessageLogContext& context, con
 // Opens the mockup and writes its snapshot; false after one line on stderr.
 bool ExportOne(const QString& mockupPath, const QString& target, SnapshotFormat format, int scale) {
     CConsoleDocumentHost host;
-    if (!QFileInfo(mockupPath).isFile()) {
-        host.ShowError(QStringLiteral("\"%1\" is not a readable file.").arg(mockupPath));
-        return false;
-    }
     CSkelvarDoc document;
     document.SetHost(&host);
     if (!document.OnOpenDocument(mockupPath)) {

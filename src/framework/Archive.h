@@ -19,8 +19,13 @@ public:
     // Reads up to maxSize bytes; returns 0 at the end and after a failure.
     qsizetype Read(char* buffer, qsizetype maxSize);
     // How many bytes are known to be left to read: a file's or buffer's
-    // remaining size, 0 for a stream that cannot tell.
+    // remaining size (at most one beyond the read limit), 0 for a stream
+    // that cannot tell.
     qsizetype BytesKnownToRemain() const;
+    // Loading fails with reason as soon as more than limit bytes were read,
+    // and never reads more than limit + 1: a file that grows while it is
+    // read cannot take all the memory.
+    void LimitReading(qint64 limit, const QString& reason);
     void Write(const char* data, qsizetype size);
 
     void Fail(const QString& reason);
@@ -31,4 +36,7 @@ private:
     QIODevice* m_device;
     Mode m_mode;
     QString m_failure;
+    qint64 m_bytesRead = 0;
+    qint64 m_readLimit = -1; // none
+    QString m_beyondLimit;
 };

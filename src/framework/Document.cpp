@@ -4,11 +4,13 @@
 #include "framework/DocTemplate.h"
 #include "framework/DocumentHost.h"
 #include "framework/SafeSaveFile.h"
+#include "framework/ReadableFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+
+#include <new>
 
 namespace {
 
@@ -55,18 +57,29 @@ bool CDocument::OnNewDocument() {
     return true;
 }
 
-bool CDocument::OnOpenDocument(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReportError(QStringLiteral("Cannot open \"%1\": %2.").arg(Shown(path), file.errorString()));
-        return false;
+QString CDocument::ReadFromFile(const QString& path) {
+    CReadableFile file;
+    if (!file.Open(path)) {
+        return file.Failure();
     }
     DeleteContents();
-    CArchive archive(&file, CArchive::load);
-    Serialize(archive);
+    CArchive archive(&file.File(), CArchive::load);
+    archive.LimitReading(CReadableFile::kLargestSize, CReadableFile::TooLargeReason(-1));
+    try {
+        Serialize(archive);
+    } catch (const std::bad_alloc&) {
+        archive.Fail(QStringLiteral("there is not enough memory to read it"));
+    }
     if (archive.HasFailed()) {
         DeleteContents();
-        ReportError(QStringLiteral("Cannot open \"%1\": %2.").arg(Shown(path), archive.GetFailure()));
+        return archive.GetFailure();
+    }
+    return QString();
+}
+
+bool CDocument::OnOpenDocument(const QString& path) {
+    if (const QString failure = ReadFromFile(path); !failure.isEmpty()) {
+        ReportError(QStringLiteral("Cannot open \"%1\": %2.").arg(Shown(path), failure));
         return false;
     }
     SetModifiedFlag(false);

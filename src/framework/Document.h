@@ -51,6 +51,11 @@ public:
     virtual bool OnNewDocument();
     // Loads the file; on failure tells the host why and leaves the document empty.
     virtual bool OnOpenDocument(const QString& path);
+    // Reads the file into the document through Serialize: an empty text when
+    // it worked, else the reason, and the document is left empty. Only what
+    // CReadableFile lets through is read, never beyond its size limit, and
+    // running out of memory fails the read like a damaged file does.
+    QString ReadFromFile(const QString& path);
     // Stores to the file; on failure tells the host why and keeps the old file.
     virtual bool OnSaveDocument(const QString& path);
     // Asks whether to save a modified document; false when the user cancelled

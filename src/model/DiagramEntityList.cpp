@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 int g_groupCounter = 0;
 
@@ -100,6 +101,20 @@ void CDiagramEntityList::RemoveAll() {
         return;
     }
     m_entities.clear();
+    MarkChanged();
+}
+
+void CDiagramEntityList::TakeEntitiesFrom(CDiagramEntityList& other) {
+    if (&other == this) {
+        return;
+    }
+    m_entities = std::exchange(other.m_entities, {});
+    for (const auto& entity : m_entities) {
+        entity->m_container = this;
+    }
+    if (!m_entities.empty()) {
+        other.MarkChanged();
+    }
     MarkChanged();
 }
 

@@ -55,6 +55,9 @@ public:
     // List changes; each marks the document modified when it changes the list.
     void Add(CDiagramEntity* entity); // takes ownership
     void RemoveAll();
+    // Replaces the entities with other's, which is left without any, as one
+    // change: what was read aside becomes the document without a second read.
+    void TakeEntitiesFrom(CDiagramEntityList& other);
     void Remove(CDiagramEntity* entity); // deletes the entity
     void DeleteSelected();
     void Duplicate(CDiagramEntity* entity);

@@ -1,30 +1,13 @@
 #include "recovery/DiskChangeResponder.h"
 
 #include "document/SkelvarDoc.h"
-#include "framework/Archive.h"
 #include "framework/DocumentHost.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
 #include <vector>
-
-namespace {
-
-// Reads a mockup file's bytes into a document through its own loading path;
-// an empty text on success, else why it failed.
-QString LoadBytes(CSkelvarDoc& document, QByteArray& bytes) {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive archive(&buffer, CArchive::load);
-    document.Serialize(archive);
-    return archive.HasFailed() ? archive.GetFailure() : QString();
-}
-
-} // namespace
 
 CDiskChangeResponder::CDiskChangeResponder(IDocumentHost& prompts, QObject* parent)
     : QObject(parent), m_prompts(prompts) {
@@ -136,26 +119,24 @@ void CDiskChangeResponder::Respond(CSkelvarDoc& document, bool deleted) {
     }
 }
 
-// The file is read and checked before the document is touched, so a file
-// left damaged or half written never empties the document.
+// The file is read aside, and becomes the document only once it has been
+// read whole as a mockup: a file left damaged, half written, emptied or
+// replaced by something that is no file never empties the document, which
+// then no longer matches its file.
 void CDiskChangeResponder::Reload(CSkelvarDoc& document) {
     const QString path = document.GetPathName();
-    QFile file(path);
-    QByteArray bytes;
-    QString failure;
-    if (!file.open(QIODevice::ReadOnly)) {
-        failure = file.errorString();
-    } else {
-        bytes = file.readAll();
-        CSkelvarDoc probe;
-        failure = LoadBytes(probe, bytes);
-    }
-    if (!failure.isEmpty()) {
+    CSkelvarDoc fromDisk;
+    fromDisk.SetAcceptsBlankFile(false);
+    // Only closing a document empties the entity clipboard; a reload is no close.
+    fromDisk.GetData()->GetClipboardHandler()->KeepPasteListWhenDestroyed();
+    if (const QString failure = fromDisk.ReadFromFile(path); !failure.isEmpty()) {
         m_prompts.ShowError(
             QStringLiteral("Cannot reload \"%1\": %2.").arg(QDir::toNativeSeparators(path), failure));
         document.SetModifiedFlag(true);
         return;
     }
-    LoadBytes(document, bytes);
+    CDiagramEntityList& entities = *document.GetData();
+    entities.ClearUndo();
+    entities.TakeEntitiesFrom(*fromDisk.GetData());
     document.SetModifiedFlag(false);
 }

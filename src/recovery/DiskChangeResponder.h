@@ -18,7 +18,9 @@ class IDocumentHost;
 //   other program's change;
 // - deleted: says so, and the document counts as modified, so that closing
 //   it asks to save it.
-// A reload that fails keeps the document as it was.
+// A reload that fails keeps the document as it was, and modified: a file that
+// is damaged, emptied (blank) or no longer a regular file is refused, never
+// read as an empty mockup.
 class CDiskChangeResponder : public QObject {
     Q_OBJECT
 

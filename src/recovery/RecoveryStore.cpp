@@ -2,11 +2,8 @@
 
 #include "recovery/DocumentSnapshot.h"
 #include "document/SkelvarDoc.h"
-#include "document/TextWhiteSpace.h"
-#include "framework/Archive.h"
 #include "framework/SafeSaveFile.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -197,30 +194,14 @@ RecoveryEntry CRecoveryStore::ReadEntry(const QString& mockupFile) {
 }
 
 QString CRecoveryStore::ReadMockup(const QString& mockupFile, CSkelvarDoc& document) {
-    QFile file(mockupFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return file.errorString();
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        return file.errorString();
-    }
     // A blank text reads as an empty mockup, but an autosave always writes a
     // whole one, even of no controls: a blank file is a write that never
     // reached the disk.
-    if (CountLeadingWhiteSpace(bytes.constData(), bytes.size()) == bytes.size()) {
-        return QStringLiteral("the file is empty");
-    }
+    document.SetAcceptsBlankFile(false);
     // The same reading as opening a file, so the same checks guard it.
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive archive(&buffer, CArchive::load);
-    document.Serialize(archive);
-    if (archive.HasFailed()) {
-        document.DeleteContents();
-        return archive.GetFailure();
-    }
-    return QString();
+    const QString failure = document.ReadFromFile(mockupFile);
+    document.SetAcceptsBlankFile(true);
+    return failure;
 }
 
 bool CRecoveryStore::Restore(const RecoveryEntry& entry, CSkelvarDoc& document, QString* error) {

@@ -19,6 +19,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include <new>
+
 namespace {
 
 constexpr COLORREF kGridColor = 0xFFEEEE;
@@ -213,7 +215,13 @@ bool CSkelvarView::ImportMockupText(const QString& text, QString* reason) {
     // the end of any container empties the entity clipboard.
     static CDiagramEntityList imported;
     imported.RemoveAll();
-    const bool wellFormed = ReadEntitiesXml(imported, text, false);
+    bool wellFormed = false;
+    try {
+        wellFormed = ReadEntitiesXml(imported, text, false);
+    } catch (const std::bad_alloc&) {
+        imported.RemoveAll();
+        return refuse(QStringLiteral("There is not enough memory to import the text."));
+    }
     if (imported.GetCount() == 0) {
         return refuse(wellFormed ? QStringLiteral("The text holds no controls of a mockup.")
                                  : QStringLiteral("The text is not well-formed XML."));

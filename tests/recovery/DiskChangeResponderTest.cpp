@@ -4,9 +4,12 @@
 #include "../common/FakePrompts.h"
 #include "model/DiagramEntity.h"
 
+#include <QDir>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,22 +36,33 @@ protected:
 } // namespace
 
 TEST_F(DiskChangeResponderTest, AsksOrWarnsOnceAndNeverReloadsOrDropsChangesSilently) {
+    enum class OnDisk { Written, Deleted, Folder, Pipe };
     struct Case {
         const char* name;
         bool modified;
-        bool deleted;
-        QByteArray onDisk;
+        OnDisk onDisk;
+        QByteArray bytes; // written
         bool answer;
         int questions, warnings, errors;
         QString firstText; // what the document holds afterwards
         bool modifiedAfter;
+        QString reason; // of the error
     };
     const Case cases[] = {
-        {"unmodified, reload", false, false, kOtherProgramsMockup, true, 1, 0, 0, "theirs", false},
-        {"unmodified, keep", false, false, kOtherProgramsMockup, false, 1, 0, 0, "OK", true},
-        {"unmodified, reload of a damaged file", false, false, "<skelvar><controls", true, 1, 0, 1, "OK", true},
-        {"modified", true, false, kOtherProgramsMockup, true, 0, 1, 0, "OK", true},
-        {"deleted", false, true, {}, true, 0, 1, 0, "OK", true},
+        {"unmodified, reload", false, OnDisk::Written, kOtherProgramsMockup, true, 1, 0, 0, "theirs", false, ""},
+        {"unmodified, keep", false, OnDisk::Written, kOtherProgramsMockup, false, 1, 0, 0, "OK", true, ""},
+        {"unmodified, reload of a damaged file", false, OnDisk::Written, "<skelvar><controls", true, 1, 0, 1, "OK",
+         true, "the file is not a well-formed mockup"},
+        {"unmodified, reload of an emptied file", false, OnDisk::Written, "", true, 1, 0, 1, "OK", true,
+         "the file is empty"},
+        {"unmodified, reload of a blank file", false, OnDisk::Written, " \r\n", true, 1, 0, 1, "OK", true,
+         "the file is empty"},
+        {"unmodified, reload of a folder in its place", false, OnDisk::Folder, {}, true, 1, 0, 1, "OK", true,
+         "it is a folder, not a mockup file"},
+        {"unmodified, reload of a pipe in its place", false, OnDisk::Pipe, {}, true, 1, 0, 1, "OK", true,
+         "it is a named pipe (FIFO), not a mockup file"},
+        {"modified", true, OnDisk::Written, kOtherProgramsMockup, true, 0, 1, 0, "OK", true, ""},
+        {"deleted", false, OnDisk::Deleted, {}, true, 0, 1, 0, "OK", true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,13 +70,18 @@ TEST_F(DiskChangeResponderTest, AsksOrWarnsOnceAndNeverReloadsOrDropsChangesSile
         m_prompts = CFakePrompts();
         m_prompts.yesNoAnswers = {c.answer};
         m_document.SetModifiedFlag(c.modified);
-        if (c.deleted) {
-            ASSERT_TRUE(QFile::remove(m_path));
+        if (c.onDisk == OnDisk::Written) {
+            ASSERT_TRUE(WriteBytes(m_path, c.bytes));
         } else {
-            ASSERT_TRUE(WriteBytes(m_path, c.onDisk));
+            ASSERT_TRUE(QFile::remove(m_path));
+        }
+        if (c.onDisk == OnDisk::Folder) {
+            ASSERT_TRUE(QDir().mkdir(m_path));
+        } else if (c.onDisk == OnDisk::Pipe) {
+            ASSERT_EQ(mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
         }
 
-        m_responder.OnChangedOnDisk(m_path, c.deleted);
+        m_responder.OnChangedOnDisk(m_path, c.onDisk == OnDisk::Deleted);
 
         EXPECT_EQ(m_prompts.questions.size(), c.questions);
         EXPECT_EQ(m_prompts.warnings.size(), c.warnings);
@@ -70,11 +89,45 @@ TEST_F(DiskChangeResponderTest, AsksOrWarnsOnceAndNeverReloadsOrDropsChangesSile
         for (const QString& said : m_prompts.questions + m_prompts.warnings + m_prompts.errors) {
             EXPECT_TRUE(said.contains("shared.skelvar")) << said.toStdString();
         }
+        for (const QString& error : m_prompts.errors) {
+            EXPECT_TRUE(error.startsWith("Cannot reload")) << error.toStdString();
+            EXPECT_TRUE(error.contains(": " + c.reason)) << error.toStdString();
+        }
         ASSERT_GT(m_document.GetData()->GetCount(), 0);
         EXPECT_EQ(m_document.GetData()->GetAt(0)->GetText(), c.firstText);
         EXPECT_EQ(m_document.IsModified(), c.modifiedAfter);
+        if (c.onDisk == OnDisk::Folder) {
+            ASSERT_TRUE(QDir().rmdir(m_path));
+        } else if (c.onDisk == OnDisk::Pipe) {
+            ASSERT_TRUE(QFile::remove(m_path));
+        }
         ASSERT_TRUE(WriteBytes(m_path, ExampleMockupText()));
     }
+}
+
+// The file read aside becomes the document as it is: one change, the undo
+// history of the old contents gone, the entity clipboard left alone.
+TEST_F(DiskChangeResponderTest, AReloadTakesTheControlsReadAsideInOneChange) {
+    CDiagramEntityList& entities = *m_document.GetData();
+    CDiagramClipboardHandler& clipboard = *entities.GetClipboardHandler();
+    clipboard.CopyEntity(entities.GetAt(0));
+    entities.Snapshot();
+    ASSERT_TRUE(entities.CanUndo());
+    entities.SetModified(false);
+    QSignalSpy changes(&m_document, &CDocument::contentsChanged);
+    m_prompts.yesNoAnswers = {true};
+    ASSERT_TRUE(WriteBytes(m_path, kOtherProgramsMockup));
+
+    m_responder.OnChangedOnDisk(m_path, false);
+
+    EXPECT_EQ(changes.size(), 1);
+    ASSERT_EQ(entities.GetCount(), 1);
+    EXPECT_EQ(entities.GetAt(0)->GetText(), "theirs");
+    EXPECT_EQ(entities.GetAt(0)->m_container, &entities);
+    EXPECT_FALSE(m_document.IsModified());
+    EXPECT_FALSE(entities.CanUndo());
+    EXPECT_EQ(clipboard.GetPasteCount(), 1);
+    clipboard.ClearPaste();
 }
 
 TEST_F(DiskChangeResponderTest, OwnSavesAreQuietAndAnotherProgramIsHeardThroughTheWatcher) {

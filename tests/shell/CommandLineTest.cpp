@@ -1,3 +1,4 @@
+#include "../framework/RefusedPaths.h"
 #include "shell/CommandLine.h"
 #include "shell/DisplayCheck.h"
 #include "export/HeadlessExport.h"
@@ -68,6 +69,18 @@ TEST(CommandLineTest, BatchExportShowsProgressOnlyForManyFilesOnATerminal) {
     EXPECT_FALSE(ShowsExportProgress(3, true));
     EXPECT_TRUE(ShowsExportProgress(4, true));
     EXPECT_FALSE(ShowsExportProgress(100, false));
+}
+
+TEST(CommandLineTest, ExportRefusesWhatCannotBeAMockupWithoutWaitingForIt) {
+    QTemporaryDir dir;
+    const QString output = dir.filePath("pictures");
+    for (const RefusedPath& path : MakeRefusedPaths(dir.path())) {
+        SCOPED_TRACE(path.name);
+        EXPECT_EQ(ExportMockupsFromCommandLine({path.path}, SnapshotFormat::Png, 1, output), 1);
+        EXPECT_EQ(ExportPngFromCommandLine(path.path, dir.filePath("one.png"), 1), 1);
+    }
+    EXPECT_TRUE(QDir(output).isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath("one.png")));
 }
 
 namespace {

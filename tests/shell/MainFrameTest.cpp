@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "../framework/RefusedPaths.h"
 #include "shell/AppCommandIds.h"
 #include "shell/KeyboardIndicators.h"
 #include "shell/MyTabCtrl.h"
@@ -265,6 +266,33 @@ TEST_F(ShellFixture, OpeningAnOpenFileActivatesItsWindowAndAFailureKeepsTheOther
     EXPECT_EQ(App().OpenDocumentFile(PathIn("missing.skelvar")), nullptr);
     EXPECT_EQ(m_prompts.errors.size(), 1);
     EXPECT_EQ(DocumentCount(), 2u);
+}
+
+TEST_F(ShellFixture, OpenAndTheCommandLineRefuseWhatCannotBeAMockup) {
+    const std::vector<RefusedPath> refused = MakeRefusedPaths(m_dir.path());
+    QStringList paths;
+    for (const RefusedPath& path : refused) {
+        paths << path.path;
+    }
+    EXPECT_FALSE(Start(paths)) << "nothing to show";
+    EXPECT_EQ(DocumentCount(), 0u);
+    ASSERT_EQ(m_prompts.errors.size(), qsizetype(refused.size()));
+    for (size_t i = 0; i < refused.size(); ++i) {
+        EXPECT_EQ(m_prompts.errors[qsizetype(i)],
+                  QStringLiteral("Cannot open \"%1\": %2.").arg(refused[i].path, refused[i].reason));
+    }
+    Stop();
+
+    m_prompts.errors.clear();
+    ASSERT_TRUE(Start());
+    for (const RefusedPath& path : refused) {
+        SCOPED_TRACE(path.name);
+        EXPECT_EQ(App().OpenDocumentFile(path.path), nullptr);
+        ASSERT_FALSE(m_prompts.errors.isEmpty());
+        EXPECT_TRUE(m_prompts.errors.last().contains(path.reason)) << m_prompts.errors.last().toStdString();
+    }
+    EXPECT_EQ(m_prompts.errors.size(), qsizetype(refused.size()));
+    EXPECT_EQ(DocumentCount(), 1u);
 }
 
 TEST_F(ShellFixture, OpenAndSaveAsUseTheTemplateFilterAndExtension) {
