@@ -17,6 +17,9 @@ packages=(
   fonts-dejavu-core fonts-liberation fonts-liberation2
   libxml2-utils  # xmllint, which the reader's verdict on malformed XML is tested against
   desktop-file-utils shared-mime-info  # the desktop integration test validates the launcher and the file type
+  # The package test builds the .deb (dpkg-shlibdeps finds its libraries),
+  # validates its AppStream metadata and checks its manual page.
+  dpkg-dev appstream groff-base
 )
 # clang with its sanitizer runtime builds the fuzz targets; optional for the
 # ordinary build, so only installed on request. Version 16: the default
