@@ -235,9 +235,12 @@ void CDiagramEditor::SetupScrollbars() {
         return CSize(SaturatedSub(std::max(extent.cx, client.right), client.left),
                      SaturatedSub(std::max(extent.cy, client.bottom), client.top));
     };
+    // As drawn, the page covers the window and the zoomed entities. Zooming
+    // in must not enlarge the window's own share of it, or a mockup that fits
+    // the window would still get scroll bars at any zoom above 1.
     const auto zoomedPageFor = [&](CRect client) {
-        const CSize page = pageFor(client);
-        return CSize(RoundToInt(page.cx * zoom), RoundToInt(page.cy * zoom));
+        return CSize(SaturatedSub(std::max(RoundToInt(extent.cx * zoom), client.right), client.left),
+                     SaturatedSub(std::max(RoundToInt(extent.cy * zoom), client.bottom), client.top));
     };
     CRect client = GetClientRect();
     // A new bar narrows the client area and may make the other bar necessary,

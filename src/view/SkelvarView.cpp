@@ -64,6 +64,9 @@ void CSkelvarView::OnInitialUpdate() {
 }
 
 void CSkelvarView::OnDocumentChanged() {
+    // Any edit may change the extent (a delete, an undo, a paste, an edit in
+    // another window): the bars must reach whatever the page holds now.
+    SetupScrollbars();
     // This canvas's own edits may repaint just what they touched.
     if (!IsRepaintingPartly()) {
         Redraw();
