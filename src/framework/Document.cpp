@@ -116,6 +116,7 @@ bool CDocument::SaveModified() {
         return false; // nobody to ask: keeping the document open loses nothing
     }
     const QString name = m_pathName.isEmpty() ? m_title : Shown(m_pathName);
+    emit aboutToAsk();
     switch (m_host->AskSaveChanges(QStringLiteral("Save changes to %1?").arg(name))) {
     case IDocumentHost::SaveChangesAnswer::Save:
         return DoFileSave();
@@ -135,6 +136,7 @@ bool CDocument::DoSave(const QString& path, bool replace) {
         }
         const QString filter =
             m_docTemplate != nullptr ? m_docTemplate->GetDocString(CDocTemplate::filterName) : QString();
+        emit aboutToAsk();
         target = m_host->AskSavePath(SuggestedSavePath(), filter);
         if (target.isEmpty()) {
             return false;

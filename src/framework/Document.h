@@ -78,6 +78,9 @@ signals:
     void contentsChanged();
     // Emitted when the modified flag changes its value.
     void modifiedChanged(bool modified);
+    // Emitted just before the document asks the user something about itself,
+    // so that its window can come to the front first.
+    void aboutToAsk();
     // Emitted after the document was written to path, whether or not it was
     // modified, so that a watch on the file can tell this save from another
     // program's.

@@ -244,6 +244,13 @@ CChildFrame* CMainFrame::CreateChildFrame(CSkelvarDoc* document) {
             ScheduleCommandStateUpdate();
         }
     });
+    // A question about a document shows that document first (Close All,
+    // Save All and closing the main window ask about each in turn).
+    connect(document, &CDocument::aboutToAsk, frame, [this, document] {
+        if (ActiveChildFrame() == nullptr || &ActiveChildFrame()->Document() != document) {
+            ActivateDocument(document);
+        }
+    });
     connect(frame->View(), &CDiagramEditor::commandStateChanged, frame, [this] { ScheduleCommandStateUpdate(); });
     connect(frame->View(), &CDiagramEditor::zoomChanged, frame, [this] { UpdateZoomIndicator(); });
     frame->showMaximized();

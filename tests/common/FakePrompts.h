@@ -24,8 +24,16 @@ public:
     QStringList dialogs; // class names of the dialogs shown
     QStringList chooserFilters; // the filters the file choosers offered
     std::function<int(QDialog&)> answerDialog; // for dialogs other than file choosers
+    std::function<void()> beforeQuestion;      // sees the program as the user would when asked
+
+    void Asked() const {
+        if (beforeQuestion) {
+            beforeQuestion();
+        }
+    }
 
     SaveChangesAnswer AskSaveChanges(const QString& question) override {
+        Asked();
         questions << question;
         if (saveAnswers.empty()) {
             return SaveChangesAnswer::Discard;
@@ -52,6 +60,7 @@ public:
     int ExecDialog(QDialog& dialog) override {
         dialogs << QString::fromLatin1(dialog.metaObject()->className());
         if (auto* chooser = qobject_cast<QFileDialog*>(&dialog)) {
+            Asked();
             chooserFilters << chooser->nameFilters().join(u';');
             if (chosenFiles.empty() || chosenFiles.front().isEmpty()) {
                 if (!chosenFiles.empty()) {
