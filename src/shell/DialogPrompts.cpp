@@ -5,11 +5,15 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 IDocumentHost::SaveChangesAnswer CDialogPrompts::AskSaveChanges(const QString& question) {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Skelvar"), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, m_parent);
     box.setDefaultButton(QMessageBox::Save);
+    // Every answer has its key, Discard too (the toolkit gives it none).
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
     switch (box.exec()) {
     case QMessageBox::Save: return SaveChangesAnswer::Save;
     case QMessageBox::Discard: return SaveChangesAnswer::Discard;

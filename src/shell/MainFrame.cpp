@@ -39,6 +39,8 @@ namespace {
 
 const QString kLayoutGroup = QStringLiteral("MainFrame");
 const QString kReady = QStringLiteral("Ready");
+// Long enough to read a file name, short enough not to linger as stale news.
+constexpr int kStatusMessageMilliseconds = 8000;
 
 // Our own artwork only, so that every machine shows the same toolbar, with
 // or without an icon theme (and start-up loads no theme).
@@ -253,6 +255,8 @@ CChildFrame* CMainFrame::CreateChildFrame(CSkelvarDoc* document) {
     });
     connect(frame->View(), &CDiagramEditor::commandStateChanged, frame, [this] { ScheduleCommandStateUpdate(); });
     connect(frame->View(), &CDiagramEditor::zoomChanged, frame, [this] { UpdateZoomIndicator(); });
+    connect(frame->View(), &CSkelvarView::statusMessage, frame,
+            [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMilliseconds); });
     frame->showMaximized();
     frame->OnInitialUpdate();
     m_app.ViewPreferences().Attach(*frame->View());

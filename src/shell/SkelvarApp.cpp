@@ -23,7 +23,7 @@ CSkelvarApp::CSkelvarApp(std::unique_ptr<QSettings> settings, IDocumentHost* pro
       m_prompts(prompts),
       m_docTemplate(CSkelvarDoc::GetTemplateString()),
       m_viewPreferences(std::make_unique<CViewPreferences>(*m_settings)),
-      m_urlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); }) {}
+      m_urlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); }) {}
 
 CSkelvarApp::~CSkelvarApp() {
     // The guard asks through the frame; the windows go before the documents
@@ -189,7 +189,13 @@ void CSkelvarApp::OnAppAbout() {
 }
 
 void CSkelvarApp::OpenWebPage(WebPage page) {
-    m_urlOpener(WebPageUrl(page));
+    const QUrl url = WebPageUrl(page);
+    if (!m_urlOpener(url)) {
+        // The address is what the user needs to get there another way.
+        m_mainFrame->ShowWarning(
+            QStringLiteral("No web browser could be started. To read the page, open this address in a browser:\n%1")
+                .arg(url.toString()));
+    }
 }
 
 void CSkelvarApp::AddRecentFile(const QString& path) {

@@ -75,7 +75,8 @@ public:
     void OnAppAbout();
     void OpenWebPage(WebPage page);
     // Replaces how web pages open (the desktop's browser by default).
-    void SetUrlOpener(std::function<void(const QUrl&)> opener) { m_urlOpener = std::move(opener); }
+    // The opener returns false when no browser took the address.
+    void SetUrlOpener(std::function<bool(const QUrl&)> opener) { m_urlOpener = std::move(opener); }
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CCmdUI& state) override;
@@ -102,7 +103,7 @@ private:
     std::unique_ptr<CViewPreferences> m_viewPreferences;
     std::unique_ptr<CDocumentGuard> m_guard;
     int m_untitledCount = 0;
-    std::function<void(const QUrl&)> m_urlOpener;
+    std::function<bool(const QUrl&)> m_urlOpener;
     // Destroyed first: its windows hold views of the documents above.
     std::unique_ptr<CMainFrame> m_mainFrame;
 };

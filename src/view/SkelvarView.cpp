@@ -13,6 +13,7 @@
 #include "model/DiagramEntityList.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
@@ -154,6 +155,7 @@ bool CSkelvarView::ExportSnapshotToPng() {
         }
         return false;
     }
+    emit statusMessage(QStringLiteral("Snapshot written to %1").arg(QDir::toNativeSeparators(target)));
     return true;
 }
 

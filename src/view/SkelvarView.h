@@ -92,6 +92,10 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CCmdUI& state) override;
 
+signals:
+    // A short notice for the status bar, such as where a snapshot went.
+    void statusMessage(const QString& text);
+
 private:
     IDocumentHost* Host() const;
     QPrinter* SharedPrinter() const { return m_printerSource ? m_printerSource() : nullptr; }

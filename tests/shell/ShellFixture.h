@@ -28,7 +28,10 @@ protected:
     bool Start(const QStringList& files = {}) {
         m_app = std::make_unique<CSkelvarApp>(
             std::make_unique<QSettings>(SettingsFile(), QSettings::IniFormat), &m_prompts);
-        m_app->SetUrlOpener([this](const QUrl& url) { m_openedUrls << url; });
+        m_app->SetUrlOpener([this](const QUrl& url) {
+            m_openedUrls << url;
+            return m_browserStarts;
+        });
         return m_app->InitInstance(files);
     }
     void Stop() { m_app.reset(); }
@@ -52,5 +55,6 @@ protected:
     QTemporaryDir m_dir;
     CFakePrompts m_prompts;
     QList<QUrl> m_openedUrls;
+    bool m_browserStarts = true;
     std::unique_ptr<CSkelvarApp> m_app;
 };
