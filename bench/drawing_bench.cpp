@@ -17,6 +17,7 @@
 // process. Run with repetitions and read the median rows:
 //
 //   build/bench/bench/drawing_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "BenchClock.h"
 #include "MixedMockup.h"
 
 #include "export/SnapshotExport.h"
@@ -50,17 +51,6 @@ constexpr int kPageScale = 10;
 const CSize kRepaintPage(kWindowWidth * kPageScale, kWindowHeight * kPageScale);
 // The window shows the middle of the page.
 const QPoint kScroll((kRepaintPage.cx - kWindowWidth) / 2, (kRepaintPage.cy - kWindowHeight) / 2);
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
-double Seconds(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // The processor time of this thread, for work done on one thread: the
 // machines are shared, and wall time counts the others' work.

@@ -6,6 +6,7 @@
 // feel in a mockup of 100,000 real controls of every kind: one drag step, a
 // click, Select All, an arrow-key step, Delete and Undo, each with the
 // repaint that follows, as medians against a bare repaint of the same window.
+#include "BenchClock.h"
 #include "MixedMockup.h"
 #include "editor/DiagramEditor.h"
 #include "model/DiagramEntity.h"
@@ -228,11 +229,6 @@ void BM_RubberBandMove(benchmark::State& state) {
 // --- A mockup of real controls --------------------------------------------------
 
 constexpr int kMixedCount = 100000;
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
 
 // Counts the paints a widget receives.
 class PaintCounter : public QObject {

@@ -12,6 +12,7 @@
 // floor_peak_mb). Run with repetitions and read the median rows:
 //
 //   build/release/bench/huge_text_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "BenchClock.h"
 #include "controls/ControlCatalogue.h"
 #include "model/DiagramEntity.h"
 #include "platform/PainterDC.h"
@@ -39,17 +40,6 @@ QString HugeText() {
     }
     text += words.left(kHugeTextLength - text.size());
     return text;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
-double Seconds(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // A field of /proc/self/status in kB, such as "VmRSS:" or "VmHWM:".

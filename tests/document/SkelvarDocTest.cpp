@@ -1,3 +1,4 @@
+#include "../common/FileSizeLimit.h"
 #include "document/SkelvarDoc.h"
 
 #include "MockupFixtures.h"
@@ -11,9 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/fsuid.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -230,26 +229,6 @@ TEST_F(SkelvarDocTest, DeeplyNestedAndOversizedFilesLoad) {
     EXPECT_EQ(Entities().GetAt(1)->GetText(), megabytes);
 }
 
-// Makes every write beyond limit bytes fail, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_saved;
-        limited.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_previousHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_previousHandler)(int) = nullptr;
-};
-
 TEST_F(SkelvarDocTest, FailedSaveKeepsTheOldFileAndTheChanges) {
     const QString path = PathOf("kept.skelvar");
     FillExampleMockup(Entities());
@@ -258,7 +237,7 @@ TEST_F(SkelvarDocTest, FailedSaveKeepsTheOldFileAndTheChanges) {
 
     AddControl(Entities(), {"Edit", 0, 0, 10, 10, QString(100000, u'x')});
     {
-        const FileSizeLimit limit(4096);
+        const CFileSizeLimit limit(4096);
         EXPECT_FALSE(doc.DoFileSave());
     }
     EXPECT_EQ(ReadFile(path), old);
