@@ -115,6 +115,49 @@ void ZOrder(QPainter& p, bool up, bool wholeWay) {
     p.setPen(QPen(kInk, 1));
 }
 
+// Two bars of different lengths lined up on a guide: at the start, the
+// centre or the end of their span (0, 1, 2). `rows` stacks the bars one
+// above the other (left, centre, right); otherwise they stand side by side
+// (top, middle, bottom).
+void Align(QPainter& p, bool rows, int where) {
+    const double guide = where == 0 ? 1.5 : (where == 1 ? 8 : 14.5);
+    const double lengths[] = {11, 6};
+    const double across[] = {2.5, 8.5};
+    p.setBrush(kLightBlue);
+    for (int i = 0; i < 2; ++i) {
+        const double length = lengths[i];
+        const double start = where == 0 ? guide + 1.5 : (where == 1 ? guide - length / 2 : guide - 1.5 - length);
+        p.drawRect(rows ? QRectF(start, across[i], length, 4) : QRectF(across[i] - 0.5, start, 5, length));
+    }
+    p.setPen(QPen(kRed, 1));
+    if (rows) {
+        p.drawLine(QPointF(guide, 0.5), QPointF(guide, 14.5));
+    } else {
+        p.drawLine(QPointF(0.5, guide), QPointF(15.5, guide));
+    }
+    p.setPen(QPen(kInk, 1));
+}
+
+// Three boxes of different sizes with the same gap between neighbours; green
+// marks show the equal gaps.
+void Distribute(QPainter& p, bool horizontally) {
+    const QRectF across[] = {QRectF(0.5, 3.5, 3, 8), QRectF(6.5, 1.5, 3, 12), QRectF(12.5, 4.5, 3, 6)};
+    const QRectF down[] = {QRectF(3.5, 0.5, 8, 3), QRectF(1.5, 5.5, 12, 3), QRectF(4.5, 10.5, 6, 3)};
+    p.setBrush(kLightBlue);
+    for (const QRectF& box : horizontally ? across : down) {
+        p.drawRect(box);
+    }
+    p.setPen(QPen(kGreen, 1));
+    if (horizontally) {
+        p.drawLine(QPointF(4, 14.5), QPointF(6, 14.5));
+        p.drawLine(QPointF(10, 14.5), QPointF(12, 14.5));
+    } else {
+        p.drawLine(QPointF(15, 3.5), QPointF(15, 5.5));
+        p.drawLine(QPointF(15, 8.5), QPointF(15, 10.5));
+    }
+    p.setPen(QPen(kInk, 1));
+}
+
 struct ToolbarPicture {
     const char* name;
     std::function<void(QPainter&)> draw;
@@ -230,6 +273,14 @@ const std::vector<ToolbarPicture>& ToolbarPictures() {
              p.drawLine(QPointF(8, 0.5), QPointF(8, 14.5));
          }},
         {"go-top", [](QPainter& p) { ZOrder(p, true, true); }},
+        {"align-left", [](QPainter& p) { Align(p, true, 0); }},
+        {"align-centre", [](QPainter& p) { Align(p, true, 1); }},
+        {"align-right", [](QPainter& p) { Align(p, true, 2); }},
+        {"align-top", [](QPainter& p) { Align(p, false, 0); }},
+        {"align-middle", [](QPainter& p) { Align(p, false, 1); }},
+        {"align-bottom", [](QPainter& p) { Align(p, false, 2); }},
+        {"distribute-horizontally", [](QPainter& p) { Distribute(p, true); }},
+        {"distribute-vertically", [](QPainter& p) { Distribute(p, false); }},
         {"go-up", [](QPainter& p) { ZOrder(p, true, false); }},
         {"go-down", [](QPainter& p) { ZOrder(p, false, false); }},
         {"go-bottom", [](QPainter& p) { ZOrder(p, false, true); }},

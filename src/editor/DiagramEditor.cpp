@@ -98,6 +98,7 @@ void CDiagramEditor::Reset() {
     m_pageSelected = false;
     m_dragOffset = CSize();
     m_dragAnchor = nullptr;
+    m_keyObject = nullptr;
     m_drawingPending = false;
     m_gestureStart.reset();
     m_gestureStartPending = false;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "editor/Arrange.h"
 #include "editor/DirtyArea.h"
 #include "editor/RestraintArea.h"
+#include "editor/SelectionGeometry.h"
 #include "framework/CmdTarget.h"
 #include "platform/Cursors.h"
 #include "platform/GdiObject.h"
@@ -183,6 +185,9 @@ public:
     CDiagramEntity* GetSelectedObject() const;
     bool IsAnySelected() const;
     int GetSelectCount() const;
+    // The one selected control's place and size, or during a move the
+    // grabbed control's and how far it went; not shown otherwise.
+    SelectionGeometry GetSelectionGeometry() const;
     // Closes, as with OK, the property dialogs of every unselected entity.
     void CloseUnselectedProperties();
 
@@ -215,6 +220,13 @@ public:
     void SendToBack();
     void ShowSelectedProperties();
     virtual void OnObjectCommand(int id);
+    // Aligns, distributes or sizes the selection as one undo step; a group
+    // counts as one block. Does nothing when nothing would change.
+    void Arrange(ArrangeCommand command);
+    // The control the user Ctrl+clicked last into the selection, while it
+    // stays selected: alignment and sizes go to it (or to its group) rather
+    // than to the selection's bounds. Null when there is none.
+    CDiagramEntity* GetKeyObject() const;
     // The undo snapshot before an edit. Public for the edits made beside the
     // canvas (the property dialog): a gesture in progress ends first, so its
     // step comes before theirs.
@@ -232,6 +244,8 @@ public:
     bool CanShowProperties() const;
     bool CanChangeZOrder() const;
     bool CanDuplicate() const;
+    // Enough blocks selected for the command, and it would change something.
+    bool CanArrange(ArrangeCommand command) const;
 
     // Command routing: the rows of EditorCommands() and the entity commands
     // 100..200. Keys the canvas handles itself go through the same rows.
@@ -247,6 +261,10 @@ signals:
     // Emitted whenever the zoom factor changes, whatever changed it (the
     // View menu, the keypad keys, the wheel).
     void zoomChanged(double zoom);
+    // Emitted while a move or resize changes the selection's place or size;
+    // GetSelectionGeometry says what to show. Other changes come with
+    // commandStateChanged or the document's own signals.
+    void selectionGeometryChanged();
 
 public:
     // --- Settings (the owning view adjusts them freely) ---------------------
@@ -308,6 +326,7 @@ protected:
     CSize m_dragOffset; // window pixels from the grabbed entity's left/top to the mouse
     bool m_drawingPending = false;
     CDiagramEntity* m_dragAnchor = nullptr; // the grabbed one of several selected entities
+    std::optional<CPoint> m_moveOrigin;      // the grabbed entity's top-left when a move starts
     bool m_pageSelected = false;
     CPoint m_panOrigin; // window pixels
     bool m_panning = false;
@@ -346,6 +365,7 @@ private:
 
     // Gestures
     void StartGroupGrab(Qt::KeyboardModifiers modifiers, CPoint point, CPoint canvas);
+    void NoteMoveOrigin();
     bool PlaceNewObject(CPoint canvas);
     void SelectAtPoint(Qt::KeyboardModifiers modifiers, CPoint point);
     void StartPageGesture(CPoint canvas);
@@ -378,6 +398,19 @@ private:
     CRestraintArea GetRestraintArea() const;
     CanvasBox SelectionBox() const;
     void ClampSelectionOffset(double& dx, double& dy) const;
+
+    // The selection as the arrange commands see it: one block per group or
+    // ungrouped control, the entities of each, and which block is the key.
+    struct ArrangeSelection {
+        std::vector<ArrangeBlock> blocks;
+        std::vector<std::vector<CDiagramEntity*>> members;
+        int key = -1;
+    };
+    ArrangeSelection CollectArrangeSelection() const;
+    const ArrangeSelection& CurrentArrangeSelection(std::optional<ArrangeSelection>& local) const;
+    // Where arranged blocks must stay: the restraint area when it binds,
+    // else the page (grown to hold what already lies beyond it).
+    CanvasBox ArrangeLimits(const std::vector<ArrangeBlock>& blocks) const;
 
     void MarkModified();
     // Moves the one selected entity in the z-order as one undo step, or
@@ -420,6 +453,9 @@ private:
         CDiagramEntity* front = nullptr;
     };
     mutable std::optional<SelectionSummary> m_steadySelection;
+    // Worked out once per steady selection for the eleven arrange rules.
+    mutable std::optional<ArrangeSelection> m_steadyArrange;
+    CDiagramEntity* m_keyObject = nullptr; // compared only, never followed unless found selected
     std::optional<CRect> m_paintArea;
     // The rectangles within it, in page device pixels, that a partial paint draws.
     std::vector<CRect> m_paintRects;

@@ -43,6 +43,7 @@ CDiagramEditor::SteadySelection::SteadySelection(const CDiagramEditor& editor) :
 
 CDiagramEditor::SteadySelection::~SteadySelection() {
     m_editor.m_steadySelection.reset();
+    m_editor.m_steadyArrange.reset();
 }
 
 CDiagramEntity* CDiagramEditor::GetSelectedObject() const {
@@ -157,6 +158,7 @@ void CDiagramEditor::New() {
 }
 
 void CDiagramEditor::SelectAll() {
+    m_keyObject = nullptr;
     for (CDiagramEntity* entity : m_container->Entities()) {
         // Group members are already selected through their group's broadcast.
         if (!entity->IsSelected()) {
@@ -175,6 +177,7 @@ void CDiagramEditor::UnselectAll() {
 void CDiagramEditor::DeleteAllSelected() {
     const CSelectionRepaint repaint(*this);
     TakeSnapshot();
+    m_keyObject = nullptr;
     m_container->DeleteSelected();
 }
 
@@ -193,6 +196,7 @@ void CDiagramEditor::Paste() {
     SetRedraw(false);
     TakeSnapshot();
     UnselectAll();
+    m_keyObject = nullptr;
     m_container->GetClipboardHandler()->Paste(m_container);
     SetRedraw(true);
     Redraw();
@@ -201,6 +205,7 @@ void CDiagramEditor::Paste() {
 void CDiagramEditor::Undo(bool redo) {
     const CContentRepaint repaint(*this);
     EndGesture();
+    m_keyObject = nullptr; // undo brings back other entity objects
     m_container->Undo(redo);
 }
 

@@ -152,7 +152,44 @@ void CDiagramEditor::OnLButtonDown(Qt::KeyboardModifiers modifiers, CPoint point
         }
     }
 
+    NoteMoveOrigin();
     CloseUnselectedProperties();
+}
+
+void CDiagramEditor::NoteMoveOrigin() {
+    m_moveOrigin.reset();
+    if (m_interactMode != MODE_MOVING) {
+        return;
+    }
+    const CDiagramEntity* grabbed = m_dragAnchor != nullptr ? m_dragAnchor : GetSelectedObject();
+    if (grabbed != nullptr) {
+        CRect rect = grabbed->GetRect();
+        rect.NormalizeRect();
+        m_moveOrigin = CPoint(rect.left, rect.top);
+    }
+}
+
+SelectionGeometry CDiagramEditor::GetSelectionGeometry() const {
+    SelectionGeometry geometry;
+    const bool moving = m_interactMode == MODE_MOVING && m_gestureMoved && m_moveOrigin;
+    const CDiagramEntity* entity = nullptr;
+    if (moving && m_dragAnchor != nullptr && m_container->Find(m_dragAnchor) >= 0) {
+        entity = m_dragAnchor;
+    } else if (GetSelectCount() == 1) {
+        entity = GetSelectedObject();
+    }
+    if (entity == nullptr) {
+        return geometry;
+    }
+    geometry.shown = true;
+    geometry.rect = entity->GetRect();
+    geometry.rect.NormalizeRect();
+    if (moving) {
+        geometry.moving = true;
+        geometry.offset = CSize(SaturatedSub(geometry.rect.left, m_moveOrigin->x),
+                                SaturatedSub(geometry.rect.top, m_moveOrigin->y));
+    }
+    return geometry;
 }
 
 void CDiagramEditor::StartGroupGrab(Qt::KeyboardModifiers modifiers, CPoint point, CPoint canvas) {
@@ -199,6 +236,7 @@ void CDiagramEditor::SelectAtPoint(Qt::KeyboardModifiers modifiers, CPoint point
     const bool toggle = modifiers & Qt::ControlModifier;
     if (!toggle) {
         UnselectAll();
+        m_keyObject = nullptr;
     }
     // From the front: the entity drawn on top gets the click.
     for (CDiagramEntity* entity : m_container->Entities() | std::views::reverse) {
@@ -208,6 +246,13 @@ void CDiagramEditor::SelectAtPoint(Qt::KeyboardModifiers modifiers, CPoint point
         }
         if (toggle) {
             entity->Select(!entity->IsSelected());
+            // The control Ctrl+clicked last into the selection is the one
+            // the others align to.
+            if (entity->IsSelected()) {
+                m_keyObject = entity;
+            } else if (entity == m_keyObject) {
+                m_keyObject = nullptr;
+            }
             m_interactMode = MODE_NONE;
         } else {
             entity->Select(true); // everything was unselected above
@@ -280,6 +325,7 @@ void CDiagramEditor::OnLButtonUp(Qt::KeyboardModifiers, CPoint) {
         m_interactMode = MODE_NONE;
     }
     m_subMode = 0;
+    m_moveOrigin.reset();
     SetupScrollbars();
 }
 
@@ -310,6 +356,7 @@ void CDiagramEditor::FinishResize() {
 
 void CDiagramEditor::FinishRubberBand() {
     UnselectAll();
+    m_keyObject = nullptr;
     CRect band = WindowToCanvas(m_rubberBand);
     // A band that ends where it started picks what lies under that point.
     if (band.left == band.right && band.top == band.bottom) {
@@ -352,6 +399,9 @@ void CDiagramEditor::OnMouseMove(Qt::MouseButtons buttons, CPoint point) {
             TrackRubberBand(point);
         } else {
             AutoScroll(point);
+        }
+        if (m_interactMode == MODE_MOVING || m_interactMode == MODE_RESIZING) {
+            emit selectionGeometryChanged();
         }
     }
     // While a button is held the gesture owns the cursor.
@@ -528,6 +578,7 @@ void CDiagramEditor::OnRButtonDown(Qt::KeyboardModifiers, CPoint point) {
     for (CDiagramEntity* entity : m_container->Entities()) {
         if (entity->HitTest(canvas) == HIT_BODY && !entity->IsSelected()) {
             UnselectAll();
+            m_keyObject = nullptr;
             entity->Select(true);
         }
     }

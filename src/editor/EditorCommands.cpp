@@ -11,11 +11,53 @@ QKeySequence Keys(QKeyCombination combination) {
     return QKeySequence(combination);
 }
 
+CommandRow ArrangeRow(int id, ArrangeCommand command, const char* text, QKeyCombination keys, const char* prompt,
+                      const char* icon = nullptr) {
+    return {.id = id, .text = QString::fromUtf8(text), .shortcuts = {Keys(keys)}, .prompt = QString::fromUtf8(prompt),
+            .tooltip = QString::fromUtf8(text), .icon = icon != nullptr ? QString::fromUtf8(icon) : QString(),
+            .action = ActOn<Editor>([command](Editor& e) { e.Arrange(command); },
+                                    [command](const Editor& e) { return e.CanArrange(command); })};
+}
+
+// Ctrl+Shift with a letter aligns, Ctrl+Alt with a letter distributes or
+// matches sizes; none of them is taken by another command.
+void AddArrangeRows(CCommandRegistry& rows) {
+    const auto align = Qt::ControlModifier | Qt::ShiftModifier;
+    const auto other = Qt::ControlModifier | Qt::AltModifier;
+    using enum ArrangeCommand;
+    // clang-format off
+    rows.Add(ArrangeRow(ID_ARRANGE_ALIGN_LEFT, AlignLeft, "Align Left", align | Qt::Key_L,
+                        "Line up the left edges of the selected controls", "align-left"));
+    rows.Add(ArrangeRow(ID_ARRANGE_ALIGN_CENTRE, AlignCentre, "Align Centre", align | Qt::Key_E,
+                        "Line up the selected controls on one vertical centre line", "align-centre"));
+    rows.Add(ArrangeRow(ID_ARRANGE_ALIGN_RIGHT, AlignRight, "Align Right", align | Qt::Key_R,
+                        "Line up the right edges of the selected controls", "align-right"));
+    rows.Add(ArrangeRow(ID_ARRANGE_ALIGN_TOP, AlignTop, "Align Top", align | Qt::Key_T,
+                        "Line up the top edges of the selected controls", "align-top"));
+    rows.Add(ArrangeRow(ID_ARRANGE_ALIGN_MIDDLE, AlignMiddle, "Align Middle", align | Qt::Key_M,
+                        "Line up the selected controls on one horizontal centre line", "align-middle"));
+    rows.Add(ArrangeRow(ID_ARRANGE_ALIGN_BOTTOM, AlignBottom, "Align Bottom", align | Qt::Key_B,
+                        "Line up the bottom edges of the selected controls", "align-bottom"));
+    rows.Add(ArrangeRow(ID_ARRANGE_DISTRIBUTE_HORIZONTALLY, DistributeHorizontally, "Distribute Horizontally",
+                        other | Qt::Key_H, "Make the gaps between the selected controls equal from left to right",
+                        "distribute-horizontally"));
+    rows.Add(ArrangeRow(ID_ARRANGE_DISTRIBUTE_VERTICALLY, DistributeVertically, "Distribute Vertically",
+                        other | Qt::Key_V, "Make the gaps between the selected controls equal from top to bottom",
+                        "distribute-vertically"));
+    rows.Add(ArrangeRow(ID_ARRANGE_SAME_WIDTH, SameWidth, "Make Same Width", other | Qt::Key_W,
+                        "Give the selected controls the same width"));
+    rows.Add(ArrangeRow(ID_ARRANGE_SAME_HEIGHT, SameHeight, "Make Same Height", other | Qt::Key_E,
+                        "Give the selected controls the same height"));
+    rows.Add(ArrangeRow(ID_ARRANGE_SAME_SIZE, SameSize, "Make Same Size", other | Qt::Key_S,
+                        "Give the selected controls the same width and height"));
+    // clang-format on
+}
+
 CCommandRegistry BuildEditorCommands() {
     const Qt::KeyboardModifier ctrl = Qt::ControlModifier;
     const Qt::KeyboardModifier shift = Qt::ShiftModifier;
     // clang-format off
-    return {
+    CCommandRegistry rows = {
         {.id = ID_EDIT_UNDO, .text = QStringLiteral("&Undo"),
          .shortcuts = {Keys(ctrl | Qt::Key_Z), Keys(Qt::AltModifier | Qt::Key_Backspace)},
          .focusKeys = {{Keys(ctrl | Qt::Key_Z), KEY_CTRL}},
@@ -102,6 +144,8 @@ CCommandRegistry BuildEditorCommands() {
                                  [](const Editor& e) { return e.CanShowProperties(); })},
     };
     // clang-format on
+    AddArrangeRows(rows);
+    return rows;
 }
 
 } // namespace

@@ -176,6 +176,9 @@ void CMainFrame::CreatePalette() {
 
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
+    m_positionIndicator = new QLabel(bar);
+    m_positionIndicator->setToolTip(QStringLiteral("Position and size of the selected control"));
+    bar->addPermanentWidget(m_positionIndicator);
     m_zoomIndicator = new QLabel(bar);
     m_zoomIndicator->setToolTip(QStringLiteral("Zoom"));
     bar->addPermanentWidget(m_zoomIndicator);
@@ -244,6 +247,7 @@ CChildFrame* CMainFrame::CreateChildFrame(CSkelvarDoc* document) {
         // A drag changes the mockup with every move; its release asks once.
         if (QGuiApplication::mouseButtons() == Qt::NoButton) {
             ScheduleCommandStateUpdate();
+            UpdatePositionIndicator();
         }
     });
     // A question about a document shows that document first (Close All,
@@ -253,7 +257,11 @@ CChildFrame* CMainFrame::CreateChildFrame(CSkelvarDoc* document) {
             ActivateDocument(document);
         }
     });
-    connect(frame->View(), &CDiagramEditor::commandStateChanged, frame, [this] { ScheduleCommandStateUpdate(); });
+    connect(frame->View(), &CDiagramEditor::commandStateChanged, frame, [this] {
+        ScheduleCommandStateUpdate();
+        UpdatePositionIndicator();
+    });
+    connect(frame->View(), &CDiagramEditor::selectionGeometryChanged, frame, [this] { UpdatePositionIndicator(); });
     connect(frame->View(), &CDiagramEditor::zoomChanged, frame, [this] { UpdateZoomIndicator(); });
     connect(frame->View(), &CSkelvarView::statusMessage, frame,
             [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMilliseconds); });
@@ -285,6 +293,7 @@ void CMainFrame::ActivateFrame(CChildFrame* frame) {
     frame->View()->setFocus();
     UpdateCaptions();
     UpdateZoomIndicator();
+    UpdatePositionIndicator();
     ScheduleCommandStateUpdate();
 }
 
@@ -341,6 +350,7 @@ void CMainFrame::ForgetChildFrame(CChildFrame* frame) {
     }
     UpdateCaptions();
     UpdateZoomIndicator();
+    UpdatePositionIndicator();
     ScheduleCommandStateUpdate();
 }
 
@@ -350,6 +360,7 @@ void CMainFrame::OnDocumentWindowActivated(QMdiSubWindow* window) {
     }
     UpdateCaptions();
     UpdateZoomIndicator();
+    UpdatePositionIndicator();
     ScheduleCommandStateUpdate();
 }
 
@@ -416,6 +427,12 @@ void CMainFrame::UpdateZoomIndicator() {
     const CChildFrame* active = ActiveChildFrame();
     const CSkelvarView* view = active != nullptr ? active->View() : nullptr;
     m_zoomIndicator->setText(view != nullptr ? CViewZoom::PercentText(view->GetZoom()) : QString());
+}
+
+void CMainFrame::UpdatePositionIndicator() {
+    const CChildFrame* active = ActiveChildFrame();
+    const CSkelvarView* view = active != nullptr ? active->View() : nullptr;
+    m_positionIndicator->setText(view != nullptr ? view->GetSelectionGeometry().Text() : QString());
 }
 
 // --- Commands -------------------------------------------------------------------------------

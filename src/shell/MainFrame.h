@@ -89,6 +89,9 @@ public:
     // The active view's zoom, in the status bar.
     void UpdateZoomIndicator();
     QLabel* ZoomIndicator() const { return m_zoomIndicator; }
+    // The active view's selected control: place, size and, while it moves, its offset.
+    void UpdatePositionIndicator();
+    QLabel* PositionIndicator() const { return m_positionIndicator; }
 
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CCmdUI& state) override;
@@ -134,6 +137,7 @@ private:
     CMyTabCtrl* m_paletteTabs = nullptr;
     CKeyboardIndicators* m_indicators = nullptr;
     QLabel* m_zoomIndicator = nullptr;
+    QLabel* m_positionIndicator = nullptr;
     QMdiArea* m_mdiArea = nullptr;
     QMenu* m_windowMenu = nullptr;
     QAction* m_windowListEnd = nullptr; // the item the window list goes before

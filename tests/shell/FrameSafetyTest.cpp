@@ -10,6 +10,8 @@
 #include "view/SkelvarView.h"
 #include "view/ViewCommands.h"
 #include "editor/EditorCommandIds.h"
+#include "model/DiagramEntity.h"
+#include "model/DiagramEntityList.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,6 +145,36 @@ TEST_F(FrameSafetyTest, ViewMenuZoomsTheActiveViewAndTheStatusBarFollows) {
     ASSERT_TRUE(Run(ID_FILE_CLOSE));
     EXPECT_EQ(indicator.text(), "");
     EXPECT_FALSE(StateOf(ID_VIEW_ZOOM_IN).IsEnabled());
+}
+
+TEST_F(FrameSafetyTest, StatusBarShowsTheSelectedControlAndArrangeCommandsRunFromTheFrame) {
+    ASSERT_TRUE(Start({WriteMockup("a.skelvar", 2)}));
+    CSkelvarView& view = *Active()->View();
+    QWidget* canvas = view.viewport();
+    QLabel& pane = *Frame().PositionIndicator();
+    EXPECT_EQ(pane.text(), "");
+
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(50, 30));
+    EXPECT_EQ(pane.text(), "X 20  Y 20  W 72  H 22");
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(50, 30));
+    QTest::mouseMove(canvas, QPoint(60, 35));
+    EXPECT_EQ(pane.text(), "X 30  Y 25  W 72  H 22  Moved +10, +5");
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(60, 35));
+    EXPECT_EQ(pane.text(), "X 30  Y 25  W 72  H 22");
+
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::ControlModifier, QPoint(130, 30));
+    EXPECT_EQ(pane.text(), "");
+    EXPECT_TRUE(StateOf(ID_ARRANGE_ALIGN_TOP).IsEnabled());
+    EXPECT_FALSE(StateOf(ID_ARRANGE_DISTRIBUTE_HORIZONTALLY).IsEnabled());
+    ASSERT_TRUE(Run(ID_ARRANGE_ALIGN_TOP));
+    // The control Ctrl+clicked last is the key: the dragged one comes up to it.
+    EXPECT_EQ(ActiveDocument().GetData()->GetAt(0)->GetRect(), CRect(30, 20, 102, 42));
+    EXPECT_FALSE(StateOf(ID_ARRANGE_ALIGN_TOP).IsEnabled());
+
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    EXPECT_EQ(pane.text(), "");
+    QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(130, 30));
+    EXPECT_EQ(pane.text(), "X 110  Y 20  W 72  H 22");
 }
 
 TEST_F(FrameSafetyTest, GridChoicesAreCheckedItemsThatOutliveTheRun) {

@@ -13,6 +13,7 @@
 #include "model/DiagramEntityList.h"
 
 #include <QDropEvent>
+#include <QHash>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -85,9 +86,16 @@ TEST_F(ShellFixture, MenusHoldTheCommandsInOrderWithTheirTexts) {
         {"&Edit",
          {{57643, "&Undo\tCtrl+Z"}, {57644, "&Redo\tCtrl+Y"}, {kSep, ""}, {57635, "Cu&t\tCtrl+X"},
           {57634, "&Copy\tCtrl+C"}, {57637, "&Paste\tCtrl+V"}, {3280, "Delete"}, {kSep, ""},
-          {57642, "Select All\tCtrl+A"}, {kSep, ""}, {3278, "Group"}, {3279, "Ungroup"}, {3281, "Bring to Front"},
-          {3283, "Bring Forward"}, {3284, "Send Backward"}, {3282, "Send to Back"}, {kSep, ""},
+          {57642, "Select All\tCtrl+A"}, {kSep, ""}, {3278, "Group"}, {3279, "Ungroup"}, {kSep, ""},
           {3286, "Duplicate"}, {3285, "Multidraw"}, {3272, "Properties"}}},
+        {"&Arrange",
+         {{3281, "Bring to Front"}, {3283, "Bring Forward"}, {3284, "Send Backward"}, {3282, "Send to Back"},
+          {kSep, ""}, {3287, "Align Left\tCtrl+Shift+L"}, {3288, "Align Centre\tCtrl+Shift+E"},
+          {3289, "Align Right\tCtrl+Shift+R"}, {3290, "Align Top\tCtrl+Shift+T"},
+          {3291, "Align Middle\tCtrl+Shift+M"}, {3292, "Align Bottom\tCtrl+Shift+B"}, {kSep, ""},
+          {3293, "Distribute Horizontally\tCtrl+Alt+H"}, {3294, "Distribute Vertically\tCtrl+Alt+V"}, {kSep, ""},
+          {3295, "Make Same Width\tCtrl+Alt+W"}, {3296, "Make Same Height\tCtrl+Alt+E"},
+          {3297, "Make Same Size\tCtrl+Alt+S"}}},
         {"&View",
          {{59392, "Tool Bar"}, {59393, "&Status Bar"}, {kSep, ""}, {32870, "Zoom &In\tCtrl++"},
           {32871, "Zoom &Out\tCtrl+-"}, {32872, "&Actual Size\tCtrl+0"}, {32873, "Zoom to &Fit"}, {kSep, ""},
@@ -126,7 +134,8 @@ TEST_F(ShellFixture, ToolbarAndAcceleratorsFollowTheTables) {
     ASSERT_TRUE(Start());
     const std::vector<int> toolbar = {57600, 57601, 57603, 32800, kSep, 32801, 32803, 57607, kSep, 57643, 57644,
                                       57635, 57634, 57637, 3280,  kSep, 3286,  3285,  3272,  kSep, 3278,  3279,
-                                      3281,  3283,  3284,  3282,  kSep, 57670, 32815};
+                                      3281,  3283,  3284,  3282,  kSep, 3287,  3288,  3289,  3290,  3291,
+                                      3292,  3293,  3294,  kSep, 57670, 32815};
     const QList<QAction*> buttons = Frame().MainToolBar()->actions();
     ASSERT_EQ(buttons.size(), static_cast<qsizetype>(toolbar.size()));
     for (size_t i = 0; i < toolbar.size(); ++i) {
@@ -158,7 +167,8 @@ TEST_F(ShellFixture, ToolbarAndAcceleratorsFollowTheTables) {
     } accelerators[] = {{"Ctrl+C", 57634}, {"Ctrl+Ins", 57634}, {"Ctrl+X", 57635}, {"Shift+Del", 57635},
                         {"Ctrl+V", 57637}, {"Shift+Ins", 57637}, {"Ctrl+Z", 57643}, {"Alt+Backspace", 57643},
                         {"Ctrl+Y", 57644}, {"Ctrl+N", 57600},    {"Ctrl+O", 57601}, {"Ctrl+S", 57603},
-                        {"Ctrl+P", 57607}, {"Ctrl+A", 57642},    {"F6", 57680},     {"Shift+F6", 57681}};
+                        {"Ctrl+P", 57607}, {"Ctrl+A", 57642},    {"F6", 57680},     {"Shift+F6", 57681},
+                        {"Ctrl+Shift+L", 3287}, {"Ctrl+Shift+B", 3292}, {"Ctrl+Alt+V", 3294}, {"Ctrl+Alt+S", 3297}};
     for (const auto& accelerator : accelerators) {
         SCOPED_TRACE(accelerator.keys);
         QList<int> owners;
@@ -168,6 +178,16 @@ TEST_F(ShellFixture, ToolbarAndAcceleratorsFollowTheTables) {
             }
         }
         EXPECT_EQ(owners, QList<int>{accelerator.id});
+    }
+
+    // No key starts two commands.
+    QHash<QKeySequence, int> ownerOf;
+    for (const QAction* action : Frame().actions()) {
+        for (const QKeySequence& keys : action->shortcuts()) {
+            const int owner = ownerOf.value(keys, action->data().toInt());
+            EXPECT_EQ(owner, action->data().toInt()) << keys.toString().toStdString();
+            ownerOf.insert(keys, owner);
+        }
     }
 }
 
@@ -498,7 +518,13 @@ TEST_F(ShellFixture, NewWindowShowsTheSameDocumentAndItsEdits) {
         }
         return items;
     };
-    QMenu* windowMenu = Frame().menuBar()->actions()[3]->menu();
+    QMenu* windowMenu = nullptr;
+    for (const QAction* menu : Frame().menuBar()->actions()) {
+        if (menu->text() == "&Window") {
+            windowMenu = menu->menu();
+        }
+    }
+    ASSERT_NE(windowMenu, nullptr);
     EXPECT_EQ(listed(windowMenu), QStringList({"&1 Skelvar1:1", "&2 Skelvar1:2+"}));
     auto* listButton = Frame().MdiArea()->findChild<QToolButton*>("documentListButton");
     ASSERT_NE(listButton, nullptr);

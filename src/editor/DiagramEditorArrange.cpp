@@ -1,0 +1,125 @@
+// The arrange commands of the canvas: align, distribute and match sizes of
+// the selected controls, each group moving as one block.
+#include "editor/DiagramEditor.h"
+
+#include "editor/SelectionRepaint.h"
+#include "model/DiagramEntity.h"
+#include "model/DiagramEntityList.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+CanvasBox NormalizedBox(const CDiagramEntity& entity) {
+    return {std::min(entity.GetLeft(), entity.GetRight()), std::min(entity.GetTop(), entity.GetBottom()),
+            std::max(entity.GetLeft(), entity.GetRight()), std::max(entity.GetTop(), entity.GetBottom())};
+}
+
+CanvasBox United(const CanvasBox& a, const CanvasBox& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+} // namespace
+
+CDiagramEntity* CDiagramEditor::GetKeyObject() const {
+    if (m_keyObject == nullptr) {
+        return nullptr;
+    }
+    for (CDiagramEntity* entity : m_container->SelectedEntities()) {
+        if (entity == m_keyObject) {
+            return entity;
+        }
+    }
+    return nullptr;
+}
+
+CDiagramEditor::ArrangeSelection CDiagramEditor::CollectArrangeSelection() const {
+    ArrangeSelection selection;
+    std::unordered_map<int, size_t> blockOfGroup;
+    for (CDiagramEntity* entity : m_container->SelectedEntities()) {
+        const CanvasBox box = NormalizedBox(*entity);
+        size_t index = selection.blocks.size();
+        const auto group = entity->GetGroup() != 0 ? blockOfGroup.find(entity->GetGroup()) : blockOfGroup.end();
+        if (group != blockOfGroup.end()) {
+            index = group->second;
+            ArrangeBlock& block = selection.blocks[index];
+            block.box = United(block.box, box);
+            block.resizable = false;
+            selection.members[index].push_back(entity);
+        } else {
+            if (entity->GetGroup() != 0) {
+                blockOfGroup.emplace(entity->GetGroup(), index);
+            }
+            selection.blocks.push_back({box, true, entity->GetMinimumSize(), entity->GetMaximumSize()});
+            selection.members.push_back({entity});
+        }
+        if (entity == m_keyObject) {
+            selection.key = static_cast<int>(index);
+        }
+    }
+    return selection;
+}
+
+const CDiagramEditor::ArrangeSelection&
+CDiagramEditor::CurrentArrangeSelection(std::optional<ArrangeSelection>& local) const {
+    if (m_steadySelection) {
+        if (!m_steadyArrange) {
+            m_steadyArrange = CollectArrangeSelection();
+        }
+        return *m_steadyArrange;
+    }
+    local = CollectArrangeSelection();
+    return *local;
+}
+
+CanvasBox CDiagramEditor::ArrangeLimits(const std::vector<ArrangeBlock>& blocks) const {
+    const CRestraintArea area = GetRestraintArea();
+    if (area.IsBounded()) {
+        return area.Limits();
+    }
+    const CSize page = GetVirtualSize();
+    CanvasBox limits{0.0, 0.0, double(page.cx), double(page.cy)};
+    for (const ArrangeBlock& block : blocks) {
+        limits = United(limits, block.box);
+    }
+    return limits;
+}
+
+bool CDiagramEditor::CanArrange(ArrangeCommand command) const {
+    if (GetSelectCount() < CArrange::MinimumBlocks(command)) {
+        return false; // fewer controls than blocks needed: no walk over the mockup
+    }
+    std::optional<ArrangeSelection> local;
+    const ArrangeSelection& selection = CurrentArrangeSelection(local);
+    return static_cast<int>(selection.blocks.size()) >= CArrange::MinimumBlocks(command) &&
+           CArrange::WouldChange(command, selection.blocks, selection.key, ArrangeLimits(selection.blocks));
+}
+
+void CDiagramEditor::Arrange(ArrangeCommand command) {
+    const ArrangeSelection selection = CollectArrangeSelection();
+    const CanvasBox limits = ArrangeLimits(selection.blocks);
+    if (!CArrange::WouldChange(command, selection.blocks, selection.key, limits)) {
+        return; // no undo step for a command that changes nothing
+    }
+    const std::vector<CanvasBox> boxes = CArrange::Apply(command, selection.blocks, selection.key, limits);
+    const CSelectionRepaint repaint(*this);
+    TakeSnapshot();
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const CanvasBox& box = boxes[i];
+        if (CArrange::SameBox(box, selection.blocks[i].box)) {
+            continue;
+        }
+        if (selection.blocks[i].resizable) {
+            selection.members[i].front()->SetRect(box.left, box.top, box.right, box.bottom, true);
+            continue;
+        }
+        const double dx = box.left - selection.blocks[i].box.left;
+        const double dy = box.top - selection.blocks[i].box.top;
+        for (CDiagramEntity* entity : selection.members[i]) {
+            entity->MoveBy(dx, dy);
+        }
+    }
+    MarkModified();
+}
