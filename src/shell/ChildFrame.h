@@ -4,19 +4,23 @@
 
 #include <QMdiSubWindow>
 
-class CMainFrame;
+class CCommandRegistry;
 class CSkelvarDoc;
 class CSkelvarView;
+class IDocumentWindows;
+class IShellApplication;
 
 // One document window: a tab of the main frame's document area holding one
 // view of a document. A document may have several (Window > New Window).
 // Handles the commands that act on the active document or on all of them:
-// Close, Close All, Save All, Export All Snapshots and New Window.
+// Close, Close All, Save All, Export All Snapshots and New Window. It reaches
+// the other windows through the main frame's IDocumentWindows and the open
+// documents and the printer through the application's interface.
 class CChildFrame : public QMdiSubWindow, public CCmdTarget {
     Q_OBJECT
 
 public:
-    CChildFrame(CSkelvarDoc& document, CMainFrame& mainFrame);
+    CChildFrame(CSkelvarDoc& document, IDocumentWindows& windows, IShellApplication& app);
     // Binds the view to the document once the window has its size.
     void OnInitialUpdate();
     ~CChildFrame() override;
@@ -42,6 +46,9 @@ public:
     void NewWindow();
     bool HasControls() const;
 
+    // The rows of the commands above, and of Save and Save As, which the
+    // window's document handles.
+    static const CCommandRegistry& CommandRows();
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CCmdUI& state) override;
 
@@ -50,6 +57,7 @@ protected:
 
 private:
     CSkelvarDoc& m_document;
-    CMainFrame& m_mainFrame;
+    IDocumentWindows& m_windows;
+    IShellApplication& m_app;
     CSkelvarView* m_view; // a child widget
 };

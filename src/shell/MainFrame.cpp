@@ -1,15 +1,16 @@
 #include "shell/MainFrame.h"
 
 #include "shell/AppCommandIds.h"
-#include "shell/AppCommands.h"
 #include "shell/ChildFrame.h"
 #include "shell/DialogPrompts.h"
 #include "shell/DocumentListButton.h"
 #include "shell/KeyboardIndicators.h"
 #include "shell/MyTabCtrl.h"
+#include "shell/MainLayout.h"
+#include "shell/RecentFileList.h"
 #include "shell/SaveDialog.h"
+#include "shell/ShellApplication.h"
 #include "shell/ShellResources.h"
-#include "shell/SkelvarApp.h"
 #include "view/SkelvarView.h"
 #include "view/ViewCommands.h"
 #include "view/ViewPreferences.h"
@@ -57,9 +58,41 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
+using Frame = CMainFrame;
+
+CCommandRegistry BuildCommandRows() {
+    // clang-format off
+    return {
+        {.id = ID_VIEW_TOOLBAR, .text = QStringLiteral("Tool Bar"),
+         .prompt = QStringLiteral("Show or hide the toolbar"), .tooltip = QStringLiteral("Toggle ToolBar"),
+         .target = CommandTarget::MainFrame,
+         .action = ActOn<Frame>([](Frame& f) { f.ToggleToolBar(); }, nullptr,
+                                [](const Frame& f) { return f.IsToolBarShown(); })},
+        {.id = ID_VIEW_STATUS_BAR, .text = QStringLiteral("&Status Bar"),
+         .prompt = QStringLiteral("Show or hide the status bar"), .tooltip = QStringLiteral("Toggle Status Bar"),
+         .target = CommandTarget::MainFrame,
+         .action = ActOn<Frame>([](Frame& f) { f.ToggleStatusBar(); }, nullptr,
+                                [](const Frame& f) { return f.IsStatusBarShown(); })},
+        {.id = ID_WINDOW_MANAGER, .text = QStringLiteral("&Windows..."),
+         .prompt = QStringLiteral("Activate, save or close the open windows"), .tooltip = QStringLiteral("Windows"),
+         .target = CommandTarget::MainFrame,
+         .action = ActOn<Frame>([](Frame& f) { f.ShowWindowManager(); })},
+        {.id = ID_NEXT_PANE, .text = QStringLiteral("Next Window"), .shortcuts = {QKeySequence(Qt::Key_F6)},
+         .prompt = QStringLiteral("Switch to the next document window"), .tooltip = QStringLiteral("Next Window"),
+         .target = CommandTarget::MainFrame,
+         .action = ActOn<Frame>([](Frame& f) { f.ActivateNextWindow(true); })},
+        {.id = ID_PREV_PANE, .text = QStringLiteral("Previous Window"),
+         .shortcuts = {QKeySequence(Qt::ShiftModifier | Qt::Key_F6)},
+         .prompt = QStringLiteral("Switch to the previous document window"),
+         .tooltip = QStringLiteral("Previous Window"), .target = CommandTarget::MainFrame,
+         .action = ActOn<Frame>([](Frame& f) { f.ActivateNextWindow(false); })},
+    };
+    // clang-format on
+}
+
 } // namespace
 
-CMainFrame::CMainFrame(CSkelvarApp& app, IDocumentHost* prompts)
+CMainFrame::CMainFrame(IShellApplication& app, IDocumentHost* prompts)
     : m_app(app), m_dialogPrompts(std::make_unique<CDialogPrompts>(this)),
       m_prompts(prompts != nullptr ? prompts : m_dialogPrompts.get()) {
     EnsureShellResources();
@@ -67,14 +100,15 @@ CMainFrame::CMainFrame(CSkelvarApp& app, IDocumentHost* prompts)
     setWindowIcon(ApplicationIcon());
     resize(1100, 760);
     m_commands.Add(ViewCommands());
-    m_commands.Add(AppCommands());
+    m_commands.Add(CChildFrame::CommandRows());
+    m_commands.Add(CommandRows());
+    m_commands.Add(m_app.CommandRows());
     CreateActions();
     CreateDocumentArea();
     CreateMenuBar();
     CreateMainToolBar();
     CreatePalette();
     CreateStatusBar();
-    connect(&m_app, &CSkelvarApp::recentFilesChanged, this, [this] { FillRecentFileItems(); });
     qApp->installEventFilter(this);
     FillRecentFileItems();
     UpdateCommandStates();
@@ -239,7 +273,7 @@ void CMainFrame::SaveLayout(QSettings& settings) const {
 // --- Document windows -----------------------------------------------------------------------
 
 CChildFrame* CMainFrame::CreateChildFrame(CSkelvarDoc* document) {
-    auto* frame = new CChildFrame(*document, *this);
+    auto* frame = new CChildFrame(*document, *this, m_app);
     m_childFrames << frame;
     m_mdiArea->addSubWindow(frame);
     connect(document, &CDocument::modifiedChanged, frame, [this] { UpdateCaptions(); });
@@ -365,7 +399,7 @@ void CMainFrame::OnDocumentWindowActivated(QMdiSubWindow* window) {
 }
 
 void CMainFrame::ShowWindowManager() {
-    CWindowsDlg dialog(*this);
+    CWindowsDlg dialog(*this, this);
     ExecDialog(dialog);
 }
 
@@ -523,12 +557,17 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+const CCommandRegistry& CMainFrame::CommandRows() {
+    static const CCommandRegistry rows = BuildCommandRows();
+    return rows;
+}
+
 bool CMainFrame::OnCommand(int id) {
-    return AppCommands().Run(id, *this);
+    return CommandRows().Run(id, *this);
 }
 
 bool CMainFrame::OnUpdateCommand(int id, CCmdUI& state) {
-    return AppCommands().Update(id, *this, state);
+    return CommandRows().Update(id, *this, state);
 }
 
 // --- IDocumentHost ----------------------------------------------------------------------------

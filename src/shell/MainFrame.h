@@ -3,6 +3,7 @@
 #include "framework/CmdTarget.h"
 #include "framework/CommandRegistry.h"
 #include "framework/DocumentHost.h"
+#include "shell/DocumentWindows.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -12,8 +13,8 @@ class CChildFrame;
 class CDialogPrompts;
 class CKeyboardIndicators;
 class CMyTabCtrl;
-class CSkelvarApp;
 class CSkelvarDoc;
+class IShellApplication;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -34,15 +35,16 @@ class QToolBar;
 // selection, a document, the undo history or the active window changes.
 //
 // The frame is also the documents' host: their questions go to the prompts
-// given at construction (the real dialogs when none are).
-class CMainFrame : public QMainWindow, public CCmdTarget, public IDocumentHost {
+// given at construction (the real dialogs when none are). It reaches the
+// application through IShellApplication, and the document windows it makes
+// reach it through IDocumentWindows.
+class CMainFrame : public QMainWindow, public CCmdTarget, public IDocumentHost, public IDocumentWindows {
     Q_OBJECT
 
 public:
-    CMainFrame(CSkelvarApp& app, IDocumentHost* prompts = nullptr);
+    CMainFrame(IShellApplication& app, IDocumentHost* prompts = nullptr);
     ~CMainFrame() override;
 
-    CSkelvarApp& App() const { return m_app; }
     IDocumentHost& Prompts() { return *this; }
     const CCommandRegistry& Commands() const { return m_commands; }
     // The action of a command id; null for an id without a row.
@@ -62,21 +64,20 @@ public:
     void SaveLayout(QSettings& settings) const;
 
     // --- Document windows ---------------------------------------------------------------
-    CChildFrame* CreateChildFrame(CSkelvarDoc* document);
-    CChildFrame* ActiveChildFrame() const;
-    // In the order they were opened.
-    QList<CChildFrame*> ChildFrames() const { return m_childFrames; }
-    QList<CChildFrame*> FramesOf(const CSkelvarDoc* document) const;
-    void ActivateFrame(CChildFrame* frame);
+    CChildFrame* CreateChildFrame(CSkelvarDoc* document) override;
+    CChildFrame* ActiveChildFrame() const override;
+    QList<CChildFrame*> ChildFrames() const override { return m_childFrames; }
+    QList<CChildFrame*> FramesOf(const CSkelvarDoc* document) const override;
+    void ActivateFrame(CChildFrame* frame) override;
     void ActivateDocument(CSkelvarDoc* document);
     void ActivateNextWindow(bool forward);
     void FocusActiveView();
-    // The standard close: the save question, then every window of the
-    // document closes. False when the user cancelled or the save failed.
-    bool CloseDocument(CSkelvarDoc* document);
-    // Called by a window that is closing for good.
-    void ForgetChildFrame(CChildFrame* frame);
+    bool CloseDocument(CSkelvarDoc* document) override;
+    void ForgetChildFrame(CChildFrame* frame) override;
     void ShowWindowManager();
+    // Shows the application's recent files in the File menu; the
+    // application calls it whenever they change.
+    void FillRecentFileItems();
 
     // --- Commands -----------------------------------------------------------------------
     bool RouteCommand(int id);
@@ -85,7 +86,7 @@ public:
     void UpdateCommandStates();
     // Brings the states up to date now if a change is waiting for it.
     void FlushCommandStateUpdate();
-    void UpdateCaptions();
+    void UpdateCaptions() override;
     // The active view's zoom, in the status bar.
     void UpdateZoomIndicator();
     QLabel* ZoomIndicator() const { return m_zoomIndicator; }
@@ -93,6 +94,9 @@ public:
     void UpdatePositionIndicator();
     QLabel* PositionIndicator() const { return m_positionIndicator; }
 
+    // The rows of the commands the frame itself handles: the bars and the
+    // windows.
+    static const CCommandRegistry& CommandRows();
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CCmdUI& state) override;
 
@@ -119,14 +123,13 @@ private:
     void CreateStatusBar();
     void CreateDocumentArea();
     void ShowReadyWhenIdle(const QString& message);
-    void FillRecentFileItems();
     void FillWindowList(QMenu* menu);
     void OnDocumentWindowActivated(QMdiSubWindow* window);
     void ScheduleCommandStateUpdate();
     QList<CCmdTarget*> CommandChain() const;
     QList<QUrl> DroppedFiles(const QMimeData* data) const;
 
-    CSkelvarApp& m_app;
+    IShellApplication& m_app;
     std::unique_ptr<CDialogPrompts> m_dialogPrompts;
     IDocumentHost* m_prompts; // not owned
     CCommandRegistry m_commands;

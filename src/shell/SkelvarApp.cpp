@@ -1,11 +1,12 @@
 #include "shell/SkelvarApp.h"
 
 #include "shell/AboutDlg.h"
-#include "shell/AppCommands.h"
+#include "shell/AppCommandIds.h"
 #include "recovery/DocumentGuard.h"
 #include "shell/MainFrame.h"
 #include "view/ViewPreferences.h"
 #include "document/SkelvarDoc.h"
+#include "framework/CommandRegistry.h"
 #include "framework/DocumentHost.h"
 
 #include <QDesktopServices>
@@ -16,6 +17,74 @@
 #include <QPrinter>
 #include <QSettings>
 #include <QUrl>
+
+namespace {
+
+using App = CSkelvarApp;
+
+template <int Index>
+CommandRow RecentFileRow() {
+    return {.id = ID_FILE_MRU_FILE1 + Index, .text = QStringLiteral("Recent File"),
+            .prompt = QStringLiteral("Open this document"), .target = CommandTarget::Application,
+            .action = ActOn<App>([](App& a) { a.OpenRecentFile(Index); },
+                                 [](const App& a) { return a.RecentFiles().Files().size() > Index; })};
+}
+
+CCommandRegistry BuildCommandRows() {
+    const Qt::KeyboardModifier ctrl = Qt::ControlModifier;
+    // clang-format off
+    return {
+        // --- File ---------------------------------------------------------------------
+        {.id = ID_FILE_NEW, .text = QStringLiteral("&New"), .shortcuts = {QKeySequence(ctrl | Qt::Key_N)},
+         .prompt = QStringLiteral("Create a new document"), .tooltip = QStringLiteral("New"),
+         .icon = QStringLiteral("document-new"), .target = CommandTarget::Application,
+         .action = ActOn<App>([](App& a) { a.OnFileNew(); })},
+        {.id = ID_FILE_OPEN, .text = QStringLiteral("&Open..."), .shortcuts = {QKeySequence(ctrl | Qt::Key_O)},
+         .prompt = QStringLiteral("Open an existing document"), .tooltip = QStringLiteral("Open"),
+         .icon = QStringLiteral("document-open"), .target = CommandTarget::Application,
+         .action = ActOn<App>([](App& a) { a.OnFileOpen(); })},
+        {.id = ID_FILE_PRINT_SETUP, .text = QStringLiteral("P&rint Setup..."),
+         .prompt = QStringLiteral("Change the printer and printing options"), .tooltip = QStringLiteral("Print Setup"),
+         .target = CommandTarget::Application,
+         .action = ActOn<App>([](App& a) { a.OnFilePrintSetup(); })},
+        RecentFileRow<0>(), RecentFileRow<1>(), RecentFileRow<2>(), RecentFileRow<3>(),
+        {.id = ID_APP_EXIT, .text = QStringLiteral("E&xit"),
+         .prompt = QStringLiteral("Quit the application; prompts to save documents"), .tooltip = QStringLiteral("Exit"),
+         .target = CommandTarget::Application,
+         .action = ActOn<App>([](App& a) { a.OnAppExit(); })},
+        // --- View ---------------------------------------------------------------------
+        {.id = ID_VIEW_SHOW_GRID, .text = QStringLiteral("Show &Grid"),
+         .prompt = QStringLiteral("Show or hide the grid in every window"), .tooltip = QStringLiteral("Show Grid"),
+         .target = CommandTarget::Application,
+         .action = ActOn<App>([](App& a) { a.ViewPreferences().SetGridShown(!a.ViewPreferences().IsGridShown()); },
+                              nullptr, [](const App& a) { return a.ViewPreferences().IsGridShown(); })},
+        {.id = ID_VIEW_SNAP_TO_GRID, .text = QStringLiteral("S&nap to Grid"),
+         .prompt = QStringLiteral("Snap controls to the grid when they are placed, moved or sized"),
+         .tooltip = QStringLiteral("Snap to Grid"), .target = CommandTarget::Application,
+         .action = ActOn<App>([](App& a) { a.ViewPreferences().SetSnapToGrid(!a.ViewPreferences().IsSnapToGrid()); },
+                              nullptr, [](const App& a) { return a.ViewPreferences().IsSnapToGrid(); })},
+        // --- Help ---------------------------------------------------------------------
+        {.id = ID_HELP_CONTENTS, .text = QStringLiteral("Contents"),
+         .prompt = QStringLiteral(""), .tooltip = QStringLiteral("Online Tutorials"),
+         .icon = QStringLiteral("help-contents"), .target = CommandTarget::Application,
+         .action = ActOn<App>([](App& a) { a.OpenWebPage(WebPage::Help); })},
+        {.id = ID_HELP_HOME, .text = QStringLiteral("Home"),
+         .prompt = QStringLiteral(""), .tooltip = QStringLiteral("Home"),
+         .icon = QStringLiteral("go-home"), .target = CommandTarget::Application,
+         .action = ActOn<App>([](App& a) { a.OpenWebPage(WebPage::Home); })},
+        {.id = ID_HELP_FEEDBACK, .text = QStringLiteral("Feedback and Support"),
+         .prompt = QStringLiteral("Send feedback or ask for support"), .tooltip = QStringLiteral("Feedback and Support"),
+         .target = CommandTarget::Application,
+         .action = ActOn<App>([](App& a) { a.OpenWebPage(WebPage::Contact); })},
+        {.id = ID_APP_ABOUT, .text = QStringLiteral("&About Skelvar..."),
+         .prompt = QStringLiteral("Display program information and version"), .tooltip = QStringLiteral("About"),
+         .target = CommandTarget::Application,
+         .action = ActOn<App>([](App& a) { a.OnAppAbout(); })},
+    };
+    // clang-format on
+}
+
+} // namespace
 
 CSkelvarApp::CSkelvarApp(std::unique_ptr<QSettings> settings, IDocumentHost* prompts)
     : m_settings(settings ? std::move(settings)
@@ -35,6 +104,7 @@ CSkelvarApp::~CSkelvarApp() {
 bool CSkelvarApp::InitInstance(const QStringList& files) {
     m_recentFiles.ReadList(*m_settings);
     m_mainFrame = std::make_unique<CMainFrame>(*this, m_prompts);
+    connect(this, &CSkelvarApp::recentFilesChanged, m_mainFrame.get(), &CMainFrame::FillRecentFileItems);
     m_mainFrame->RestoreLayout(*m_settings);
     m_mainFrame->setAcceptDrops(true);
     m_guard = std::make_unique<CDocumentGuard>(m_mainFrame->Prompts(), *m_settings);
@@ -217,10 +287,15 @@ void CSkelvarApp::StoreRecentFiles() {
     emit recentFilesChanged();
 }
 
+const CCommandRegistry& CSkelvarApp::CommandRows() const {
+    static const CCommandRegistry rows = BuildCommandRows();
+    return rows;
+}
+
 bool CSkelvarApp::OnCommand(int id) {
-    return AppCommands().Run(id, *this);
+    return CommandRows().Run(id, *this);
 }
 
 bool CSkelvarApp::OnUpdateCommand(int id, CCmdUI& state) {
-    return AppCommands().Update(id, *this, state);
+    return CommandRows().Update(id, *this, state);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "shell/RecentFileList.h"
+#include "shell/ShellApplication.h"
 #include "shell/WebPages.h"
-#include "framework/CmdTarget.h"
 #include "framework/DocTemplate.h"
 
 #include <QObject>
@@ -24,12 +24,13 @@ class QUrl;
 // The application: settings, the recent-file list, the mockup documents in
 // the order they were opened, the main frame, and the application-wide
 // commands (new, open, print setup, recent files, exit, about, web pages,
-// the grid choices). It is the last link of the command chain.
+// the grid choices). It is the last link of the command chain. The main
+// frame it creates reaches it through IShellApplication.
 //
 // Every open document is autosaved and its file watched (CDocumentGuard);
 // at start-up, documents that a run which did not end cleanly left behind
 // are offered for recovery before the files named are opened.
-class CSkelvarApp : public QObject, public CCmdTarget {
+class CSkelvarApp : public QObject, public IShellApplication {
     Q_OBJECT
 
 public:
@@ -46,27 +47,27 @@ public:
     bool InitInstance(const QStringList& files);
     // Writes the frame's layout; the frame calls it when it closes. The recent
     // files are written whenever they change.
-    void SaveState();
+    void SaveState() override;
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     QSettings& Settings() const { return *m_settings; }
-    const CRecentFileList& RecentFiles() const { return m_recentFiles; }
+    const CRecentFileList& RecentFiles() const override { return m_recentFiles; }
     const CDocTemplate& DocTemplate() const { return m_docTemplate; }
     // The printer Print Setup sets up and every print uses; made on first use.
-    QPrinter& Printer();
-    CViewPreferences& ViewPreferences() const { return *m_viewPreferences; }
+    QPrinter& Printer() override;
+    CViewPreferences& ViewPreferences() const override { return *m_viewPreferences; }
     // Null before InitInstance.
     CDocumentGuard* Guard() const { return m_guard.get(); }
 
     // The open documents in the template's order (the order they were opened).
-    std::vector<CSkelvarDoc*> Documents() const;
+    std::vector<CSkelvarDoc*> Documents() const override;
     // A new empty mockup in a new window, titled "Skelvar1", "Skelvar2", ...
     CSkelvarDoc* OnFileNew();
     // Opens the file in a new window, or activates the window that already
     // shows it; null (after telling the user) when it cannot be read.
-    CSkelvarDoc* OpenDocumentFile(const QString& path);
+    CSkelvarDoc* OpenDocumentFile(const QString& path) override;
     // Forgets a document whose last window has closed.
-    void RemoveDocument(CSkelvarDoc* document);
+    void RemoveDocument(CSkelvarDoc* document) override;
 
     void OnFileOpen();
     void OnFilePrintSetup();
@@ -78,6 +79,7 @@ public:
     // The opener returns false when no browser took the address.
     void SetUrlOpener(std::function<bool(const QUrl&)> opener) { m_urlOpener = std::move(opener); }
 
+    const CCommandRegistry& CommandRows() const override;
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CCmdUI& state) override;
 

@@ -1,7 +1,7 @@
 #include "shell/WindowsDlg.h"
 
 #include "shell/ChildFrame.h"
-#include "shell/MainFrame.h"
+#include "shell/DocumentWindows.h"
 #include "document/SkelvarDoc.h"
 
 #include <QDialogButtonBox>
@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CWindowsDlg::CWindowsDlg(CMainFrame& mainFrame)
-    : QDialog(&mainFrame), m_mainFrame(mainFrame), m_list(new QListWidget(this)),
+CWindowsDlg::CWindowsDlg(IDocumentWindows& windows, QWidget* parent)
+    : QDialog(parent), m_windows(windows), m_list(new QListWidget(this)),
       m_activate(new QPushButton(QStringLiteral("&Activate"), this)),
       m_save(new QPushButton(QStringLiteral("&Save"), this)),
       m_close(new QPushButton(QStringLiteral("&Close Window(s)"), this)) {
@@ -36,12 +36,12 @@ CWindowsDlg::CWindowsDlg(CMainFrame& mainFrame)
     connect(m_list, &QListWidget::itemSelectionChanged, this, &CWindowsDlg::UpdateButtons);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CWindowsDlg::ActivateSelected);
     FillList();
-    SelectWindow(m_mainFrame.ActiveChildFrame());
+    SelectWindow(m_windows.ActiveChildFrame());
 }
 
 void CWindowsDlg::FillList() {
     m_list->clear();
-    for (CChildFrame* frame : m_mainFrame.ChildFrames()) {
+    for (CChildFrame* frame : m_windows.ChildFrames()) {
         auto* item = new QListWidgetItem(frame->windowTitle().remove(QStringLiteral("[*]")), m_list);
         item->setData(Qt::UserRole, QVariant::fromValue(QPointer<CChildFrame>(frame)));
     }
@@ -57,7 +57,7 @@ void CWindowsDlg::SelectWindow(CChildFrame* frame) {
 
 QList<CChildFrame*> CWindowsDlg::SelectedFrames() const {
     QList<CChildFrame*> frames;
-    const QList<CChildFrame*> open = m_mainFrame.ChildFrames();
+    const QList<CChildFrame*> open = m_windows.ChildFrames();
     for (QListWidgetItem* item : m_list->selectedItems()) {
         CChildFrame* frame = item->data(Qt::UserRole).value<QPointer<CChildFrame>>();
         if (frame != nullptr && open.contains(frame)) {
@@ -77,7 +77,7 @@ void CWindowsDlg::UpdateButtons() {
 void CWindowsDlg::ActivateSelected() {
     const QList<CChildFrame*> frames = SelectedFrames();
     if (frames.size() == 1) {
-        m_mainFrame.ActivateFrame(frames.first());
+        m_windows.ActivateFrame(frames.first());
         accept();
     }
 }
@@ -90,7 +90,7 @@ void CWindowsDlg::SaveSelected() {
             frame->Document().DoFileSave();
         }
     }
-    m_mainFrame.UpdateCaptions();
+    m_windows.UpdateCaptions();
     FillList();
 }
 

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 class CChildFrame;
-class CMainFrame;
+class IDocumentWindows;
 class QListWidget;
 class QPushButton;
 
@@ -15,7 +15,7 @@ class CWindowsDlg : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CWindowsDlg(CMainFrame& mainFrame);
+    CWindowsDlg(IDocumentWindows& windows, QWidget* parent);
 
     QListWidget* List() const { return m_list; }
     void SelectWindow(CChildFrame* frame);
@@ -28,7 +28,7 @@ private:
     QList<CChildFrame*> SelectedFrames() const;
     void UpdateButtons();
 
-    CMainFrame& m_mainFrame;
+    IDocumentWindows& m_windows;
     QListWidget* m_list;
     QPushButton* m_activate;
     QPushButton* m_save;

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "framework/CommandRegistry.h"
-
 #include <QString>
 #include <vector>
 
-// The rows of the commands the application, the main frame and the document
-// windows handle: File, View, Window and Help. The main frame joins them
-// with the canvas's and the view's rows into the one registry it builds its
-// menus, toolbar, accelerators and prompts from.
-const CCommandRegistry& AppCommands();
-
-// Where rows appear. Marks in a layout besides command ids:
+// Where the command rows appear in the main window. Marks in a layout
+// besides command ids:
 constexpr int kSeparator = 0;
 constexpr int kWindowList = -1; // the list of open document windows
 
