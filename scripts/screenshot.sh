@@ -7,6 +7,6 @@ build=${1:-build/test}
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKELVAR_BUILD_TESTS=ON >/dev/null
 fi
-cmake --build "$build" --target app_tests
+cmake --build "$build" --target shell_tests
 QT_QPA_PLATFORM=offscreen SKELVAR_SCREENSHOT="$PWD/docs/main-window.png" \
   "$build/tests/shell/shell_tests" --gtest_filter='ShellFixture.MainWindowShowsTheMockupUnderTheBars'
