@@ -48,11 +48,10 @@ edges=$(for folder in "${circle_free[@]}"; do
       [[ "$from" != "$to" ]] && echo "$from $to"
     done
 done)
-if ! tsort <<<"$edges" >/dev/null 2>/tmp/include-circle.$$; then
+if ! circle=$(tsort <<<"$edges" 2>&1 >/dev/null); then
   echo "classes include each other in a circle:" >&2
-  cat /tmp/include-circle.$$ >&2
+  echo "$circle" >&2
   status=1
 fi
-rm -f /tmp/include-circle.$$
 ((status == 0)) && echo "include direction OK"
 exit $status
