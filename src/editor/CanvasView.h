@@ -17,6 +17,7 @@ struct CanvasView {
     bool pageSelected = false;
     bool panning = false;
     bool rubberBand = false;
+    bool pictureScaled = false;
     friend bool operator==(const CanvasView&, const CanvasView&) = default;
 
     static CanvasView Of(const CDiagramEditor& editor);

@@ -136,6 +136,13 @@ void CDiagramEditor::SetZoom(double zoom) {
     }
 }
 
+void CDiagramEditor::SetPictureScaled(bool on) {
+    if (on != m_pictureScaled) {
+        m_pictureScaled = on;
+        Redraw();
+    }
+}
+
 double CDiagramEditor::GetDrawingZoom() const {
     // Zoom 0.0 would divide every window point by zero and shrink the page to
     // nothing; the canvas keeps working there as at the smallest drawn zoom.
@@ -482,7 +489,11 @@ void CDiagramEditor::Draw(CDC* dc, CRect page) {
     if (m_marginsVisible) {
         DrawMargins(dc, page, zoom);
     }
-    DrawObjects(dc, zoom);
+    if (m_pictureScaled) {
+        DrawScaledObjects(dc, zoom);
+    } else {
+        DrawObjects(dc, zoom);
+    }
     if (m_pageResizeAllowed && m_pageSelected) {
         DrawPageHandles(dc);
     }
@@ -596,13 +607,38 @@ void CDiagramEditor::DrawObjects(CDC* dc, double zoom) {
     }
 }
 
+void CDiagramEditor::DrawScaledObjects(CDC* dc, double zoom) {
+    const CDC::DrawingState start = dc->GetDrawingState();
+    std::vector<CDiagramEntity*> selected;
+    const double previousScale = dc->SetWindowScale(zoom);
+    for (CDiagramEntity* entity : m_container->Entities()) {
+        entity->FitToDrawing(1.0);
+        if (m_paintArea && !IsInPaintArea(*entity, zoom)) {
+            continue;
+        }
+        dc->SetDrawingState(start);
+        entity->DrawPicture(dc, 1.0);
+        if (entity->IsSelected()) {
+            selected.push_back(entity);
+        }
+    }
+    dc->SetWindowScale(previousScale);
+    dc->SetDrawingState(start);
+    for (const CDiagramEntity* entity : selected) {
+        entity->DrawSelectionMarkers(dc, entity->GetDeviceRect(zoom));
+    }
+}
+
 bool CDiagramEditor::IsInPaintArea(const CDiagramEntity& entity, double zoom) const {
     // Worked in doubles so the test stays cheap on huge containers; the
-    // margin covers the rounding of the edges and the selection markers,
-    // which reach half a marker beyond the rectangle.
+    // margin covers the rounding of the edges, the frames that reach a pixel
+    // beyond them (as many pixels as the zoom when the picture is scaled)
+    // and the selection markers, which reach half a marker beyond the
+    // rectangle at their own size.
     const CSize marker = entity.GetMarkerSize();
-    const double marginX = std::abs(marker.cx / 2) + 2.0;
-    const double marginY = std::abs(marker.cy / 2) + 2.0;
+    const double reach = 2.0 * (m_pictureScaled ? std::max(zoom, 1.0) : 1.0);
+    const double marginX = std::abs(marker.cx / 2) + reach;
+    const double marginY = std::abs(marker.cy / 2) + reach;
     const double left = std::min(entity.GetLeft(), entity.GetRight()) * zoom;
     const double right = std::max(entity.GetLeft(), entity.GetRight()) * zoom;
     const double top = std::min(entity.GetTop(), entity.GetBottom()) * zoom;

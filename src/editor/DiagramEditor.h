@@ -133,6 +133,14 @@ public:
     // by zooming out) draws and converts as kSmallestDrawingZoom.
     double GetDrawingZoom() const;
     static constexpr double kSmallestDrawingZoom = 0.01;
+    // Off (the default), every control draws itself at the zoom, as the
+    // controls scale their own lengths: text and pens keep their size. On,
+    // the controls draw the picture of a snapshot and the surface scales it
+    // by the zoom, so text, pens and every length grow and shrink together;
+    // grid, margins, markers, page handles and the rubber band keep their
+    // size on the screen either way.
+    void SetPictureScaled(bool on);
+    bool IsPictureScaled() const { return m_pictureScaled; }
 
     // --- Coordinates, page and scroll bars --------------------------------
     CPoint WindowToCanvas(CPoint point) const;
@@ -351,6 +359,9 @@ private:
     CRect PageRect() const;
     void EraseOutsidePage(CDC* dc, CRect client, CRect page);
     void RepaintRubberBand();
+    // The controls as a snapshot draws them, scaled by the zoom, then the
+    // markers of the selected ones at their own size.
+    void DrawScaledObjects(CDC* dc, double zoom);
     bool IsInPaintArea(const CDiagramEntity& entity, double zoom) const;
 
     // Scrolling
@@ -430,6 +441,7 @@ private:
     int m_wheelRemainder = 0;    // wheel delta short of a whole notch
 
     bool m_redrawEnabled = true;
+    bool m_pictureScaled = false;
     bool m_settingUpScrollbars = false;
     ScrollRange m_hScrollRange;
     ScrollRange m_vScrollRange;

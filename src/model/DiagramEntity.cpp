@@ -319,12 +319,17 @@ void CDiagramEntity::UnlinkStoredCopy() const {
 }
 
 void CDiagramEntity::Draw(CDC* dc, double zoom) {
-    m_zoom = zoom;
-    const CRect rect = GetDeviceRect(zoom);
-    DrawContent(dc, rect);
+    const CRect rect = DrawPicture(dc, zoom);
     if (IsSelected()) {
         DrawSelectionMarkers(dc, rect);
     }
+}
+
+CRect CDiagramEntity::DrawPicture(CDC* dc, double zoom) {
+    m_zoom = zoom;
+    const CRect rect = GetDeviceRect(zoom);
+    DrawContent(dc, rect);
+    return rect;
 }
 
 void CDiagramEntity::DrawSelectionMarkers(CDC* dc, CRect rect) const {

@@ -86,6 +86,10 @@ public:
     virtual void DrawContent(CDC* dc, CRect rect);
     virtual CursorId GetCursor(int hitCode) const;
     virtual void Draw(CDC* dc, double zoom);
+    // What Draw draws without the selection markers, so that a canvas
+    // drawing the pictures scaled can put the markers on top at their size.
+    // Returns the device rectangle the picture was drawn in.
+    CRect DrawPicture(CDC* dc, double zoom);
 
     virtual QString GetText() const { return m_record.text; }
     virtual void SetText(const QString& text) { m_record.text = text; }

@@ -1,5 +1,7 @@
 #include "platform/DC.h"
 
+#include <cmath>
+
 CDC::CDC() {
     // A fresh surface starts as a device context does: black pen, white brush,
     // the system font.
@@ -88,6 +90,14 @@ int CDC::SetBkMode(int mode) {
     if (mode == TRANSPARENT || mode == OPAQUE) {
         m_bkMode = mode;
     }
+    return previous;
+}
+
+double CDC::SetWindowScale(double scale) {
+    const double previous = m_windowScale;
+    // A factor that is not a finite positive number would draw nowhere.
+    m_windowScale = std::isfinite(scale) && scale > 0.0 ? scale : 1.0;
+    OnWindowScaleChanged();
     return previous;
 }
 

@@ -77,6 +77,12 @@ public:
     CPoint SetWindowOrg(int x, int y);
     CPoint SetWindowOrg(CPoint origin) { return SetWindowOrg(origin.x, origin.y); }
     CPoint GetWindowOrg() const { return m_windowOrg; }
+    // Pictures drawn from now on are scaled by this factor about the page's
+    // origin, before the window origin shifts them: a point p lands on
+    // p * scale - window origin. Pen widths, fonts and every length scale
+    // with it. 1.0 draws as passed.
+    double SetWindowScale(double scale);
+    double GetWindowScale() const { return m_windowScale; }
 
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(CPoint p) { return MoveTo(p.x, p.y); }
@@ -115,6 +121,7 @@ protected:
     // Lets a surface that caches device objects rebuild them.
     virtual void OnFontChanged() {}
     virtual void OnWindowOrgChanged() {}
+    virtual void OnWindowScaleChanged() {}
 
 private:
     CPen* m_penObject = nullptr;
@@ -127,5 +134,6 @@ private:
     COLORREF m_bkColor = 0xFFFFFF;
     int m_bkMode = OPAQUE;
     CPoint m_windowOrg;
+    double m_windowScale = 1.0;
     CPoint m_position;
 };

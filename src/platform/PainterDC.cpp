@@ -219,13 +219,17 @@ void CPainterDC::Init() {
 bool CPainterDC::MissesDevice(const QRect& area) const {
     // Shapes that miss the device entirely are left out before the painter
     // lays out their text or strokes their curves: a band of a snapshot
-    // meets many controls that only touch it. Only under a plain
-    // translation is the answer certain; scaled print jobs draw everything.
+    // meets many controls that only touch it. Under a translation or a
+    // scale the answer is certain once the area is widened by a pixel for
+    // the rounding; rotated or sheared print jobs draw everything.
     const QTransform& transform = m_painter->transform();
-    if (transform.type() > QTransform::TxTranslate || m_deviceRect.isEmpty()) {
+    if (transform.type() > QTransform::TxScale || m_deviceRect.isEmpty()) {
         return false;
     }
-    return !area.translated(qRound(transform.dx()), qRound(transform.dy())).intersects(m_deviceRect);
+    if (transform.type() <= QTransform::TxTranslate) {
+        return !area.translated(qRound(transform.dx()), qRound(transform.dy())).intersects(m_deviceRect);
+    }
+    return !transform.mapRect(QRectF(area)).adjusted(-1, -1, 1, 1).intersects(QRectF(m_deviceRect));
 }
 
 bool CPainterDC::PenMissesDevice(const CRect& shape) const {
@@ -280,9 +284,20 @@ void CPainterDC::OnFontChanged() {
 }
 
 void CPainterDC::OnWindowOrgChanged() {
+    ApplyWindowTransform();
+}
+
+void CPainterDC::OnWindowScaleChanged() {
+    ApplyWindowTransform();
+}
+
+void CPainterDC::ApplyWindowTransform() {
     const CPoint org = GetWindowOrg();
     m_painter->resetTransform();
     m_painter->translate(-Clamp(org.x), -Clamp(org.y));
+    if (GetWindowScale() != 1.0) {
+        m_painter->scale(GetWindowScale(), GetWindowScale());
+    }
 }
 
 void CPainterDC::DrawLine(CPoint from, CPoint to) {

@@ -47,9 +47,11 @@ protected:
     void DrawLine(CPoint from, CPoint to) override;
     void OnFontChanged() override;
     void OnWindowOrgChanged() override;
+    void OnWindowScaleChanged() override;
 
 private:
     void Init();
+    void ApplyWindowTransform();
     bool MissesDevice(const QRect& area) const;
     bool PenMissesDevice(const CRect& shape) const;
     void ApplyPenAndBrush();

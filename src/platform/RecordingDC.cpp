@@ -127,6 +127,10 @@ int CRecordingDC::GetDeviceCaps(int index) const {
     }
 }
 
+void CRecordingDC::OnWindowScaleChanged() {
+    m_log << QStringLiteral("SetWindowScale %1").arg(GetWindowScale());
+}
+
 void CRecordingDC::OnWindowOrgChanged() {
     const CPoint org = GetWindowOrg();
     m_log << QStringLiteral("SetWindowOrg %1").arg(Numbers({org.x, org.y}));

@@ -22,6 +22,7 @@
 //   Text L T R B FLAGS color C bk MODE "text"   (FLAGS as 0x25; CR, LF, " and \ escaped)
 //   Icon ID X Y
 //   SetWindowOrg X Y
+//   SetWindowScale S                       (S as the shortest decimal, 2 or 0.5)
 // Coordinates are logged as passed, before the window origin applies.
 class CRecordingDC : public CDC {
 public:
@@ -53,6 +54,7 @@ public:
 protected:
     void DrawLine(CPoint from, CPoint to) override;
     void OnWindowOrgChanged() override;
+    void OnWindowScaleChanged() override;
 
 private:
     QString PenText() const;

@@ -63,6 +63,11 @@ CCommandRegistry BuildCommandRows() {
          .tooltip = QStringLiteral("Snap to Grid"), .target = CommandTarget::Application,
          .action = ActOn<App>([](App& a) { a.ViewPreferences().SetSnapToGrid(!a.ViewPreferences().IsSnapToGrid()); },
                               nullptr, [](const App& a) { return a.ViewPreferences().IsSnapToGrid(); })},
+        {.id = ID_VIEW_SCALE_TEXT_WITH_ZOOM, .text = QStringLiteral("Scale &Text with Zoom"),
+         .prompt = QStringLiteral("Let text, lines and every size of the controls grow and shrink with the zoom"),
+         .tooltip = QStringLiteral("Scale Text with Zoom"), .target = CommandTarget::Application,
+         .action = ActOn<App>([](App& a) { a.ViewPreferences().SetPictureScaled(!a.ViewPreferences().IsPictureScaled()); },
+                              nullptr, [](const App& a) { return a.ViewPreferences().IsPictureScaled(); })},
         // --- Help ---------------------------------------------------------------------
         {.id = ID_HELP_CONTENTS, .text = QStringLiteral("Contents"),
          .prompt = QStringLiteral(""), .tooltip = QStringLiteral("Online Tutorials"),

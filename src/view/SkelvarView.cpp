@@ -33,6 +33,9 @@ int KindNumber(ControlKindId kind) {
 } // namespace
 
 CSkelvarView::CSkelvarView(CSkelvarDoc* document, QWidget* parent) : CDiagramEditor(parent), m_document(document) {
+    // A mockup view zooms like a picture: what it shows at any zoom is the
+    // snapshot, scaled. The preferences may turn it back to fixed-size text.
+    SetPictureScaled(true);
     if (document != nullptr) {
         connect(document, &CDocument::contentsChanged, this, &CSkelvarView::OnDocumentChanged);
     }

@@ -3,6 +3,7 @@
 #include "controls/ControlKind.h"
 #include "document/SkelvarDoc.h"
 #include "editor/DiagramEditor.h"
+#include "view/ViewPan.h"
 
 #include <QImage>
 #include <QPointer>
@@ -92,6 +93,19 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CCmdUI& state) override;
 
+protected:
+    // Zooming and panning as in a drawing tool (SkelvarViewInput.cpp):
+    // Ctrl+wheel and pinches zoom around the pointer, the wheel scrolls,
+    // the middle button or Space with the left button drag the page.
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
 signals:
     // A short notice for the status bar, such as where a snapshot went.
     void statusMessage(const QString& text);
@@ -104,9 +118,13 @@ private:
     // The selection went with a snapshot or a print: show it.
     void SelectionDropped();
     void OnDocumentChanged();
+    // The open or closed hand while the page can be or is being dragged,
+    // otherwise the cursor the canvas chooses for the pointer.
+    void UpdatePanCursor(QPoint at);
 
     int m_screenDpi = 0;
     int m_armedKind = 0;
     std::function<QPrinter*()> m_printerSource;
     QPointer<CSkelvarDoc> m_document;
+    CViewPan m_pan;
 };

@@ -1,10 +1,12 @@
 #include "view/ViewZoom.h"
 
 #include "editor/DiagramEditor.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -13,6 +15,13 @@ constexpr std::array kSteps{0.1, 0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0,
 // Factors this close count as the same rung, so that 0.75 reached by
 // adding the canvas's fine steps is not "below" 0.75.
 constexpr double kTolerance = 1e-6;
+
+// A wheel notch, in the units of the wheel's delta.
+constexpr int kNotch = 120;
+
+// A fine wheel delta of this many units doubles the zoom (four notches'
+// worth of fine scrolling).
+constexpr double kDeltaPerDoubling = 4.0 * kNotch;
 
 // The snapshot's margin: the fitted picture shows what a snapshot shows.
 constexpr int kFitMargin = 2;
@@ -37,6 +46,17 @@ double CViewZoom::StepOut(double zoom) {
     return kSmallestStep;
 }
 
+double CViewZoom::WheelStep(double zoom, int delta, double largest) {
+    if (delta % kNotch == 0) {
+        for (int notch = 0; notch < std::abs(delta / kNotch); ++notch) {
+            zoom = delta > 0 ? StepIn(zoom, largest) : StepOut(zoom);
+        }
+        return zoom;
+    }
+    const double factor = std::pow(2.0, delta / kDeltaPerDoubling);
+    return std::clamp(zoom * factor, kSmallestStep, std::max(largest, kSmallestStep));
+}
+
 double CViewZoom::FitFactor(CSize extent, CSize client, double largest) {
     if (extent.cx <= 0 || extent.cy <= 0 || client.cx <= 0 || client.cy <= 0) {
         return 1.0;
@@ -58,12 +78,41 @@ bool CViewZoom::CanZoomOut(const CDiagramEditor& view) {
     return view.GetZoom() > kSmallestStep + kTolerance;
 }
 
+namespace {
+
+CPoint CentreOf(const CDiagramEditor& view) {
+    const CRect client = view.GetClientRect();
+    return {client.Width() / 2, client.Height() / 2};
+}
+
+} // namespace
+
 void CViewZoom::ZoomIn(CDiagramEditor& view) {
-    view.SetZoom(StepIn(view.GetZoom(), view.m_zoomMax));
+    ZoomAround(view, StepIn(view.GetZoom(), view.m_zoomMax), CentreOf(view));
 }
 
 void CViewZoom::ZoomOut(CDiagramEditor& view) {
-    view.SetZoom(StepOut(view.GetZoom()));
+    ZoomAround(view, StepOut(view.GetZoom()), CentreOf(view));
+}
+
+void CViewZoom::ZoomAround(CDiagramEditor& view, double zoom, CPoint windowPoint) {
+    const double before = view.GetDrawingZoom();
+    const double pageX = (windowPoint.x + view.GetHScroll()) / before;
+    const double pageY = (windowPoint.y + view.GetVScroll()) / before;
+    view.SetZoom(zoom);
+    const double after = view.GetDrawingZoom();
+    view.SetHScroll(RoundToInt(pageX * after - windowPoint.x));
+    view.SetVScroll(RoundToInt(pageY * after - windowPoint.y));
+}
+
+void CViewZoom::ZoomByWheel(CDiagramEditor& view, int delta, CPoint windowPoint) {
+    ZoomAround(view, WheelStep(view.GetZoom(), delta, view.m_zoomMax), windowPoint);
+}
+
+void CViewZoom::ZoomByPinch(CDiagramEditor& view, double change, CPoint windowPoint) {
+    const double zoom = std::clamp(view.GetZoom() * (1.0 + change), kSmallestStep,
+                                   std::max(view.m_zoomMax, kSmallestStep));
+    ZoomAround(view, zoom, windowPoint);
 }
 
 void CViewZoom::ActualSize(CDiagramEditor& view) {

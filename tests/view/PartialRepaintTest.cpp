@@ -84,7 +84,7 @@ TEST_F(PartialRepaintTest, EveryGestureShowsWhatAFullRepaintShows) {
 // A picture that reached beyond the area its control is repainted by would
 // leave a trail behind when the control moves, at any zoom.
 TEST_F(PartialRepaintTest, EveryKindMovesWithoutATrail) {
-    for (const double zoom : {1.0, 1.7}) {
+    for (const double zoom : {1.0, 0.5, 1.7}) {
         view->SetZoom(zoom);
         for (const ControlKind& kind : ControlCatalogue()) {
             SCOPED_TRACE(kind.kindName.toStdString() + " at zoom " + std::to_string(zoom));
