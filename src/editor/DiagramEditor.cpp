@@ -400,6 +400,7 @@ void CDiagramEditor::paintEvent(QPaintEvent* event) {
         band.NormalizeRect();
         window.DrawFocusRect(band);
     }
+    DrawGuides(window);
 }
 
 void CDiagramEditor::RenderBackBuffer(CRect client) {
