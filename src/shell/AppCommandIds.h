@@ -26,6 +26,7 @@ enum AppCommandId {
     ID_VIEW_STATUS_BAR = 59393,
     ID_VIEW_SHOW_GRID = 32874,
     ID_VIEW_SNAP_TO_GRID = 32875,
+    ID_VIEW_SMART_GUIDES = 32880,
 };
 
 constexpr int kRecentFileCount = 4;

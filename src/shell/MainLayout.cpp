@@ -24,7 +24,7 @@ const std::vector<MenuLayout>& MainMenuLayout() {
           ID_ARRANGE_SAME_SIZE}},
         {QStringLiteral("&View"),
          {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, kSeparator, ID_VIEW_ZOOM_IN, ID_VIEW_ZOOM_OUT, ID_VIEW_ACTUAL_SIZE,
-          ID_VIEW_ZOOM_TO_FIT, kSeparator, ID_VIEW_SHOW_GRID, ID_VIEW_SNAP_TO_GRID}},
+          ID_VIEW_ZOOM_TO_FIT, kSeparator, ID_VIEW_SHOW_GRID, ID_VIEW_SNAP_TO_GRID, ID_VIEW_SMART_GUIDES}},
         {QStringLiteral("&Window"), {ID_WINDOW_NEW, kSeparator, kWindowList, ID_WINDOW_MANAGER}},
         {QStringLiteral("&Help"),
          {ID_HELP_CONTENTS, kSeparator, ID_HELP_HOME, ID_HELP_FEEDBACK, kSeparator, ID_APP_ABOUT}},

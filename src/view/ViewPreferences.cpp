@@ -8,6 +8,7 @@ namespace {
 
 const QString kShowGridKey = QStringLiteral("View/ShowGrid");
 const QString kSnapToGridKey = QStringLiteral("View/SnapToGrid");
+const QString kSmartGuidesKey = QStringLiteral("View/SmartGuides");
 
 } // namespace
 
@@ -15,7 +16,8 @@ CViewPreferences::CViewPreferences(QSettings& settings, QObject* parent)
     : QObject(parent),
       m_settings(settings),
       m_showGrid(settings.value(kShowGridKey, true).toBool()),
-      m_snapToGrid(settings.value(kSnapToGridKey, false).toBool()) {}
+      m_snapToGrid(settings.value(kSnapToGridKey, false).toBool()),
+      m_smartGuides(settings.value(kSmartGuidesKey, true).toBool()) {}
 
 void CViewPreferences::SetGridShown(bool show) {
     m_showGrid = show;
@@ -29,6 +31,12 @@ void CViewPreferences::SetSnapToGrid(bool snap) {
     ApplyToAll();
 }
 
+void CViewPreferences::SetSmartGuides(bool on) {
+    m_smartGuides = on;
+    m_settings.setValue(kSmartGuidesKey, on);
+    ApplyToAll();
+}
+
 void CViewPreferences::Attach(CDiagramEditor& view) {
     m_views.removeAll(nullptr);
     m_views.append(&view);
@@ -38,6 +46,7 @@ void CViewPreferences::Attach(CDiagramEditor& view) {
 void CViewPreferences::Apply(CDiagramEditor& view) const {
     view.m_gridVisible = m_showGrid;
     view.m_snapToGrid = m_snapToGrid;
+    view.m_smartGuides = m_smartGuides;
     view.Redraw();
 }
 

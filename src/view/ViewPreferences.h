@@ -7,9 +7,9 @@
 class CDiagramEditor;
 class QSettings;
 
-// The two choices of the View menu that hold for every view and are
-// remembered from run to run: whether the grid shows and whether controls
-// snap to it.
+// The choices of the View menu that hold for every view and are remembered
+// from run to run: whether the grid shows, whether controls snap to it and
+// whether they snap to smart guides.
 class CViewPreferences : public QObject {
     Q_OBJECT
 
@@ -20,6 +20,8 @@ public:
     bool IsSnapToGrid() const { return m_snapToGrid; }
     void SetGridShown(bool show);
     void SetSnapToGrid(bool snap);
+    bool HasSmartGuides() const { return m_smartGuides; }
+    void SetSmartGuides(bool on);
 
     // Applies the choices to the view now and whenever they change, for as
     // long as the view lives.
@@ -32,5 +34,6 @@ private:
     QSettings& m_settings;
     bool m_showGrid;
     bool m_snapToGrid;
+    bool m_smartGuides;
     QList<QPointer<CDiagramEditor>> m_views;
 };

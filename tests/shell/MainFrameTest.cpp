@@ -99,7 +99,7 @@ TEST_F(ShellFixture, MenusHoldTheCommandsInOrderWithTheirTexts) {
         {"&View",
          {{59392, "Tool Bar"}, {59393, "&Status Bar"}, {kSep, ""}, {32870, "Zoom &In\tCtrl++"},
           {32871, "Zoom &Out\tCtrl+-"}, {32872, "&Actual Size\tCtrl+0"}, {32873, "Zoom to &Fit"}, {kSep, ""},
-          {32874, "Show &Grid"}, {32875, "S&nap to Grid"}}},
+          {32874, "Show &Grid"}, {32875, "S&nap to Grid"}, {32880, "Smart G&uides"}}},
         {"&Window", {{57648, "&New Window"}, {kSep, ""}, {1310, "&Windows..."}}},
         {"&Help",
          {{57670, "Contents"}, {kSep, ""}, {32815, "Home"}, {32814, "Feedback and Support"}, {kSep, ""},
