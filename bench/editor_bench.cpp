@@ -5,10 +5,12 @@
 // entities or a rubber band in a 100,000-entity container; and what users
 // feel in a mockup of 100,000 real controls of every kind: one drag step, a
 // click, Select All, an arrow-key step, Delete and Undo, each with the
-// repaint that follows, as medians against a bare repaint of the same window.
+// repaint that follows, as medians against a bare repaint of the same window;
+// and a drag step with smart guides against the same step without them.
 #include "BenchClock.h"
 #include "MixedMockup.h"
 #include "editor/DiagramEditor.h"
+#include "editor/SmartGuides.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 
@@ -371,6 +373,96 @@ void BM_MixedUndo(benchmark::State& state) {
     }
 }
 
+// Grabs the front-most control in the window alone, as a press on it does.
+bool GrabOne(Canvas& canvas) {
+    canvas.editor.UnselectAll();
+    canvas.SendMouse(QEvent::MouseButtonPress, canvas.VisibleControl());
+    return canvas.editor.GetInteractMode() == MODE_MOVING;
+}
+
+// The boxes of the controls that are not selected, as the canvas indexes them.
+std::vector<CanvasBox> UnselectedBoxes(const CDiagramEntityList& container) {
+    std::vector<CanvasBox> boxes;
+    for (const CDiagramEntity* entity : container.Entities()) {
+        if (!entity->IsSelected()) {
+            CRect r = entity->GetRect();
+            r.NormalizeRect();
+            boxes.push_back({double(r.left), double(r.top), double(r.right), double(r.bottom)});
+        }
+    }
+    return boxes;
+}
+
+// One drag step, with its repaint, with smart guides against the same step
+// without them, alternating in one run so that both meet the same machine:
+// medians of wall and processor time. Beside them, the guide search alone
+// (CSmartGuides::Snap for the dragged box, the index built as a drag's first
+// movement builds it) and the building of the index once.
+// range(0): 0 drags one control, 1 drags 100 selected ones spread over the page.
+void BM_MixedGuidedDragStep(benchmark::State& state) {
+    Canvas canvas(kMixedCount, Canvas::Mixed);
+    const bool hundred = state.range(0) != 0;
+    if (!(hundred ? GrabHundred(canvas) : GrabOne(canvas))) {
+        state.SkipWithError("the drag did not start");
+        return;
+    }
+    const QPoint grabbed = hundred ? QPoint(950, 520) : canvas.VisibleControl();
+
+    // The first movement builds the index; its cost is reported apart.
+    canvas.editor.m_smartGuides = true;
+    const double buildStart = Seconds(CLOCK_MONOTONIC);
+    canvas.SendMouse(QEvent::MouseMove, grabbed + QPoint(3, 0));
+    QApplication::processEvents();
+    const double firstMove = Seconds(CLOCK_MONOTONIC) - buildStart;
+
+    // The box the canvas snaps: the bounds of what is dragged.
+    CanvasBox moving{1e9, 1e9, -1e9, -1e9};
+    for (const CDiagramEntity* entity : canvas.container.SelectedEntities()) {
+        CRect r = entity->GetRect();
+        r.NormalizeRect();
+        moving = {std::min(moving.left, double(r.left)), std::min(moving.top, double(r.top)),
+                  std::max(moving.right, double(r.right)), std::max(moving.bottom, double(r.bottom))};
+    }
+    const double indexStart = Seconds(CLOCK_MONOTONIC);
+    const CSmartGuides guides(UnselectedBoxes(canvas.container),
+                              {0.0, 0.0, double(kPageWidth), double(kPageHeight)});
+    const double indexBuild = Seconds(CLOCK_MONOTONIC) - indexStart;
+
+    std::vector<double> wallOff, wallOn, cpuOff, cpuOn, search;
+    int step = 0;
+    const auto timedStep = [&](bool on, std::vector<double>& wall, std::vector<double>& cpu) {
+        canvas.editor.m_smartGuides = on;
+        const QPoint to = grabbed + QPoint(step++ % 2 == 0 ? 7 : 0, 0);
+        const double wallStart = Seconds(CLOCK_MONOTONIC);
+        const double cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+        canvas.SendMouse(QEvent::MouseMove, to);
+        QApplication::processEvents(); // and the paint that follows
+        cpu.push_back((Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) * 1e3);
+        wall.push_back((Seconds(CLOCK_MONOTONIC) - wallStart) * 1e3);
+    };
+    for (auto _ : state) {
+        timedStep(false, wallOff, cpuOff);
+        timedStep(true, wallOn, cpuOn);
+        const double searchStart = Seconds(CLOCK_MONOTONIC);
+        const GuideSnap snap = guides.Snap(moving, 5.0, CSmartGuides::kAllEdges);
+        search.push_back((Seconds(CLOCK_MONOTONIC) - searchStart) * 1e3);
+        benchmark::DoNotOptimize(snap);
+        moving.left += step % 2 == 0 ? 7 : -7;
+        moving.right += step % 2 == 0 ? 7 : -7;
+        state.SetIterationTime(wallOn.back() / 1e3);
+    }
+    canvas.SendMouse(QEvent::MouseButtonRelease, grabbed);
+    state.counters["off_wall_ms"] = Median(wallOff);
+    state.counters["on_wall_ms"] = Median(wallOn);
+    state.counters["x_wall"] = Median(wallOn) / std::max(Median(wallOff), 1e-9);
+    state.counters["off_cpu_ms"] = Median(cpuOff);
+    state.counters["on_cpu_ms"] = Median(cpuOn);
+    state.counters["x_cpu"] = Median(cpuOn) / std::max(Median(cpuOff), 1e-9);
+    state.counters["search_ms"] = Median(search);
+    state.counters["index_ms"] = indexBuild * 1e3;
+    state.counters["first_move_ms"] = firstMove * 1e3;
+}
+
 // With and without the repaint that follows, timed by hand.
 void Interaction(benchmark::internal::Benchmark* b) {
     b->ArgName("repaint")->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -396,3 +488,10 @@ BENCHMARK(BM_MixedSelectAll)->Apply(Interaction)->Iterations(9);
 BENCHMARK(BM_MixedArrowKeyStep)->Apply(Interaction)->Iterations(15);
 BENCHMARK(BM_MixedDelete)->Apply(Interaction)->Iterations(9);
 BENCHMARK(BM_MixedUndo)->Apply(Interaction)->Iterations(15);
+BENCHMARK(BM_MixedGuidedDragStep)
+    ->ArgName("hundred")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -407,6 +407,7 @@ void CDiagramEditor::paintEvent(QPaintEvent* event) {
         band.NormalizeRect();
         window.DrawFocusRect(band);
     }
+    DrawGuides(window);
 }
 
 void CDiagramEditor::RenderBackBuffer(CRect client) {

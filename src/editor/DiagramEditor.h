@@ -4,6 +4,7 @@
 #include "editor/DirtyArea.h"
 #include "editor/RestraintArea.h"
 #include "editor/SelectionGeometry.h"
+#include "editor/SmartGuides.h"
 #include "framework/CmdTarget.h"
 #include "platform/Cursors.h"
 #include "platform/GdiObject.h"
@@ -284,6 +285,9 @@ public:
     int m_pageResizeZone = 10;
     bool m_pageResizeAllowed = false;
     bool m_snapToGrid = false;
+    // Moves and resizes snap to the lines of other controls and the page,
+    // unless Alt is held during the move.
+    bool m_smartGuides = true;
     bool m_gridVisible = true;
     int m_gridPenStyle = PS_SOLID;
     CSize m_gridSize{32, 32};
@@ -401,6 +405,25 @@ private:
     void NudgeSelected(double dx, double dy);
     void GrowSelected(double dx, double dy);
 
+    // Smart guides of a move or resize: built at the gesture's first
+    // movement, shown on top of the picture, dropped when it ends.
+    // Where the grabbed entity's top-left goes for a proposed one: to a
+    // guide within reach, else to the grid.
+    CPoint GuidedTopLeft(int left, int top, const CDiagramEntity& grabbed);
+    // The same for the dragged point of a resize.
+    void GuideResizePoint(const CDiagramEntity& entity, MovedEdges edges, double& x, double& y);
+    // The grid's snap at the gesture's end, except on an axis a guide holds.
+    int FinishSnapX(int value) const;
+    int FinishSnapY(int value) const;
+    void EndGuides();
+    void DrawGuides(CDC& window);
+    bool WantsGuides() const;
+    void BuildGuides();
+    void ShowGuides(GuideSnap snap);
+    CRect GuideWindowArea(const GuideLine& line) const;
+    double GuideWindowX(double x) const;
+    double GuideWindowY(double y) const;
+
     // Snapping and restraints
     int SnapX(int value) const;
     int SnapY(int value) const;
@@ -436,6 +459,11 @@ private:
     void EndGesture();
 
     std::unique_ptr<CUndoItem> m_gestureStart;
+    std::unique_ptr<CSmartGuides> m_guides;
+    CanvasBox m_guidedBox;   // the moved entities' bounds when the guides were built
+    CanvasBox m_guidedStart; // the grabbed one's then (left and top)
+    GuideSnap m_guideSnap;   // the last snap; its lines are shown
+    Qt::KeyboardModifiers m_moveModifiers; // of the last mouse move
     bool m_gestureStartPending = false;
     bool m_gestureMoved = false; // the mouse moved since the button went down
     int m_wheelRemainder = 0;    // wheel delta short of a whole notch

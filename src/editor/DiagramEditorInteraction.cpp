@@ -79,6 +79,7 @@ void CDiagramEditor::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void CDiagramEditor::mouseMoveEvent(QMouseEvent* event) {
+    m_moveModifiers = event->modifiers();
     OnMouseMove(event->buttons(), PointOf(event));
 }
 
@@ -130,6 +131,7 @@ void CDiagramEditor::OnLButtonDown(Qt::KeyboardModifiers modifiers, CPoint point
     m_pageSelected = false;
     m_dragAnchor = nullptr;
     m_gestureMoved = false;
+    EndGuides();
 
     StartGroupGrab(modifiers, point, canvas);
     if (m_interactMode == MODE_DRAWING) {
@@ -316,6 +318,7 @@ void CDiagramEditor::OnLButtonUp(Qt::KeyboardModifiers, CPoint) {
     case MODE_RUBBERBANDING: FinishRubberBand(); break;
     default: break;
     }
+    EndGuides();
     EndGesture();
     // The state changes before the repaint, so the finished band is not drawn again.
     if (m_multiDraw && m_drawingPending && m_drawPrototype != nullptr) {
@@ -333,8 +336,8 @@ void CDiagramEditor::FinishMove() {
     // Positions become whole canvas units after every move.
     for (CDiagramEntity* entity : m_container->SelectedEntities()) {
         CRect rect = entity->GetRect();
-        const int left = SnapX(rect.left);
-        const int top = SnapY(rect.top);
+        const int left = FinishSnapX(rect.left);
+        const int top = FinishSnapY(rect.top);
         rect.OffsetRect(SaturatedSub(left, rect.left), SaturatedSub(top, rect.top));
         SetObjectRect(entity, rect);
     }
@@ -345,10 +348,10 @@ void CDiagramEditor::FinishResize() {
         const MovedEdges edges = EdgesMovedBy(m_subMode);
         for (CDiagramEntity* entity : m_container->SelectedEntities()) {
             CRect rect = entity->GetRect();
-            rect.left = edges.left ? SnapX(rect.left) : rect.left;
-            rect.top = edges.top ? SnapY(rect.top) : rect.top;
-            rect.right = edges.right ? SnapX(rect.right) : rect.right;
-            rect.bottom = edges.bottom ? SnapY(rect.bottom) : rect.bottom;
+            rect.left = edges.left ? FinishSnapX(rect.left) : rect.left;
+            rect.top = edges.top ? FinishSnapY(rect.top) : rect.top;
+            rect.right = edges.right ? FinishSnapX(rect.right) : rect.right;
+            rect.bottom = edges.bottom ? FinishSnapY(rect.bottom) : rect.bottom;
             SetObjectRect(entity, rect);
         }
     }
@@ -417,8 +420,9 @@ void CDiagramEditor::ResizeSelected(CPoint canvas) {
     if (entity == nullptr || !edges.Any()) {
         return;
     }
-    double x = SnapX(canvas.x);
-    double y = SnapY(canvas.y);
+    double x = canvas.x;
+    double y = canvas.y;
+    GuideResizePoint(*entity, edges, x, y);
     const CSize minimum = entity->GetMinimumSize();
     const CSize maximum = entity->GetMaximumSize();
     const double left = entity->GetLeft();
@@ -463,8 +467,10 @@ void CDiagramEditor::MoveSelected(CPoint canvas) {
 void CDiagramEditor::MoveGroup(CPoint canvas) {
     CDiagramEntity* anchor = m_dragAnchor;
     const double zoom = GetDrawingZoom();
-    const int newLeft = std::max(SnapX(SaturatedSub(canvas.x, RoundToInt(m_dragOffset.cx / zoom))), 0);
-    const int newTop = std::max(SnapY(SaturatedSub(canvas.y, RoundToInt(m_dragOffset.cy / zoom))), 0);
+    const CPoint guided = GuidedTopLeft(SaturatedSub(canvas.x, RoundToInt(m_dragOffset.cx / zoom)),
+                                        SaturatedSub(canvas.y, RoundToInt(m_dragOffset.cy / zoom)), *anchor);
+    const int newLeft = std::max(guided.x, 0);
+    const int newTop = std::max(guided.y, 0);
     const int anchorLeft = TruncToInt(anchor->GetLeft());
     const int anchorTop = TruncToInt(anchor->GetTop());
 
@@ -502,8 +508,10 @@ void CDiagramEditor::MoveSingle(CPoint canvas) {
         return;
     }
     const double zoom = GetDrawingZoom();
-    const double left = std::max(SnapX(SaturatedSub(canvas.x, RoundToInt(m_dragOffset.cx / zoom))), 0);
-    const double top = std::max(SnapY(SaturatedSub(canvas.y, RoundToInt(m_dragOffset.cy / zoom))), 0);
+    const CPoint guided = GuidedTopLeft(SaturatedSub(canvas.x, RoundToInt(m_dragOffset.cx / zoom)),
+                                        SaturatedSub(canvas.y, RoundToInt(m_dragOffset.cy / zoom)), *entity);
+    const double left = std::max(guided.x, 0);
+    const double top = std::max(guided.y, 0);
     const double width = entity->GetRight() - entity->GetLeft();
     const double height = entity->GetBottom() - entity->GetTop();
     const CanvasBox box = GetRestraintArea().ClampBox({left, top, left + width, top + height});
@@ -725,6 +733,7 @@ void CDiagramEditor::OnKeyDown(int key, Qt::KeyboardModifiers modifiers) {
     }
     const bool keypad = modifiers & Qt::KeypadModifier;
     if (key == Qt::Key_Escape && (m_keyboardFlags & KEY_ESCAPE)) {
+        EndGuides();
         m_interactMode = MODE_NONE;
         m_drawingPending = false;
         Redraw(); // a rubber band goes away

@@ -68,6 +68,11 @@ CCommandRegistry BuildCommandRows() {
          .tooltip = QStringLiteral("Scale Text with Zoom"), .target = CommandTarget::Application,
          .action = ActOn<App>([](App& a) { a.ViewPreferences().SetPictureScaled(!a.ViewPreferences().IsPictureScaled()); },
                               nullptr, [](const App& a) { return a.ViewPreferences().IsPictureScaled(); })},
+        {.id = ID_VIEW_SMART_GUIDES, .text = QStringLiteral("Smart G&uides"),
+         .prompt = QStringLiteral("Snap moved and sized controls to the lines of the others; hold Alt to drag freely"),
+         .tooltip = QStringLiteral("Smart Guides"), .target = CommandTarget::Application,
+         .action = ActOn<App>([](App& a) { a.ViewPreferences().SetSmartGuides(!a.ViewPreferences().HasSmartGuides()); },
+                              nullptr, [](const App& a) { return a.ViewPreferences().HasSmartGuides(); })},
         // --- Help ---------------------------------------------------------------------
         {.id = ID_HELP_CONTENTS, .text = QStringLiteral("Contents"),
          .prompt = QStringLiteral(""), .tooltip = QStringLiteral("Online Tutorials"),

@@ -9,6 +9,7 @@ namespace {
 const QString kShowGridKey = QStringLiteral("View/ShowGrid");
 const QString kSnapToGridKey = QStringLiteral("View/SnapToGrid");
 const QString kScaleTextKey = QStringLiteral("View/ScaleTextWithZoom");
+const QString kSmartGuidesKey = QStringLiteral("View/SmartGuides");
 
 } // namespace
 
@@ -17,7 +18,8 @@ CViewPreferences::CViewPreferences(QSettings& settings, QObject* parent)
       m_settings(settings),
       m_showGrid(settings.value(kShowGridKey, true).toBool()),
       m_snapToGrid(settings.value(kSnapToGridKey, false).toBool()),
-      m_pictureScaled(settings.value(kScaleTextKey, true).toBool()) {}
+      m_pictureScaled(settings.value(kScaleTextKey, true).toBool()),
+      m_smartGuides(settings.value(kSmartGuidesKey, true).toBool()) {}
 
 void CViewPreferences::SetGridShown(bool show) {
     m_showGrid = show;
@@ -37,6 +39,12 @@ void CViewPreferences::SetPictureScaled(bool scaled) {
     ApplyToAll();
 }
 
+void CViewPreferences::SetSmartGuides(bool on) {
+    m_smartGuides = on;
+    m_settings.setValue(kSmartGuidesKey, on);
+    ApplyToAll();
+}
+
 void CViewPreferences::Attach(CDiagramEditor& view) {
     m_views.removeAll(nullptr);
     m_views.append(&view);
@@ -47,6 +55,7 @@ void CViewPreferences::Apply(CDiagramEditor& view) const {
     view.m_gridVisible = m_showGrid;
     view.m_snapToGrid = m_snapToGrid;
     view.SetPictureScaled(m_pictureScaled);
+    view.m_smartGuides = m_smartGuides;
     view.Redraw();
 }
 

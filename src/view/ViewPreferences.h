@@ -8,8 +8,9 @@ class CDiagramEditor;
 class QSettings;
 
 // The choices of the View menu that hold for every view and are remembered
-// from run to run: whether the grid shows, whether controls snap to it, and
-// whether the zoom scales the controls' text and lines with them.
+// from run to run: whether the grid shows, whether controls snap to it and
+// to smart guides, and whether the zoom scales the controls' text and lines
+// with them.
 class CViewPreferences : public QObject {
     Q_OBJECT
 
@@ -22,6 +23,8 @@ public:
     void SetSnapToGrid(bool snap);
     bool IsPictureScaled() const { return m_pictureScaled; }
     void SetPictureScaled(bool scaled);
+    bool HasSmartGuides() const { return m_smartGuides; }
+    void SetSmartGuides(bool on);
 
     // Applies the choices to the view now and whenever they change, for as
     // long as the view lives.
@@ -35,5 +38,6 @@ private:
     bool m_showGrid;
     bool m_snapToGrid;
     bool m_pictureScaled;
+    bool m_smartGuides;
     QList<QPointer<CDiagramEditor>> m_views;
 };

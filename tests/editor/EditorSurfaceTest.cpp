@@ -65,6 +65,9 @@ TEST_F(EditorTest, ZoomIsClampedAndZeroKeepsTheCanvasWorking) {
     EXPECT_EQ(Pixel(Canvas(), 5, 5), kWhite); // inside the 10 x 10 pixel picture of the entity
     EXPECT_EQ(Pixel(Canvas(), 0, 0), kBlack); // its frame
 
+    // At this zoom a guide's reach of 5 pixels is 500 units: without
+    // guides, one pixel moves 100 units.
+    editor->m_smartGuides = false;
     Drag({5, 5}, {6, 5});
     EXPECT_DOUBLE_EQ(entity->GetLeft(), 100.0);
     EXPECT_DOUBLE_EQ(entity->GetRight(), 1100.0);

@@ -5,6 +5,7 @@
 TEST_F(EditorTest, SelectionGeometryReportsOneControlAndTheOffsetOfAMove) {
     CDiagramEntity* a = Add(CRect(10, 20, 110, 50));
     CDiagramEntity* b = Add(CRect(200, 20, 240, 60));
+    editor->m_smartGuides = false; // the moves below come within reach of each other's edges
     EXPECT_FALSE(editor->GetSelectionGeometry().shown);
 
     Click(CPoint(50, 30));

@@ -152,6 +152,7 @@ TEST_F(FrameSafetyTest, StatusBarShowsTheSelectedControlAndArrangeCommandsRunFro
     CSkelvarView& view = *Active()->View();
     QWidget* canvas = view.viewport();
     QLabel& pane = *Frame().PositionIndicator();
+    view.m_smartGuides = false; // the short drag below would end on the other control's top
     EXPECT_EQ(pane.text(), "");
 
     QTest::mouseClick(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(50, 30));
@@ -181,8 +182,11 @@ TEST_F(FrameSafetyTest, GridChoicesAreCheckedItemsThatOutliveTheRun) {
     ASSERT_TRUE(Start());
     EXPECT_TRUE(StateOf(ID_VIEW_SHOW_GRID).IsChecked());
     EXPECT_FALSE(StateOf(ID_VIEW_SNAP_TO_GRID).IsChecked());
+    EXPECT_TRUE(StateOf(ID_VIEW_SMART_GUIDES).IsChecked());
     ASSERT_TRUE(Run(ID_VIEW_SHOW_GRID));
     ASSERT_TRUE(Run(ID_VIEW_SNAP_TO_GRID));
+    ASSERT_TRUE(Run(ID_VIEW_SMART_GUIDES));
+    EXPECT_FALSE(Active()->View()->m_smartGuides);
     EXPECT_FALSE(Active()->View()->m_gridVisible);
     EXPECT_TRUE(Active()->View()->m_snapToGrid);
     EXPECT_TRUE(Frame().Action(ID_VIEW_SNAP_TO_GRID)->isChecked());
@@ -191,6 +195,8 @@ TEST_F(FrameSafetyTest, GridChoicesAreCheckedItemsThatOutliveTheRun) {
     ASSERT_TRUE(Start());
     EXPECT_FALSE(StateOf(ID_VIEW_SHOW_GRID).IsChecked());
     EXPECT_TRUE(StateOf(ID_VIEW_SNAP_TO_GRID).IsChecked());
+    EXPECT_FALSE(StateOf(ID_VIEW_SMART_GUIDES).IsChecked());
+    EXPECT_FALSE(Active()->View()->m_smartGuides);
     EXPECT_FALSE(Active()->View()->m_gridVisible);
     EXPECT_TRUE(Active()->View()->m_snapToGrid);
 }

@@ -105,20 +105,25 @@ TEST_F(ViewControlsTest, GridChoicesHoldForEveryViewAndAreRemembered) {
         CViewPreferences preferences(settings);
         EXPECT_TRUE(preferences.IsGridShown());
         EXPECT_FALSE(preferences.IsSnapToGrid());
+        EXPECT_TRUE(preferences.HasSmartGuides());
         preferences.Attach(*m_view);
         preferences.Attach(*second);
         second.reset(); // a closed view is left alone
         preferences.SetGridShown(false);
         preferences.SetSnapToGrid(true);
+        preferences.SetSmartGuides(false);
         EXPECT_FALSE(m_view->m_gridVisible);
         EXPECT_TRUE(m_view->m_snapToGrid);
+        EXPECT_FALSE(m_view->m_smartGuides);
     }
     QSettings settings(file, QSettings::IniFormat);
     CViewPreferences nextRun(settings);
     EXPECT_FALSE(nextRun.IsGridShown());
     EXPECT_TRUE(nextRun.IsSnapToGrid());
+    EXPECT_FALSE(nextRun.HasSmartGuides());
     std::unique_ptr<CDiagramEditor> third = MakeView();
     nextRun.Attach(*third);
     EXPECT_FALSE(third->m_gridVisible);
     EXPECT_TRUE(third->m_snapToGrid);
+    EXPECT_FALSE(third->m_smartGuides);
 }
