@@ -9,6 +9,12 @@
 //   size, drawing every control's rectangle and text with QPainter and
 //   encoding that as PNG on one thread.
 // - LongList: one drawing of a list-like control whose text has 20,000 items.
+// - ZoomedRepaint: a full repaint of the same window with the picture scaled
+//   (as the mockup view draws it) at zoom 0.25, 1 and 2, against bare
+//   QPainter scaled the same way drawing the visible rectangles and the
+//   first line of each text; wall-clock and processor time side by side.
+// - WheelStep: one Ctrl+wheel notch (a zoom around the window's centre) and
+//   the full repaint it causes, alternately out and in.
 //
 // The time reported for a repaint is the work's processor time; the
 // counters give the floor's median and the ratio of the medians within the
@@ -28,6 +34,7 @@
 #include "platform/Font.h"
 #include "platform/GdiObject.h"
 #include "platform/PainterDC.h"
+#include "view/ViewZoom.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -112,6 +119,31 @@ void MeasureThreadedAgainstFloor(benchmark::State& state, const std::function<vo
     state.counters["cpu_ratio"] = cpuFloor > 0.0 ? Median(workCpu) / cpuFloor : 0.0;
 }
 
+// The same with wall-clock time as the reported time beside the thread's
+// processor time, for drawing that waits on nothing but may be preempted.
+void MeasureWallAndCpuAgainstFloor(benchmark::State& state, const std::function<void()>& work,
+                                   const std::function<void()>& floor) {
+    std::vector<double> workWall, workCpu, floorWall, floorCpu;
+    const auto measure = [](const std::function<void()>& step, std::vector<double>& wall,
+                            std::vector<double>& cpu) {
+        const double cpuStart = ThreadSeconds();
+        wall.push_back(SecondsOf(step, WallSeconds));
+        cpu.push_back(ThreadSeconds() - cpuStart);
+    };
+    for (auto _ : state) {
+        measure(work, workWall, workCpu);
+        state.SetIterationTime(workWall.back());
+        measure(floor, floorWall, floorCpu);
+    }
+    const double wallFloor = Median(floorWall);
+    const double cpuFloor = Median(floorCpu);
+    state.counters["cpu_ms"] = Median(workCpu) * 1e3;
+    state.counters["floor_ms"] = wallFloor * 1e3;
+    state.counters["floor_cpu_ms"] = cpuFloor * 1e3;
+    state.counters["ratio"] = wallFloor > 0.0 ? Median(workWall) / wallFloor : 0.0;
+    state.counters["cpu_ratio"] = cpuFloor > 0.0 ? Median(workCpu) / cpuFloor : 0.0;
+}
+
 QFont SystemQFont() {
     return CFont::ToQFont(static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont());
 }
@@ -157,25 +189,33 @@ QByteArray EncodePng(const QImage& image) {
     return bytes;
 }
 
-void BM_Repaint(benchmark::State& state) {
-    CDiagramEntityList container;
-    FillMixedMockup(container, static_cast<int>(state.range(0)), kRepaintPage);
-    CDiagramEditor editor;
+// Binds the editor to the container in a window whose canvas is exactly
+// kWindowWidth x kWindowHeight, at the zoom, scrolled to `scroll` (window
+// pixels); false when the canvas did not get that size.
+bool SetUpCanvas(CDiagramEditor& editor, CDiagramEntityList& container, double zoom, QPoint scroll) {
     editor.resize(kWindowWidth, kWindowHeight);
     editor.show();
     QApplication::processEvents();
     editor.Initialize(editor.GetClientRect(), &container);
     // The controls are measured here; the grid has its own benchmark.
     editor.m_gridVisible = false;
+    editor.SetZoom(zoom);
     editor.SetupScrollbars();
     // The scroll bars take their room from the window; the canvas keeps the full size.
     editor.resize(QSize(kWindowWidth, kWindowHeight) + editor.size() - editor.viewport()->size());
     QApplication::processEvents();
     editor.SetupScrollbars();
-    editor.SetHScroll(kScroll.x());
-    editor.SetVScroll(kScroll.y());
+    editor.SetHScroll(scroll.x());
+    editor.SetVScroll(scroll.y());
     QApplication::processEvents();
-    if (editor.viewport()->size() != QSize(kWindowWidth, kWindowHeight)) {
+    return editor.viewport()->size() == QSize(kWindowWidth, kWindowHeight);
+}
+
+void BM_Repaint(benchmark::State& state) {
+    CDiagramEntityList container;
+    FillMixedMockup(container, static_cast<int>(state.range(0)), kRepaintPage);
+    CDiagramEditor editor;
+    if (!SetUpCanvas(editor, container, 1.0, kScroll)) {
         state.SkipWithError("the canvas does not have the window's size");
         return;
     }
@@ -187,6 +227,102 @@ void BM_Repaint(benchmark::State& state) {
     MeasureAgainstFloor(
         state, [&] { editor.viewport()->repaint(); }, [&] { PaintShapes(image, shapes, font); });
     state.counters["visible"] = static_cast<double>(shapes.size());
+}
+
+// The middle of the page as drawn at the zoom, in window pixels.
+QPoint ZoomedScroll(double zoom) {
+    const auto middle = [zoom](int page, int window) {
+        return std::max(0, static_cast<int>(std::lround(page * zoom)) - window) / 2;
+    };
+    return {middle(kRepaintPage.cx, kWindowWidth), middle(kRepaintPage.cy, kWindowHeight)};
+}
+
+// A control's first line of text, as the floor draws it: mockups keep
+// items and rows on separate lines, and a scaled picture shows them small.
+QString FirstLine(const QString& text) {
+    const auto end =
+        std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    return text.left(end - text.cbegin());
+}
+
+// The controls the window shows at the zoom, in canvas units relative to
+// the window's top left corner, with only the first line of their text.
+std::vector<Shape> ZoomedShapesOf(const CDiagramEntityList& container, double zoom, QPoint scroll) {
+    const QRectF visible(scroll.x() / zoom, scroll.y() / zoom, kWindowWidth / zoom, kWindowHeight / zoom);
+    std::vector<Shape> shapes = ShapesOf(container, visible.toAlignedRect());
+    for (Shape& shape : shapes) {
+        shape.text = FirstLine(shape.text);
+    }
+    return shapes;
+}
+
+// PaintShapes through a painter scaled by the zoom, with the part of the
+// window's origin the whole-unit shift of ShapesOf leaves over.
+void PaintZoomedShapes(QImage& image, const std::vector<Shape>& shapes, const QFont& font, double zoom,
+                       QPointF remainder) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(-remainder);
+    painter.scale(zoom, zoom);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::white);
+    painter.setFont(font);
+    for (const Shape& shape : shapes) {
+        painter.drawRect(shape.rect.adjusted(0, 0, -1, -1));
+        painter.drawText(shape.rect, Qt::AlignLeft | Qt::AlignTop, shape.text);
+    }
+}
+
+// Arguments: the number of controls and the zoom in percent.
+void BM_ZoomedRepaint(benchmark::State& state) {
+    const double zoom = static_cast<double>(state.range(1)) / 100.0;
+    CDiagramEntityList container;
+    FillMixedMockup(container, static_cast<int>(state.range(0)), kRepaintPage);
+    CDiagramEditor editor;
+    editor.SetPictureScaled(true);
+    const QPoint scroll = ZoomedScroll(zoom);
+    if (!SetUpCanvas(editor, container, zoom, scroll) || editor.GetHScroll() != scroll.x() ||
+        editor.GetVScroll() != scroll.y()) {
+        state.SkipWithError("the canvas does not show the middle of the page at the window's size");
+        return;
+    }
+    const std::vector<Shape> shapes = ZoomedShapesOf(container, zoom, scroll);
+    const QPointF origin(scroll.x() / zoom, scroll.y() / zoom);
+    const QPointF remainder((origin.x() - std::floor(origin.x())) * zoom, (origin.y() - std::floor(origin.y())) * zoom);
+    const QFont font = SystemQFont();
+    QImage image(kWindowWidth, kWindowHeight, QImage::Format_RGB32);
+    MeasureWallAndCpuAgainstFloor(
+        state, [&] { editor.viewport()->repaint(); },
+        [&] { PaintZoomedShapes(image, shapes, font, zoom, remainder); });
+    state.counters["visible"] = static_cast<double>(shapes.size());
+}
+
+// One Ctrl+wheel notch around the window's centre and the repaint it
+// causes, out and in by turns from the zoom given in percent.
+void BM_WheelStep(benchmark::State& state) {
+    const double zoom = static_cast<double>(state.range(1)) / 100.0;
+    CDiagramEntityList container;
+    FillMixedMockup(container, static_cast<int>(state.range(0)), kRepaintPage);
+    CDiagramEditor editor;
+    editor.SetPictureScaled(true);
+    if (!SetUpCanvas(editor, container, zoom, ZoomedScroll(zoom))) {
+        state.SkipWithError("the canvas does not have the window's size");
+        return;
+    }
+    const CPoint centre(kWindowWidth / 2, kWindowHeight / 2);
+    std::vector<double> wall, cpu;
+    int notch = -120;
+    for (auto _ : state) {
+        const double cpuStart = ThreadSeconds();
+        const double wallStart = WallSeconds();
+        CViewZoom::ZoomByWheel(editor, notch, centre);
+        editor.viewport()->repaint();
+        wall.push_back(WallSeconds() - wallStart);
+        cpu.push_back(ThreadSeconds() - cpuStart);
+        state.SetIterationTime(wall.back());
+        notch = -notch;
+    }
+    state.counters["cpu_ms"] = Median(cpu) * 1e3;
 }
 
 // A page whose area grows with the count, about as crowded as a real
@@ -261,5 +397,16 @@ BENCHMARK(BM_Snapshot)
     ->ArgName("controls")
     ->UseManualTime()
     ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomedRepaint)
+    ->ArgsProduct({{10000, 100000}, {25, 100, 200}})
+    ->ArgNames({"controls", "zoom_percent"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WheelStep)
+    ->Args({100000, 25})
+    ->Args({100000, 100})
+    ->ArgNames({"controls", "zoom_percent"})
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongList)->DenseRange(0, 5)->ArgName("kind")->Unit(benchmark::kMillisecond);
