@@ -608,26 +608,67 @@ void CDiagramEditor::DrawObjects(CDC* dc, double zoom) {
     }
 }
 
+CDiagramEditor::DrawingDetail CDiagramEditor::DetailAt(const CDiagramEntity& entity, double zoom) {
+    if (zoom >= 1.0) {
+        return DrawingDetail::Full;
+    }
+    const double width = std::abs(entity.GetRight() - entity.GetLeft()) * zoom;
+    const double height = std::abs(entity.GetBottom() - entity.GetTop()) * zoom;
+    // NaN sizes compare false and so draw in full: the entity decides.
+    if (width < 1.0 || height < 1.0) {
+        return DrawingDetail::None;
+    }
+    if (width < kDetailedDrawingSize || height < kDetailedDrawingSize) {
+        return DrawingDetail::Box;
+    }
+    return DrawingDetail::Full;
+}
+
 void CDiagramEditor::DrawScaledObjects(CDC* dc, double zoom) {
     const CDC::DrawingState start = dc->GetDrawingState();
     std::vector<CDiagramEntity*> selected;
-    const double previousScale = dc->SetWindowScale(zoom);
+    const double previousScale = dc->GetWindowScale();
+    // Runs of boxes are drawn in window pixels and full controls scaled;
+    // the surface switches only where one follows the other.
+    double scale = previousScale;
+    const auto useScale = [&](double wanted) {
+        if (scale != wanted) {
+            dc->SetWindowScale(wanted);
+            scale = wanted;
+        }
+    };
     for (CDiagramEntity* entity : m_container->Entities()) {
         entity->FitToDrawing(1.0);
         if (m_paintArea && !IsInPaintArea(*entity, zoom)) {
             continue;
         }
-        dc->SetDrawingState(start);
-        entity->DrawPicture(dc, 1.0);
+        const DrawingDetail detail = DetailAt(*entity, zoom);
+        if (detail == DrawingDetail::Full) {
+            useScale(zoom);
+            dc->SetDrawingState(start);
+            entity->DrawPicture(dc, 1.0);
+        } else if (detail == DrawingDetail::Box) {
+            useScale(1.0);
+            dc->SetDrawingState(start);
+            DrawSimplified(dc, *entity, zoom);
+        }
         if (entity->IsSelected()) {
             selected.push_back(entity);
         }
     }
-    dc->SetWindowScale(previousScale);
+    useScale(previousScale);
     dc->SetDrawingState(start);
     for (const CDiagramEntity* entity : selected) {
         entity->DrawSelectionMarkers(dc, entity->GetDeviceRect(zoom));
     }
+}
+
+void CDiagramEditor::DrawSimplified(CDC* dc, const CDiagramEntity& entity, double zoom) {
+    CRect box = entity.GetDeviceRect(zoom);
+    box.NormalizeRect();
+    dc->SelectStockObject(BLACK_PEN);
+    dc->SelectStockObject(WHITE_BRUSH);
+    dc->Rectangle(box);
 }
 
 bool CDiagramEditor::IsInPaintArea(const CDiagramEntity& entity, double zoom) const {

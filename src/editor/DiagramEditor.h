@@ -366,6 +366,14 @@ private:
     // The controls as a snapshot draws them, scaled by the zoom, then the
     // markers of the selected ones at their own size.
     void DrawScaledObjects(CDC* dc, double zoom);
+    // Zoomed out, a control smaller than this many window pixels across or
+    // down has no legible detail: it is drawn as an outlined box, and under
+    // one pixel not at all, so that a view of 100,000 controls stays quick.
+    // From zoom 1 up every control draws in full.
+    static constexpr double kDetailedDrawingSize = 8.0;
+    enum class DrawingDetail { Full, Box, None };
+    static DrawingDetail DetailAt(const CDiagramEntity& entity, double zoom);
+    static void DrawSimplified(CDC* dc, const CDiagramEntity& entity, double zoom);
     bool IsInPaintArea(const CDiagramEntity& entity, double zoom) const;
 
     // Scrolling

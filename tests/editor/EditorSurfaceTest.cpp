@@ -212,6 +212,32 @@ TEST_F(EditorTest, PaintFitsEveryEntityButDrawsOnlyThoseItShows) {
     EXPECT_FALSE(hidden->IsSelected());
 }
 
+TEST_F(EditorTest, ZoomedOutPictureDrawsSmallControlsAsBoxes) {
+    editor->m_gridVisible = false;
+    editor->SetPictureScaled(true);
+    auto* large = Add<CCountingEntity>(CRect(0, 0, 400, 200));
+    auto* small = Add<CCountingEntity>(CRect(500, 0, 540, 20));
+    auto* tiny = Add<CCountingEntity>(CRect(600, 0, 603, 3));
+    CRecordingDC dc;
+    editor->Draw(&dc, CRect(0, 0, 801, 601));
+    EXPECT_EQ(large->m_draws, 1);
+    EXPECT_EQ(small->m_draws, 1);
+    EXPECT_EQ(tiny->m_draws, 1);
+
+    // At 0.1 the large one is 40 x 20 pixels, the small one 4 x 2 and the
+    // tiny one under a pixel.
+    editor->SetZoom(0.1);
+    dc.ClearLog();
+    editor->Draw(&dc, CRect(0, 0, 81, 61));
+    EXPECT_EQ(large->m_draws, 2);
+    EXPECT_EQ(small->m_draws, 1);
+    EXPECT_EQ(tiny->m_draws, 1);
+    const QStringList log = dc.Log();
+    const qsizetype box = log.indexOf(QStringLiteral("Rectangle 50 0 54 2 pen 000000 1 brush FFFFFF"));
+    ASSERT_GE(box, 1);
+    EXPECT_EQ(log[box - 1], QStringLiteral("SetWindowScale 1"));
+}
+
 TEST_F(EditorTest, GesturesOnTheSelectionRedrawOnlyWhatTheyTouch) {
     auto* moved = Add<CCountingEntity>(CRect(10, 10, 50, 50));
     auto* far = Add<CCountingEntity>(CRect(500, 400, 550, 450));
