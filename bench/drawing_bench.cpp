@@ -310,7 +310,9 @@ void BM_WheelStep(benchmark::State& state) {
         return;
     }
     const CPoint centre(kWindowWidth / 2, kWindowHeight / 2);
-    std::vector<double> wall, cpu;
+    // The steps out show more controls than the steps in, so each direction
+    // has its own medians beside those of all steps.
+    std::vector<double> wall, cpu, outWall, outCpu, inWall, inCpu;
     int notch = -120;
     for (auto _ : state) {
         const double cpuStart = ThreadSeconds();
@@ -319,10 +321,16 @@ void BM_WheelStep(benchmark::State& state) {
         editor.viewport()->repaint();
         wall.push_back(WallSeconds() - wallStart);
         cpu.push_back(ThreadSeconds() - cpuStart);
+        (notch < 0 ? outWall : inWall).push_back(wall.back());
+        (notch < 0 ? outCpu : inCpu).push_back(cpu.back());
         state.SetIterationTime(wall.back());
         notch = -notch;
     }
     state.counters["cpu_ms"] = Median(cpu) * 1e3;
+    state.counters["out_ms"] = Median(outWall) * 1e3;
+    state.counters["out_cpu_ms"] = Median(outCpu) * 1e3;
+    state.counters["in_ms"] = Median(inWall) * 1e3;
+    state.counters["in_cpu_ms"] = Median(inCpu) * 1e3;
 }
 
 // A page whose area grows with the count, about as crowded as a real
@@ -408,5 +416,6 @@ BENCHMARK(BM_WheelStep)
     ->Args({100000, 100})
     ->ArgNames({"controls", "zoom_percent"})
     ->UseManualTime()
+    ->Iterations(6)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongList)->DenseRange(0, 5)->ArgName("kind")->Unit(benchmark::kMillisecond);
