@@ -96,39 +96,17 @@ void MeasureAgainstFloor(benchmark::State& state, const std::function<void()>& w
     state.counters["ratio"] = floorMedian > 0.0 ? Median(workTimes) / floorMedian : 0.0;
 }
 
-// The same for work spread over threads: wall-clock time and its ratio,
-// and the ratio of the whole process's processor time as cpu_ratio.
-void MeasureThreadedAgainstFloor(benchmark::State& state, const std::function<void()>& work,
-                                 const std::function<void()>& floor) {
-    std::vector<double> workWall, workCpu, floorWall, floorCpu;
-    const auto measure = [](const std::function<void()>& step, std::vector<double>& wall,
-                            std::vector<double>& cpu) {
-        const double cpuStart = ProcessSeconds();
-        wall.push_back(SecondsOf(step, WallSeconds));
-        cpu.push_back(ProcessSeconds() - cpuStart);
-    };
-    for (auto _ : state) {
-        measure(work, workWall, workCpu);
-        state.SetIterationTime(workWall.back());
-        measure(floor, floorWall, floorCpu);
-    }
-    const double wallFloor = Median(floorWall);
-    const double cpuFloor = Median(floorCpu);
-    state.counters["floor_ms"] = wallFloor * 1e3;
-    state.counters["ratio"] = wallFloor > 0.0 ? Median(workWall) / wallFloor : 0.0;
-    state.counters["cpu_ratio"] = cpuFloor > 0.0 ? Median(workCpu) / cpuFloor : 0.0;
-}
-
-// The same with wall-clock time as the reported time beside the thread's
-// processor time, for drawing that waits on nothing but may be preempted.
+// The same with wall-clock time as the reported time, beside processor time
+// on `processorClock`: the whole process's for work spread over threads, the
+// thread's own for drawing that waits on nothing but may be preempted.
 void MeasureWallAndCpuAgainstFloor(benchmark::State& state, const std::function<void()>& work,
-                                   const std::function<void()>& floor) {
+                                   const std::function<void()>& floor, double (*processorClock)()) {
     std::vector<double> workWall, workCpu, floorWall, floorCpu;
-    const auto measure = [](const std::function<void()>& step, std::vector<double>& wall,
-                            std::vector<double>& cpu) {
-        const double cpuStart = ThreadSeconds();
+    const auto measure = [processorClock](const std::function<void()>& step, std::vector<double>& wall,
+                                          std::vector<double>& cpu) {
+        const double cpuStart = processorClock();
         wall.push_back(SecondsOf(step, WallSeconds));
-        cpu.push_back(ThreadSeconds() - cpuStart);
+        cpu.push_back(processorClock() - cpuStart);
     };
     for (auto _ : state) {
         measure(work, workWall, workCpu);
@@ -293,7 +271,7 @@ void BM_ZoomedRepaint(benchmark::State& state) {
     QImage image(kWindowWidth, kWindowHeight, QImage::Format_RGB32);
     MeasureWallAndCpuAgainstFloor(
         state, [&] { editor.viewport()->repaint(); },
-        [&] { PaintZoomedShapes(image, shapes, font, zoom, remainder); });
+        [&] { PaintZoomedShapes(image, shapes, font, zoom, remainder); }, ThreadSeconds);
     state.counters["visible"] = static_cast<double>(shapes.size());
 }
 
@@ -350,7 +328,7 @@ void BM_Snapshot(benchmark::State& state) {
     const std::vector<Shape> shapes = ShapesOf(container, QRect(QPoint(0, 0), size));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("snapshot.png"));
-    MeasureThreadedAgainstFloor(
+    MeasureWallAndCpuAgainstFloor(
         state,
         [&] {
             if (!ExportSnapshot(container, path, SnapshotFormat::Png)) {
@@ -361,7 +339,8 @@ void BM_Snapshot(benchmark::State& state) {
             QImage image(size, QImage::Format_RGB32);
             PaintShapes(image, shapes, font);
             benchmark::DoNotOptimize(EncodePng(image).size());
-        });
+        },
+        ProcessSeconds);
     state.counters["megapixels"] = size.width() * static_cast<double>(size.height()) * 1e-6;
 }
 
