@@ -77,6 +77,41 @@ std::vector<CanvasBox> CArrange::Apply(ArrangeCommand command, const std::vector
     case ArrangeCommand::SameSize: boxes = MatchSize(true, true, blocks, key, limits); break;
     default: boxes = Align(command, blocks, key); break;
     }
+    KeepMovedInside(boxes, blocks, limits);
+    return boxes;
+}
+
+std::vector<CanvasBox> CArrange::Place(BoxField field, double value, const std::vector<ArrangeBlock>& blocks,
+                                       const CanvasBox& limits) {
+    value = Whole(value);
+    std::vector<CanvasBox> boxes;
+    boxes.reserve(blocks.size());
+    for (const ArrangeBlock& block : blocks) {
+        CanvasBox box = block.box;
+        switch (field) {
+        case BoxField::Left: box = Shifted(box, value - box.left, 0.0); break;
+        case BoxField::Top: box = Shifted(box, 0.0, value - box.top); break;
+        case BoxField::Width:
+            if (block.resizable) {
+                const double room = std::max(limits.right - box.left, 1.0);
+                box.right = box.left + Whole(Limited(std::clamp(value, 1.0, room), block.minimum.cx, block.maximum.cx));
+            }
+            break;
+        case BoxField::Height:
+            if (block.resizable) {
+                const double room = std::max(limits.bottom - box.top, 1.0);
+                box.bottom = box.top + Whole(Limited(std::clamp(value, 1.0, room), block.minimum.cy, block.maximum.cy));
+            }
+            break;
+        }
+        boxes.push_back(box);
+    }
+    KeepMovedInside(boxes, blocks, limits);
+    return boxes;
+}
+
+void CArrange::KeepMovedInside(std::vector<CanvasBox>& boxes, const std::vector<ArrangeBlock>& blocks,
+                               const CanvasBox& limits) {
     const CRestraintArea area = CRestraintArea::Within(limits);
     for (size_t i = 0; i < boxes.size(); ++i) {
         const CanvasBox inside = area.ClampBox(boxes[i]);
@@ -86,7 +121,6 @@ std::vector<CanvasBox> CArrange::Apply(ArrangeCommand command, const std::vector
             boxes[i] = Shifted(boxes[i], Whole(inside.left - boxes[i].left), Whole(inside.top - boxes[i].top));
         }
     }
-    return boxes;
 }
 
 bool CArrange::WouldChange(ArrangeCommand command, const std::vector<ArrangeBlock>& blocks, int key,

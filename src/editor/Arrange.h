@@ -20,6 +20,9 @@ enum class ArrangeCommand {
     SameSize,
 };
 
+// One side of a box that is set to a typed value.
+enum class BoxField { Left, Top, Width, Height };
+
 // What the arrange commands move as a whole: one control, or a group of
 // them. A group moves but never stretches, since stretching the box of a
 // group would not say how its members should change.
@@ -52,9 +55,20 @@ public:
     static bool WouldChange(ArrangeCommand command, const std::vector<ArrangeBlock>& blocks, int key,
                             const CanvasBox& limits);
 
+    // The boxes after one field of every block is set to `value`: Left and
+    // Top move each block so that edge lies there; Width and Height size
+    // each resizable block from its left or top edge, within its size limits
+    // and the room to the limits' far edge (a block that cannot stay whole
+    // moves back inside). A group keeps its size.
+    static std::vector<CanvasBox> Place(BoxField field, double value, const std::vector<ArrangeBlock>& blocks,
+                                        const CanvasBox& limits);
+
     static bool SameBox(const CanvasBox& a, const CanvasBox& b);
 
 private:
+    // Pulls inside the limits every box that differs from its block's.
+    static void KeepMovedInside(std::vector<CanvasBox>& boxes, const std::vector<ArrangeBlock>& blocks,
+                                const CanvasBox& limits);
     static std::vector<CanvasBox> Align(ArrangeCommand command, const std::vector<ArrangeBlock>& blocks, int key);
     static std::vector<CanvasBox> Distribute(bool horizontally, const std::vector<ArrangeBlock>& blocks);
     static std::vector<CanvasBox> MatchSize(bool width, bool height, const std::vector<ArrangeBlock>& blocks, int key,

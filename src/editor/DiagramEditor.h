@@ -4,6 +4,7 @@
 #include "editor/DirtyArea.h"
 #include "editor/RestraintArea.h"
 #include "editor/SelectionGeometry.h"
+#include "editor/SelectionProperties.h"
 #include "editor/SmartGuides.h"
 #include "framework/CmdTarget.h"
 #include "platform/Cursors.h"
@@ -14,8 +15,10 @@
 #include <QBasicTimer>
 #include <QImage>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class CDC;
@@ -24,6 +27,7 @@ class CDiagramEntityList;
 class CPainterDC;
 class CDiagramMenu;
 class CUndoItem;
+class QVariant;
 
 // Interaction states of the canvas (m_interactMode).
 enum InteractMode {
@@ -190,6 +194,7 @@ public:
     private:
         const CDiagramEditor& m_editor;
     };
+    bool IsSelectionSteady() const { return m_steadySelection.has_value(); }
     // The front-most selected entity, or null.
     CDiagramEntity* GetSelectedObject() const;
     bool IsAnySelected() const;
@@ -199,6 +204,16 @@ public:
     SelectionGeometry GetSelectionGeometry() const;
     // Closes, as with OK, the property dialogs of every unselected entity.
     void CloseUnselectedProperties();
+    // What the selected controls share, for the inspector. While the
+    // selection is steady, nothing or one selected costs no walk over the
+    // mockup.
+    SelectionProperties GetSelectionProperties() const;
+    // Sets a field of every selected control that has it, as one undo step.
+    // X and Y move a group as one block; sizes keep each kind's limits and
+    // the room on the page; nothing leaves the page (or the area controls
+    // are restrained to). A number that is not one, or a change of nothing,
+    // adds no step and returns false.
+    bool SetSelectionProperty(InspectorField field, const QVariant& value);
 
     // --- Page handles, panning, cursors ----------------------------------
     // 1 inside the page, 2..9 on a page handle, 0 elsewhere.
@@ -449,10 +464,22 @@ private:
         int key = -1;
     };
     ArrangeSelection CollectArrangeSelection() const;
+    void AddToArrangeSelection(ArrangeSelection& selection, std::unordered_map<int, size_t>& blockOfGroup,
+                               CDiagramEntity& entity) const;
     const ArrangeSelection& CurrentArrangeSelection(std::optional<ArrangeSelection>& local) const;
     // Where arranged blocks must stay: the restraint area when it binds,
     // else the page (grown to hold what already lies beyond it).
     CanvasBox ArrangeLimits(const std::vector<ArrangeBlock>& blocks) const;
+    // Moves and sizes each block of the selection to its box, members of a
+    // group by the block's move.
+    static void PlaceBlocks(const ArrangeSelection& selection, const std::vector<CanvasBox>& boxes);
+    // Each selected control as a block of its own, as sizes apply to them.
+    static ArrangeSelection ControlsOf(const ArrangeSelection& selection);
+    bool SetSelectionBoxes(BoxField field, double value);
+    bool SetSelectionGroup(int group);
+    bool SetSelectionText(const QString& text);
+    bool SetSelectionScrollBar(bool horizontal, bool on);
+    std::vector<CDiagramEntity*> SelectedWhere(const std::function<bool(const CDiagramEntity&)>& test) const;
 
     void MarkModified();
     // Moves the one selected entity in the z-order as one undo step, or

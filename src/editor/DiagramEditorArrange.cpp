@@ -38,28 +38,53 @@ CDiagramEntity* CDiagramEditor::GetKeyObject() const {
 CDiagramEditor::ArrangeSelection CDiagramEditor::CollectArrangeSelection() const {
     ArrangeSelection selection;
     std::unordered_map<int, size_t> blockOfGroup;
+    // Most clicks leave one control selected, or none: while the selection
+    // is steady its front-most entity is known, so no walk over the mockup.
+    if (m_steadySelection && m_steadySelection->count <= 1) {
+        if (m_steadySelection->front != nullptr) {
+            AddToArrangeSelection(selection, blockOfGroup, *m_steadySelection->front);
+        }
+        return selection;
+    }
     for (CDiagramEntity* entity : m_container->SelectedEntities()) {
-        const CanvasBox box = NormalizedBox(*entity);
-        size_t index = selection.blocks.size();
-        const auto group = entity->GetGroup() != 0 ? blockOfGroup.find(entity->GetGroup()) : blockOfGroup.end();
-        if (group != blockOfGroup.end()) {
-            index = group->second;
-            ArrangeBlock& block = selection.blocks[index];
-            block.box = United(block.box, box);
-            block.resizable = false;
-            selection.members[index].push_back(entity);
-        } else {
-            if (entity->GetGroup() != 0) {
-                blockOfGroup.emplace(entity->GetGroup(), index);
-            }
-            selection.blocks.push_back({box, true, entity->GetMinimumSize(), entity->GetMaximumSize()});
-            selection.members.push_back({entity});
-        }
-        if (entity == m_keyObject) {
-            selection.key = static_cast<int>(index);
-        }
+        AddToArrangeSelection(selection, blockOfGroup, *entity);
     }
     return selection;
+}
+
+void CDiagramEditor::AddToArrangeSelection(ArrangeSelection& selection, std::unordered_map<int, size_t>& blockOfGroup,
+                                           CDiagramEntity& entity) const {
+    const CanvasBox box = NormalizedBox(entity);
+    size_t index = selection.blocks.size();
+    const auto group = entity.GetGroup() != 0 ? blockOfGroup.find(entity.GetGroup()) : blockOfGroup.end();
+    if (group != blockOfGroup.end()) {
+        index = group->second;
+        ArrangeBlock& block = selection.blocks[index];
+        block.box = United(block.box, box);
+        block.resizable = false;
+        selection.members[index].push_back(&entity);
+    } else {
+        if (entity.GetGroup() != 0) {
+            blockOfGroup.emplace(entity.GetGroup(), index);
+        }
+        selection.blocks.push_back({box, true, entity.GetMinimumSize(), entity.GetMaximumSize()});
+        selection.members.push_back({&entity});
+    }
+    if (&entity == m_keyObject) {
+        selection.key = static_cast<int>(index);
+    }
+}
+
+CDiagramEditor::ArrangeSelection CDiagramEditor::ControlsOf(const ArrangeSelection& selection) {
+    ArrangeSelection controls;
+    for (const std::vector<CDiagramEntity*>& block : selection.members) {
+        for (CDiagramEntity* entity : block) {
+            controls.blocks.push_back(
+                {NormalizedBox(*entity), true, entity->GetMinimumSize(), entity->GetMaximumSize()});
+            controls.members.push_back({entity});
+        }
+    }
+    return controls;
 }
 
 const CDiagramEditor::ArrangeSelection&
@@ -106,6 +131,11 @@ void CDiagramEditor::Arrange(ArrangeCommand command) {
     const std::vector<CanvasBox> boxes = CArrange::Apply(command, selection.blocks, selection.key, limits);
     const CSelectionRepaint repaint(*this);
     TakeSnapshot();
+    PlaceBlocks(selection, boxes);
+    MarkModified();
+}
+
+void CDiagramEditor::PlaceBlocks(const ArrangeSelection& selection, const std::vector<CanvasBox>& boxes) {
     for (size_t i = 0; i < boxes.size(); ++i) {
         const CanvasBox& box = boxes[i];
         if (CArrange::SameBox(box, selection.blocks[i].box)) {
@@ -121,5 +151,4 @@ void CDiagramEditor::Arrange(ArrangeCommand command) {
             entity->MoveBy(dx, dy);
         }
     }
-    MarkModified();
 }

@@ -37,18 +37,24 @@ int BottomOf(const QWidget* control) {
     return control->y() + control->height();
 }
 
-// Entity texts separate lines with CR LF; the text field uses LF alone.
-QString ToFieldText(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-QString FromFieldText(QString text) {
-    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-
 } // namespace
 
 CDiagramPropertyDlg::CDiagramPropertyDlg() = default;
+
+const CDiagramPropertyDlg* CDiagramPropertyDlg::Of(const CDiagramEntity& entity) {
+    if (entity.m_record.hasProperties == 0) {
+        return nullptr;
+    }
+    return dynamic_cast<const CDiagramPropertyDlg*>(entity.m_propertyDialog);
+}
+
+QString CDiagramPropertyDlg::ToFieldText(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString CDiagramPropertyDlg::FromFieldText(QString text) {
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
 
 CDiagramPropertyDlg::~CDiagramPropertyDlg() {
     if (m_window != nullptr) {

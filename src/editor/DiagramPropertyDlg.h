@@ -3,6 +3,7 @@
 #include "model/EntityPropertyDialog.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <cstdint>
 
@@ -13,7 +14,6 @@ class QDialog;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QString;
 class QWidget;
 
 // Template and control ids of the property dialog.
@@ -41,6 +41,14 @@ public:
     ~CDiagramPropertyDlg() override;
     CDiagramPropertyDlg(const CDiagramPropertyDlg&) = delete;
     CDiagramPropertyDlg& operator=(const CDiagramPropertyDlg&) = delete;
+
+    // The dialog an entity's kind offers, which says what of the entity can
+    // be edited beyond its place and size; null for a kind without one.
+    static const CDiagramPropertyDlg* Of(const CDiagramEntity& entity);
+    bool HasText() const { return m_showSingleLineText || m_showMultiLineText; }
+    // Entity texts separate lines with CR LF; text fields use LF alone.
+    static QString ToFieldText(QString text);
+    static QString FromFieldText(QString text);
 
     // What the entity asks of its dialog.
     bool HasWindow() const override;
