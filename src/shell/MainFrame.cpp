@@ -4,6 +4,7 @@
 #include "shell/ChildFrame.h"
 #include "shell/DialogPrompts.h"
 #include "shell/DocumentListButton.h"
+#include "shell/InspectorPanel.h"
 #include "shell/KeyboardIndicators.h"
 #include "shell/MyTabCtrl.h"
 #include "shell/MainLayout.h"
@@ -73,6 +74,11 @@ CCommandRegistry BuildCommandRows() {
          .target = CommandTarget::MainFrame,
          .action = ActOn<Frame>([](Frame& f) { f.ToggleStatusBar(); }, nullptr,
                                 [](const Frame& f) { return f.IsStatusBarShown(); })},
+        {.id = ID_VIEW_INSPECTOR, .text = QStringLiteral("&Inspector"),
+         .prompt = QStringLiteral("Show or hide the panel that shows and edits the selected controls"),
+         .tooltip = QStringLiteral("Inspector"), .target = CommandTarget::MainFrame,
+         .action = ActOn<Frame>([](Frame& f) { f.ToggleInspector(); }, nullptr,
+                                [](const Frame& f) { return f.IsInspectorShown(); })},
         {.id = ID_WINDOW_MANAGER, .text = QStringLiteral("&Windows..."),
          .prompt = QStringLiteral("Activate, save or close the open windows"), .tooltip = QStringLiteral("Windows"),
          .target = CommandTarget::MainFrame,
@@ -109,6 +115,7 @@ CMainFrame::CMainFrame(IShellApplication& app, IDocumentHost* prompts)
     CreateMainToolBar();
     CreatePalette();
     CreateStatusBar();
+    CreateInspector();
     qApp->installEventFilter(this);
     FillRecentFileItems();
     UpdateCommandStates();
@@ -119,6 +126,7 @@ CMainFrame::~CMainFrame() {
     // contents. Nothing may look at them while they go.
     qApp->removeEventFilter(this);
     disconnect(m_mdiArea, nullptr, this, nullptr);
+    disconnect(m_inspector, nullptr, this, nullptr); // it hides as the frame goes
     qDeleteAll(std::exchange(m_childFrames, {}));
 }
 
@@ -221,6 +229,13 @@ void CMainFrame::CreateStatusBar() {
     bar->showMessage(kReady);
 }
 
+void CMainFrame::CreateInspector() {
+    m_inspector = new CInspectorPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_inspector);
+    // Its own close button hides it too; the View menu's check follows.
+    connect(m_inspector, &QDockWidget::visibilityChanged, this, [this] { ScheduleCommandStateUpdate(); });
+}
+
 void CMainFrame::ShowReadyWhenIdle(const QString& message) {
     if (message.isEmpty()) {
         statusBar()->showMessage(kReady);
@@ -248,6 +263,15 @@ bool CMainFrame::IsStatusBarShown() const {
 
 void CMainFrame::ToggleStatusBar() {
     statusBar()->setVisible(!IsStatusBarShown());
+    ScheduleCommandStateUpdate();
+}
+
+bool CMainFrame::IsInspectorShown() const {
+    return !m_inspector->isHidden();
+}
+
+void CMainFrame::ToggleInspector() {
+    m_inspector->setVisible(!IsInspectorShown());
     ScheduleCommandStateUpdate();
 }
 
@@ -295,7 +319,10 @@ CChildFrame* CMainFrame::CreateChildFrame(CSkelvarDoc* document) {
         ScheduleCommandStateUpdate();
         UpdatePositionIndicator();
     });
-    connect(frame->View(), &CDiagramEditor::selectionGeometryChanged, frame, [this] { UpdatePositionIndicator(); });
+    connect(frame->View(), &CDiagramEditor::selectionGeometryChanged, frame, [this] {
+        UpdatePositionIndicator();
+        UpdateInspector();
+    });
     connect(frame->View(), &CDiagramEditor::zoomChanged, frame, [this] { UpdateZoomIndicator(); });
     connect(frame->View(), &CSkelvarView::statusMessage, frame,
             [this](const QString& text) { statusBar()->showMessage(text, kStatusMessageMilliseconds); });
@@ -529,6 +556,19 @@ void CMainFrame::UpdateCommandStates() {
         }
         action->setChecked(state.IsChecked());
     }
+    // Within the same steady selection, the inspector reads what the rules
+    // above already gathered.
+    UpdateInspector();
+}
+
+void CMainFrame::UpdateInspector() {
+    const CChildFrame* active = ActiveChildFrame();
+    CSkelvarView* view = active != nullptr ? active->View() : nullptr;
+    std::optional<CDiagramEditor::SteadySelection> steady;
+    if (view != nullptr && m_inspector->isVisible() && !view->IsSelectionSteady()) {
+        steady.emplace(*view);
+    }
+    m_inspector->ShowSelectionOf(view);
 }
 
 // Asking every command's state walks the mockup several times, so a burst of

@@ -11,6 +11,7 @@
 
 class CChildFrame;
 class CDialogPrompts;
+class CInspectorPanel;
 class CKeyboardIndicators;
 class CMyTabCtrl;
 class CSkelvarDoc;
@@ -59,6 +60,9 @@ public:
     void ToggleToolBar();
     bool IsStatusBarShown() const;
     void ToggleStatusBar();
+    CInspectorPanel* Inspector() const { return m_inspector; }
+    bool IsInspectorShown() const;
+    void ToggleInspector();
     // Window geometry, bar state and status bar, under "MainFrame".
     void RestoreLayout(QSettings& settings);
     void SaveLayout(QSettings& settings) const;
@@ -121,6 +125,9 @@ private:
     void CreateMainToolBar();
     void CreatePalette();
     void CreateStatusBar();
+    void CreateInspector();
+    // Shows the active view's selection in the inspector.
+    void UpdateInspector();
     void CreateDocumentArea();
     void ShowReadyWhenIdle(const QString& message);
     void FillWindowList(QMenu* menu);
@@ -142,6 +149,7 @@ private:
     QLabel* m_zoomIndicator = nullptr;
     QLabel* m_positionIndicator = nullptr;
     QMdiArea* m_mdiArea = nullptr;
+    CInspectorPanel* m_inspector = nullptr;
     QMenu* m_windowMenu = nullptr;
     QAction* m_windowListEnd = nullptr; // the item the window list goes before
     QList<QAction*> m_windowListItems;

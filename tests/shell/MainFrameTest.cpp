@@ -85,9 +85,9 @@ TEST_F(ShellFixture, MenusHoldTheCommandsInOrderWithTheirTexts) {
           {57616, "Recent File"}, {kSep, ""}, {57665, "E&xit"}}},
         {"&Edit",
          {{57643, "&Undo\tCtrl+Z"}, {57644, "&Redo\tCtrl+Y"}, {kSep, ""}, {57635, "Cu&t\tCtrl+X"},
-          {57634, "&Copy\tCtrl+C"}, {57637, "&Paste\tCtrl+V"}, {3280, "Delete"}, {kSep, ""},
+          {57634, "&Copy\tCtrl+C"}, {57637, "&Paste\tCtrl+V"}, {3280, "Delete\tDel"}, {kSep, ""},
           {57642, "Select All\tCtrl+A"}, {kSep, ""}, {3278, "Group"}, {3279, "Ungroup"}, {kSep, ""},
-          {3286, "Duplicate"}, {3285, "Multidraw"}, {3272, "Properties"}}},
+          {3286, "Duplicate\tCtrl+D"}, {3285, "Multidraw"}, {3272, "Properties\tAlt+Return"}}},
         {"&Arrange",
          {{3281, "Bring to Front"}, {3283, "Bring Forward"}, {3284, "Send Backward"}, {3282, "Send to Back"},
           {kSep, ""}, {3287, "Align Left\tCtrl+Shift+L"}, {3288, "Align Centre\tCtrl+Shift+E"},
@@ -97,7 +97,7 @@ TEST_F(ShellFixture, MenusHoldTheCommandsInOrderWithTheirTexts) {
           {3295, "Make Same Width\tCtrl+Alt+W"}, {3296, "Make Same Height\tCtrl+Alt+E"},
           {3297, "Make Same Size\tCtrl+Alt+S"}}},
         {"&View",
-         {{59392, "Tool Bar"}, {59393, "&Status Bar"}, {kSep, ""}, {32870, "Zoom &In\tCtrl++"},
+         {{59392, "Tool Bar"}, {59393, "&Status Bar"}, {32890, "&Inspector"}, {kSep, ""}, {32870, "Zoom &In\tCtrl++"},
           {32871, "Zoom &Out\tCtrl+-"}, {32872, "&Actual Size\tCtrl+0"}, {32873, "Zoom to &Fit"},
           {32880, "Scale &Text with Zoom"}, {kSep, ""}, {32874, "Show &Grid"}, {32875, "S&nap to Grid"},
           {32881, "Smart G&uides"}}},
@@ -169,7 +169,8 @@ TEST_F(ShellFixture, ToolbarAndAcceleratorsFollowTheTables) {
                         {"Ctrl+V", 57637}, {"Shift+Ins", 57637}, {"Ctrl+Z", 57643}, {"Alt+Backspace", 57643},
                         {"Ctrl+Y", 57644}, {"Ctrl+N", 57600},    {"Ctrl+O", 57601}, {"Ctrl+S", 57603},
                         {"Ctrl+P", 57607}, {"Ctrl+A", 57642},    {"F6", 57680},     {"Shift+F6", 57681},
-                        {"Ctrl+Shift+L", 3287}, {"Ctrl+Shift+B", 3292}, {"Ctrl+Alt+V", 3294}, {"Ctrl+Alt+S", 3297}};
+                        {"Ctrl+Shift+L", 3287}, {"Ctrl+Shift+B", 3292}, {"Ctrl+Alt+V", 3294}, {"Ctrl+Alt+S", 3297},
+                        {"Del", 3280}, {"Ctrl+D", 3286}, {"Alt+Return", 3272}, {"Alt+Enter", 3272}};
     for (const auto& accelerator : accelerators) {
         SCOPED_TRACE(accelerator.keys);
         QList<int> owners;
@@ -188,6 +189,12 @@ TEST_F(ShellFixture, ToolbarAndAcceleratorsFollowTheTables) {
             const int owner = ownerOf.value(keys, action->data().toInt());
             EXPECT_EQ(owner, action->data().toInt()) << keys.toString().toStdString();
             ownerOf.insert(keys, owner);
+        }
+    }
+    // Nor does an accelerator take a key the canvas keeps for another command.
+    for (const CommandRow& row : Frame().Commands()) {
+        for (const FocusKey& focusKey : row.focusKeys) {
+            EXPECT_EQ(ownerOf.value(focusKey.key, row.id), row.id) << focusKey.key.toString().toStdString();
         }
     }
 }

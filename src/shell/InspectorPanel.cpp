@@ -1,0 +1,234 @@
+#include "shell/InspectorPanel.h"
+
+#include "editor/DiagramEditor.h"
+#include "editor/DiagramPropertyDlg.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QFormLayout>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVariant>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int kLargest = std::numeric_limits<int>::max();
+
+size_t IndexOf(InspectorField field) {
+    return static_cast<size_t>(field);
+}
+
+bool IsReturn(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+CInspectorPanel::CInspectorPanel(QWidget* parent) : QDockWidget(QStringLiteral("Inspector"), parent) {
+    // The name keys the panel's place in the main window's saved state.
+    setObjectName(QStringLiteral("inspector"));
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    CreateFields();
+}
+
+void CInspectorPanel::CreateFields() {
+    auto* page = new QWidget(this);
+    m_form = new QFormLayout(page);
+    m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    m_kind = new QLabel(page);
+    m_form->addRow(QStringLiteral("Kind"), m_kind);
+    AddLineField(QStringLiteral("X"), InspectorField::X, -kLargest);
+    AddLineField(QStringLiteral("Y"), InspectorField::Y, -kLargest);
+    AddLineField(QStringLiteral("Width"), InspectorField::Width, 1);
+    AddLineField(QStringLiteral("Height"), InspectorField::Height, 1);
+    AddLineField(QStringLiteral("Group"), InspectorField::Group, 0);
+
+    auto* text = new QLineEdit(page);
+    text->installEventFilter(this);
+    m_lineFields[IndexOf(InspectorField::Text)] = text;
+    m_form->addRow(QStringLiteral("Text"), text);
+    m_multiLineText = new QPlainTextEdit(page);
+    m_multiLineText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_multiLineText->setTabChangesFocus(true);
+    m_multiLineText->setMaximumHeight(m_multiLineText->fontMetrics().lineSpacing() * 6);
+    m_multiLineText->installEventFilter(this);
+    m_form->addRow(QStringLiteral("Text"), m_multiLineText);
+
+    m_horizontal = new QCheckBox(QStringLiteral("Horizontal Scroll Bar"), page);
+    m_vertical = new QCheckBox(QStringLiteral("Vertical Scroll Bar"), page);
+    m_form->addRow(m_horizontal);
+    m_form->addRow(m_vertical);
+    connect(m_horizontal, &QCheckBox::clicked, this, [this] { OnSwitchClicked(true); });
+    connect(m_vertical, &QCheckBox::clicked, this, [this] { OnSwitchClicked(false); });
+    setWidget(page);
+    ShowFields();
+}
+
+void CInspectorPanel::AddLineField(const QString& label, InspectorField field, int lowest) {
+    auto* edit = new QLineEdit(m_form->parentWidget());
+    edit->setValidator(new QIntValidator(lowest, kLargest, edit));
+    edit->installEventFilter(this);
+    m_lineFields[IndexOf(field)] = edit;
+    m_form->addRow(label, edit);
+}
+
+QLineEdit* CInspectorPanel::LineField(InspectorField field) const {
+    const size_t index = IndexOf(field);
+    return index < m_lineFields.size() ? m_lineFields[index] : nullptr;
+}
+
+// --- Showing the selection ---------------------------------------------------------------
+
+void CInspectorPanel::ShowSelectionOf(CDiagramEditor* editor) {
+    m_editor = editor;
+    m_stale = true;
+    // A hidden panel costs nothing; it reads the selection when shown.
+    if (isVisible()) {
+        Refresh();
+    }
+}
+
+void CInspectorPanel::showEvent(QShowEvent* event) {
+    QDockWidget::showEvent(event);
+    if (m_stale) {
+        Refresh();
+    }
+}
+
+void CInspectorPanel::Refresh() {
+    m_stale = false;
+    m_shown = m_editor != nullptr ? m_editor->GetSelectionProperties() : SelectionProperties();
+    ShowFields();
+}
+
+void CInspectorPanel::ShowFields() {
+    const SelectionProperties& shown = m_shown;
+    if (shown.count == 0) {
+        m_kind->setText(QStringLiteral("No selection"));
+    } else if (shown.count == 1) {
+        m_kind->setText(shown.kind);
+    } else {
+        const QString count = QStringLiteral("%1 selected").arg(shown.count);
+        m_kind->setText(shown.kind.isEmpty() ? count : shown.kind + QStringLiteral(", ") + count);
+    }
+    ShowNumber(InspectorField::X, shown.x);
+    ShowNumber(InspectorField::Y, shown.y);
+    ShowNumber(InspectorField::Width, shown.width);
+    ShowNumber(InspectorField::Height, shown.height);
+    ShowNumber(InspectorField::Group, shown.group);
+    ShowText();
+    ShowSwitch(m_horizontal, shown.hasHorizontalScrollBar, shown.horizontalScrollBar);
+    ShowSwitch(m_vertical, shown.hasVerticalScrollBar, shown.verticalScrollBar);
+}
+
+void CInspectorPanel::ShowNumber(InspectorField field, const std::optional<int>& value) {
+    QLineEdit* edit = LineField(field);
+    m_form->setRowVisible(edit, m_shown.count > 0);
+    // What the user is typing stays until it is applied or put back.
+    if (!IsEdited(edit)) {
+        edit->setText(value ? QString::number(*value) : QString());
+    }
+}
+
+void CInspectorPanel::ShowText() {
+    QLineEdit* singleLine = LineField(InspectorField::Text);
+    const bool multiLine = m_shown.hasText && m_shown.multiLineText;
+    m_form->setRowVisible(singleLine, m_shown.hasText && !multiLine);
+    m_form->setRowVisible(m_multiLineText, multiLine);
+    const QString text = m_shown.text.value_or(QString());
+    if (!IsEdited(singleLine)) {
+        singleLine->setText(text);
+    }
+    if (!IsEdited(m_multiLineText)) {
+        m_multiLineText->setPlainText(CDiagramPropertyDlg::ToFieldText(text));
+        m_multiLineText->document()->setModified(false);
+    }
+}
+
+void CInspectorPanel::ShowSwitch(QCheckBox* box, bool offered, const std::optional<bool>& value) {
+    m_form->setRowVisible(box, offered);
+    box->setTristate(!value.has_value());
+    box->setCheckState(!value ? Qt::PartiallyChecked : (*value ? Qt::Checked : Qt::Unchecked));
+}
+
+// --- Editing -----------------------------------------------------------------------------
+
+bool CInspectorPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        // A field's own context menu takes the focus only for a moment.
+        if (static_cast<const QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            Commit(watched);
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Escape) {
+            Restore(watched);
+            return true;
+        }
+        // Return starts a new line in a text of several lines; Ctrl+Return applies it.
+        const bool newLine = watched == m_multiLineText && !key.modifiers().testFlag(Qt::ControlModifier);
+        if (IsReturn(key) && !newLine) {
+            Commit(watched);
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+bool CInspectorPanel::IsEdited(QObject* field) const {
+    if (field == m_multiLineText) {
+        return m_multiLineText->document()->isModified();
+    }
+    const auto* edit = qobject_cast<const QLineEdit*>(field);
+    return edit != nullptr && edit->isModified();
+}
+
+void CInspectorPanel::Commit(QObject* field) {
+    if (!IsEdited(field)) {
+        return;
+    }
+    if (field == m_multiLineText) {
+        const QString text = CDiagramPropertyDlg::FromFieldText(m_multiLineText->toPlainText());
+        m_multiLineText->document()->setModified(false);
+        Apply(InspectorField::Text, text);
+        return;
+    }
+    auto* edit = static_cast<QLineEdit*>(field);
+    const auto inspected = static_cast<InspectorField>(std::ranges::find(m_lineFields, edit) - m_lineFields.begin());
+    const bool acceptable = edit->hasAcceptableInput(); // half a number, or none, is put back
+    edit->setModified(false);
+    if (acceptable) {
+        Apply(inspected, edit->text());
+    } else {
+        ShowFields();
+    }
+}
+
+void CInspectorPanel::Restore(QObject* field) {
+    if (field == m_multiLineText) {
+        m_multiLineText->document()->setModified(false);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+        edit->setModified(false);
+    }
+    ShowFields();
+}
+
+void CInspectorPanel::Apply(InspectorField field, const QVariant& value) {
+    if (m_editor != nullptr) {
+        m_editor->SetSelectionProperty(field, value);
+    }
+    // Clamped or unchanged, the field shows what the controls now hold.
+    Refresh();
+}
+
+void CInspectorPanel::OnSwitchClicked(bool horizontal) {
+    // A click on a switch that shows both states turns it on for all.
+    const std::optional<bool>& shown = horizontal ? m_shown.horizontalScrollBar : m_shown.verticalScrollBar;
+    const bool on = shown ? !*shown : true;
+    Apply(horizontal ? InspectorField::HorizontalScrollBar : InspectorField::VerticalScrollBar, on);
+}
