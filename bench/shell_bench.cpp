@@ -2,16 +2,22 @@
 // baseline that only fills and scales images of the same sizes; and one
 // refresh of every command's state in the main frame (what follows each
 // click, key and command) on mockups of 1,000 to 100,000 controls, against a
-// baseline of one pass over the controls asking each whether it is selected.
+// baseline of one pass over the controls asking each whether it is selected;
+// and a click on the canvas of 100,000 controls with the inspector shown,
+// against the same click with it hidden in the same iteration.
+#include "BenchClock.h"
 #include "BenchMockups.h"
 
+#include "shell/ChildFrame.h"
 #include "shell/MainFrame.h"
 #include "shell/PaletteIcon.h"
 #include "shell/SkelvarApp.h"
 #include "controls/ControlCatalogue.h"
 #include "document/SkelvarDoc.h"
+#include "view/SkelvarView.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -69,5 +75,57 @@ void BM_CommandStateRefreshBaseline(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CommandStateRefreshBaseline)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A press and release at a window point of the canvas, and everything they
+// start (the command-state refresh, the inspector, the repaint) run to the end.
+void ClickAndSettle(QWidget* canvas, QPoint at) {
+    const QPointF local(at);
+    const QPointF global(canvas->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &release);
+    QApplication::processEvents();
+}
+
+// Argument 0: a click on empty canvas, nothing selected; 1: a click that
+// selects one control. Wall time is reported; processor time and the
+// floor (the panel hidden) are counters.
+void BM_ClickWithInspector(benchmark::State& state) {
+    OpenMockup mockup(100000);
+    CMainFrame& frame = *mockup.app.MainFrame();
+    frame.resize(2400, 900);
+    frame.show();
+    QApplication::processEvents();
+    QWidget* canvas = frame.ActiveChildFrame()->View()->viewport();
+    const QPoint at = state.range(0) == 0 ? QPoint(canvas->width() - 20, 40) : QPoint(5, 5);
+    const auto showInspector = [&frame](bool shown) {
+        if (frame.IsInspectorShown() != shown) {
+            frame.ToggleInspector();
+        }
+        QApplication::processEvents(); // the layout settles before the clock starts
+    };
+    std::vector<double> wall, cpu, floorWall, floorCpu;
+    const auto measure = [&](std::vector<double>& wallTimes, std::vector<double>& cpuTimes) {
+        const double wallStart = Seconds(CLOCK_MONOTONIC);
+        const double cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+        ClickAndSettle(canvas, at);
+        cpuTimes.push_back(Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
+        wallTimes.push_back(Seconds(CLOCK_MONOTONIC) - wallStart);
+    };
+    for (auto _ : state) {
+        showInspector(false);
+        measure(floorWall, floorCpu);
+        showInspector(true);
+        measure(wall, cpu);
+        state.SetIterationTime(wall.back());
+    }
+    state.counters["median_ms"] = Median(wall) * 1e3;
+    state.counters["cpu_ms"] = Median(cpu) * 1e3;
+    state.counters["floor_ms"] = Median(floorWall) * 1e3;
+    state.counters["floor_cpu_ms"] = Median(floorCpu) * 1e3;
+    state.counters["selected"] = frame.ActiveChildFrame()->View()->GetSelectCount();
+}
+BENCHMARK(BM_ClickWithInspector)->Arg(0)->Arg(1)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 } // namespace

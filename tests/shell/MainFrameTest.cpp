@@ -241,6 +241,9 @@ TEST_F(ShellFixture, MainWindowShowsTheMockupUnderTheBars) {
     Frame().resize(1024, 720);
     Frame().PaletteTabs()->setCurrentIndex(0);
     QApplication::processEvents();
+    // The list box selected, so that the inspector shows its fields.
+    QTest::mouseClick(Active()->View()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(350, 250));
+    QApplication::processEvents();
     const QImage shot = Frame().grab().toImage();
     ASSERT_EQ(shot.size(), QSize(1024, 720));
     const QPoint canvasOrigin = Active()->View()->viewport()->mapTo(&Frame(), QPoint(0, 0));
