@@ -42,11 +42,11 @@ void CInspectorPanel::CreateFields() {
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     m_kind = new QLabel(page);
     m_form->addRow(QStringLiteral("Kind"), m_kind);
-    AddLineField(QStringLiteral("X"), InspectorField::X, -kLargest);
-    AddLineField(QStringLiteral("Y"), InspectorField::Y, -kLargest);
-    AddLineField(QStringLiteral("Width"), InspectorField::Width, 1);
-    AddLineField(QStringLiteral("Height"), InspectorField::Height, 1);
-    AddLineField(QStringLiteral("Group"), InspectorField::Group, 0);
+    AddLineField(QStringLiteral("X"), InspectorField::X);
+    AddLineField(QStringLiteral("Y"), InspectorField::Y);
+    AddLineField(QStringLiteral("Width"), InspectorField::Width);
+    AddLineField(QStringLiteral("Height"), InspectorField::Height);
+    AddLineField(QStringLiteral("Group"), InspectorField::Group);
 
     auto* text = new QLineEdit(page);
     text->installEventFilter(this);
@@ -69,9 +69,10 @@ void CInspectorPanel::CreateFields() {
     ShowFields();
 }
 
-void CInspectorPanel::AddLineField(const QString& label, InspectorField field, int lowest) {
+void CInspectorPanel::AddLineField(const QString& label, InspectorField field) {
     auto* edit = new QLineEdit(m_form->parentWidget());
-    edit->setValidator(new QIntValidator(lowest, kLargest, edit));
+    // Any whole number: the canvas clamps it to what the controls allow.
+    edit->setValidator(new QIntValidator(-kLargest, kLargest, edit));
     edit->installEventFilter(this);
     m_lineFields[IndexOf(field)] = edit;
     m_form->addRow(label, edit);

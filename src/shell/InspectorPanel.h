@@ -44,7 +44,7 @@ protected:
 
 private:
     void CreateFields();
-    void AddLineField(const QString& label, InspectorField field, int lowest);
+    void AddLineField(const QString& label, InspectorField field);
     void Refresh();
     void ShowFields();
     void ShowNumber(InspectorField field, const std::optional<int>& value);

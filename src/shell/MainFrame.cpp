@@ -74,7 +74,7 @@ CCommandRegistry BuildCommandRows() {
          .target = CommandTarget::MainFrame,
          .action = ActOn<Frame>([](Frame& f) { f.ToggleStatusBar(); }, nullptr,
                                 [](const Frame& f) { return f.IsStatusBarShown(); })},
-        {.id = ID_VIEW_INSPECTOR, .text = QStringLiteral("&Inspector"),
+        {.id = ID_VIEW_INSPECTOR, .text = QStringLiteral("Ins&pector"),
          .prompt = QStringLiteral("Show or hide the panel that shows and edits the selected controls"),
          .tooltip = QStringLiteral("Inspector"), .target = CommandTarget::MainFrame,
          .action = ActOn<Frame>([](Frame& f) { f.ToggleInspector(); }, nullptr,

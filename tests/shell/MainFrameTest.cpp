@@ -97,7 +97,7 @@ TEST_F(ShellFixture, MenusHoldTheCommandsInOrderWithTheirTexts) {
           {3295, "Make Same Width\tCtrl+Alt+W"}, {3296, "Make Same Height\tCtrl+Alt+E"},
           {3297, "Make Same Size\tCtrl+Alt+S"}}},
         {"&View",
-         {{59392, "Tool Bar"}, {59393, "&Status Bar"}, {32890, "&Inspector"}, {kSep, ""}, {32870, "Zoom &In\tCtrl++"},
+         {{59392, "Tool Bar"}, {59393, "&Status Bar"}, {32890, "Ins&pector"}, {kSep, ""}, {32870, "Zoom &In\tCtrl++"},
           {32871, "Zoom &Out\tCtrl+-"}, {32872, "&Actual Size\tCtrl+0"}, {32873, "Zoom to &Fit"},
           {32880, "Scale &Text with Zoom"}, {kSep, ""}, {32874, "Show &Grid"}, {32875, "S&nap to Grid"},
           {32881, "Smart G&uides"}}},
