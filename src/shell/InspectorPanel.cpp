@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QVBoxLayout>
 #include <QVariant>
 #include <algorithm>
 #include <limits>
@@ -38,7 +39,10 @@ CInspectorPanel::CInspectorPanel(QWidget* parent) : QDockWidget(QStringLiteral("
 
 void CInspectorPanel::CreateFields() {
     auto* page = new QWidget(this);
-    m_form = new QFormLayout(page);
+    auto* column = new QVBoxLayout(page);
+    m_form = new QFormLayout;
+    column->addLayout(m_form);
+    column->addStretch(1); // the fields stay together at the top of a tall panel
     m_form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     m_kind = new QLabel(page);
     m_form->addRow(QStringLiteral("Kind"), m_kind);

@@ -43,6 +43,7 @@ const QString kLayoutGroup = QStringLiteral("MainFrame");
 const QString kReady = QStringLiteral("Ready");
 // Long enough to read a file name, short enough not to linger as stale news.
 constexpr int kStatusMessageMilliseconds = 8000;
+constexpr int kInspectorWidth = 230;
 
 // Our own artwork only, so that every machine shows the same toolbar, with
 // or without an icon theme (and start-up loads no theme).
@@ -232,6 +233,8 @@ void CMainFrame::CreateStatusBar() {
 void CMainFrame::CreateInspector() {
     m_inspector = new CInspectorPanel(this);
     addDockWidget(Qt::RightDockWidgetArea, m_inspector);
+    // Narrow enough to leave the canvas most of the window; a saved layout wins.
+    resizeDocks({m_inspector}, {kInspectorWidth}, Qt::Horizontal);
     // Its own close button hides it too; the View menu's check follows.
     connect(m_inspector, &QDockWidget::visibilityChanged, this, [this] { ScheduleCommandStateUpdate(); });
 }
