@@ -89,20 +89,28 @@ void ClickAndSettle(QWidget* canvas, QPoint at) {
 }
 
 // Argument 0: a click on empty canvas, nothing selected; 1: a click that
-// selects one control. Wall time is reported; processor time and the
-// floor (the panel hidden) are counters.
+// selects one control. Wall time is reported; processor time and the floor
+// (the panel hidden, the window narrower by the panel so that the canvas
+// keeps its size and the click repaints as much) are counters.
 void BM_ClickWithInspector(benchmark::State& state) {
     OpenMockup mockup(100000);
     CMainFrame& frame = *mockup.app.MainFrame();
-    frame.resize(2400, 900);
+    QWidget* canvas = frame.ActiveChildFrame()->View()->viewport();
+    const QSize withPanel(1700, 900);
+    frame.resize(withPanel);
     frame.show();
     QApplication::processEvents();
-    QWidget* canvas = frame.ActiveChildFrame()->View()->viewport();
-    const QPoint at = state.range(0) == 0 ? QPoint(canvas->width() - 20, 40) : QPoint(5, 5);
-    const auto showInspector = [&frame](bool shown) {
+    const int canvasWidth = canvas->width();
+    frame.ToggleInspector();
+    QApplication::processEvents();
+    const QSize withoutPanel(withPanel.width() - (canvas->width() - canvasWidth), withPanel.height());
+    // Right of every control of the mockup (none reaches x = 1300), or on the first.
+    const QPoint at = state.range(0) == 0 ? QPoint(canvasWidth - 20, 40) : QPoint(5, 5);
+    const auto arrange = [&frame](bool shown, QSize size) {
         if (frame.IsInspectorShown() != shown) {
             frame.ToggleInspector();
         }
+        frame.resize(size);
         QApplication::processEvents(); // the layout settles before the clock starts
     };
     std::vector<double> wall, cpu, floorWall, floorCpu;
@@ -114,9 +122,11 @@ void BM_ClickWithInspector(benchmark::State& state) {
         wallTimes.push_back(Seconds(CLOCK_MONOTONIC) - wallStart);
     };
     for (auto _ : state) {
-        showInspector(false);
+        arrange(false, withoutPanel);
+        state.counters["floor_canvas_px"] = canvas->width();
         measure(floorWall, floorCpu);
-        showInspector(true);
+        arrange(true, withPanel);
+        state.counters["canvas_px"] = canvas->width();
         measure(wall, cpu);
         state.SetIterationTime(wall.back());
     }

@@ -136,7 +136,14 @@ void CInspectorPanel::ShowNumber(InspectorField field, const std::optional<int>&
     m_form->setRowVisible(edit, m_shown.count > 0);
     // What the user is typing stays until it is applied or put back.
     if (!IsEdited(edit)) {
-        edit->setText(value ? QString::number(*value) : QString());
+        ShowLine(edit, value ? QString::number(*value) : QString());
+    }
+}
+
+void CInspectorPanel::ShowLine(QLineEdit* edit, const QString& text) {
+    // A click on the same control shows the same values: nothing to lay out or repaint.
+    if (edit->text() != text) {
+        edit->setText(text);
     }
 }
 
@@ -147,10 +154,11 @@ void CInspectorPanel::ShowText() {
     m_form->setRowVisible(m_multiLineText, multiLine);
     const QString text = m_shown.text.value_or(QString());
     if (!IsEdited(singleLine)) {
-        singleLine->setText(text);
+        ShowLine(singleLine, text);
     }
-    if (!IsEdited(m_multiLineText)) {
-        m_multiLineText->setPlainText(CDiagramPropertyDlg::ToFieldText(text));
+    const QString lines = CDiagramPropertyDlg::ToFieldText(text);
+    if (!IsEdited(m_multiLineText) && m_multiLineText->toPlainText() != lines) {
+        m_multiLineText->setPlainText(lines);
         m_multiLineText->document()->setModified(false);
     }
 }

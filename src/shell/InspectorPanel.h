@@ -49,6 +49,7 @@ private:
     void ShowFields();
     void ShowNumber(InspectorField field, const std::optional<int>& value);
     void ShowText();
+    void ShowLine(QLineEdit* edit, const QString& text);
     void ShowSwitch(QCheckBox* box, bool offered, const std::optional<bool>& value);
     // Whether the user has typed into the field since it was last shown.
     bool IsEdited(QObject* field) const;
