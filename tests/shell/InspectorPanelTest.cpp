@@ -114,9 +114,22 @@ TEST_F(InspectorPanelTest, FollowsTheSelectionUndoAndEditsInOtherWindows) {
     QApplication::processEvents();
     EXPECT_EQ(Field(InspectorField::Text)->text(), "Same");
 
-    Click(QPoint(600, 500));
+    // Another mockup's window shows its own selection, and coming back shows this one's.
+    CSkelvarDoc* signIn = &ActiveDocument();
+    Run(ID_FILE_NEW);
+    QApplication::processEvents();
     EXPECT_EQ(Panel().KindLabel()->text(), "No selection");
     EXPECT_FALSE(Field(InspectorField::X)->isVisible());
+    Frame().ActivateDocument(signIn);
+    QApplication::processEvents();
+    EXPECT_EQ(Panel().KindLabel()->text(), "3 selected");
+
+    // A drag shows where the controls are at every step.
+    Click(QPoint(200, 60));
+    QTest::mousePress(Canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 60));
+    QTest::mouseMove(Canvas(), QPoint(230, 60));
+    EXPECT_EQ(Field(InspectorField::X)->text(), "150");
+    QTest::mouseRelease(Canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(230, 60));
 }
 
 TEST_F(InspectorPanelTest, EnterAndFocusLossApplyOneStepClampedAndEscapePutsTheFieldBack) {
