@@ -2,6 +2,7 @@
 
 #include "editor/DiagramEditor.h"
 #include "editor/DialogUnits.h"
+#include "editor/FieldText.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 
@@ -35,15 +36,6 @@ void Place(QWidget* control, const CDialogUnits& units, const ControlTemplate& a
 
 int BottomOf(const QWidget* control) {
     return control->y() + control->height();
-}
-
-// Entity texts separate lines with CR LF; the text field uses LF alone.
-QString ToFieldText(QString text) {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-QString FromFieldText(QString text) {
-    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 } // namespace

@@ -28,6 +28,7 @@ enum AppCommandId {
     ID_VIEW_SNAP_TO_GRID = 32875,
     ID_VIEW_SCALE_TEXT_WITH_ZOOM = 32880,
     ID_VIEW_SMART_GUIDES = 32881,
+    ID_VIEW_PALETTE_LIST = 32902,
 };
 
 constexpr int kRecentFileCount = 4;

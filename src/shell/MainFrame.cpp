@@ -40,6 +40,8 @@ namespace {
 
 const QString kLayoutGroup = QStringLiteral("MainFrame");
 const QString kReady = QStringLiteral("Ready");
+const QString kPaletteLayoutKey = QStringLiteral("paletteLayout");
+const QString kPaletteListValue = QStringLiteral("list");
 // Long enough to read a file name, short enough not to linger as stale news.
 constexpr int kStatusMessageMilliseconds = 8000;
 
@@ -73,6 +75,11 @@ CCommandRegistry BuildCommandRows() {
          .target = CommandTarget::MainFrame,
          .action = ActOn<Frame>([](Frame& f) { f.ToggleStatusBar(); }, nullptr,
                                 [](const Frame& f) { return f.IsStatusBarShown(); })},
+        {.id = ID_VIEW_PALETTE_LIST, .text = QStringLiteral("Palette as &List"),
+         .prompt = QStringLiteral("Show the palette's controls as a list of names beside small pictures"),
+         .tooltip = QStringLiteral("Palette as List"), .target = CommandTarget::MainFrame,
+         .action = ActOn<Frame>([](Frame& f) { f.TogglePaletteList(); }, nullptr,
+                                [](const Frame& f) { return f.IsPaletteList(); })},
         {.id = ID_WINDOW_MANAGER, .text = QStringLiteral("&Windows..."),
          .prompt = QStringLiteral("Activate, save or close the open windows"), .tooltip = QStringLiteral("Windows"),
          .target = CommandTarget::MainFrame,
@@ -251,8 +258,20 @@ void CMainFrame::ToggleStatusBar() {
     ScheduleCommandStateUpdate();
 }
 
+bool CMainFrame::IsPaletteList() const {
+    return m_paletteTabs->Layout() == PaletteLayout::List;
+}
+
+void CMainFrame::TogglePaletteList() {
+    m_paletteTabs->SetLayout(IsPaletteList() ? PaletteLayout::Grid : PaletteLayout::List);
+    ScheduleCommandStateUpdate();
+}
+
 void CMainFrame::RestoreLayout(QSettings& settings) {
     settings.beginGroup(kLayoutGroup);
+    if (settings.value(kPaletteLayoutKey).toString() == kPaletteListValue) {
+        m_paletteTabs->SetLayout(PaletteLayout::List);
+    }
     restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
     restoreState(settings.value(QStringLiteral("state")).toByteArray());
     statusBar()->setVisible(settings.value(QStringLiteral("statusBar"), true).toBool());
@@ -267,6 +286,7 @@ void CMainFrame::SaveLayout(QSettings& settings) const {
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("state"), saveState());
     settings.setValue(QStringLiteral("statusBar"), IsStatusBarShown());
+    settings.setValue(kPaletteLayoutKey, IsPaletteList() ? kPaletteListValue : QStringLiteral("grid"));
     settings.endGroup();
 }
 

@@ -59,7 +59,10 @@ public:
     void ToggleToolBar();
     bool IsStatusBarShown() const;
     void ToggleStatusBar();
-    // Window geometry, bar state and status bar, under "MainFrame".
+    // The palette's names beside small pictures instead of under them.
+    bool IsPaletteList() const;
+    void TogglePaletteList();
+    // Window geometry, bar state, status bar and palette layout, under "MainFrame".
     void RestoreLayout(QSettings& settings);
     void SaveLayout(QSettings& settings) const;
 

@@ -4,6 +4,8 @@
 #include "shell/AppCommandIds.h"
 #include "shell/KeyboardIndicators.h"
 #include "shell/MyTabCtrl.h"
+#include "view/InPlaceTextEdit.h"
+#include "view/QuickAddPopup.h"
 #include "view/SkelvarView.h"
 #include "view/ViewCommands.h"
 #include "shell/WindowsDlg.h"
@@ -14,6 +16,7 @@
 
 #include <QDropEvent>
 #include <QHash>
+#include <QLineEdit>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -22,6 +25,7 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -200,7 +204,9 @@ TEST_F(ShellFixture, BarsAreFixedAndTheStatusBarShowsReadyAndTheLocks) {
         EXPECT_FALSE(bar->isFloatable());
         EXPECT_EQ(Frame().toolBarArea(const_cast<QToolBar*>(bar)), Qt::TopToolBarArea);
     }
-    EXPECT_EQ(Frame().PaletteTabs()->height(), 60);
+    const CPalettePage* common = Frame().PaletteTabs()->Page(PaletteTab::Common);
+    EXPECT_GE(common->viewport()->height(), common->NeededHeight() - common->horizontalScrollBar()->sizeHint().height())
+        << "the palette is tall enough for its buttons";
     EXPECT_EQ(Frame().statusBar()->currentMessage(), "Ready");
 
     // A command's prompt while it is highlighted, then "Ready" again.
@@ -237,7 +243,8 @@ TEST_F(ShellFixture, MainWindowShowsTheMockupUnderTheBars) {
     const QImage shot = Frame().grab().toImage();
     ASSERT_EQ(shot.size(), QSize(1024, 720));
     const QPoint canvasOrigin = Active()->View()->viewport()->mapTo(&Frame(), QPoint(0, 0));
-    EXPECT_GT(canvasOrigin.y(), Frame().PaletteTabs()->mapTo(&Frame(), QPoint(0, 0)).y() + 59);
+    EXPECT_GE(canvasOrigin.y(),
+              Frame().PaletteTabs()->mapTo(&Frame(), QPoint(0, 0)).y() + Frame().PaletteTabs()->height());
     // The mockup's window frame starts at the canvas origin.
     EXPECT_EQ(shot.pixelColor(canvasOrigin + QPoint(0, 40)).lightness(), 0);
     if (qEnvironmentVariableIsSet("SKELVAR_SCREENSHOT")) {
@@ -572,13 +579,13 @@ TEST_F(ShellFixture, PaletteButtonArmsTheActiveViewAndIsDisabledWithoutADocument
     CMyTabCtrl& palette = *Frame().PaletteTabs();
     palette.setCurrentIndex(2);
     EXPECT_EQ(palette.tabText(2), "Web");
-    QToolBar* web = palette.Page(PaletteTab::Web);
-    QAction* link = web->actions().first();
+    const std::vector<QToolButton*> web = palette.Page(PaletteTab::Web)->Buttons();
+    QAction* link = web.front()->defaultAction();
     EXPECT_EQ(link->toolTip(), "Link");
     link->trigger();
     EXPECT_TRUE(Active()->View()->IsArmedWith(ControlKindId::Link));
     EXPECT_TRUE(link->isChecked());
-    EXPECT_FALSE(web->actions()[1]->isChecked());
+    EXPECT_FALSE(web[1]->defaultAction()->isChecked());
 
     QTest::mouseClick(Active()->View()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
     QApplication::processEvents();
@@ -586,10 +593,47 @@ TEST_F(ShellFixture, PaletteButtonArmsTheActiveViewAndIsDisabledWithoutADocument
 
     Run(ID_FILE_CLOSE);
     ASSERT_EQ(DocumentCount(), 0u);
-    for (const QAction* button : web->actions()) {
+    for (const QToolButton* button : web) {
         EXPECT_FALSE(button->isEnabled());
     }
     EXPECT_TRUE(Frame().Action(ID_FILE_NEW)->isEnabled());
+}
+
+TEST_F(ShellFixture, ThePaletteLayoutIsRememberedBetweenRuns) {
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(StateOf(ID_VIEW_PALETTE_LIST).IsChecked());
+    ASSERT_TRUE(Run(ID_VIEW_PALETTE_LIST));
+    EXPECT_EQ(Frame().PaletteTabs()->Layout(), PaletteLayout::List);
+    EXPECT_TRUE(StateOf(ID_VIEW_PALETTE_LIST).IsChecked());
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Frame().PaletteTabs()->Layout(), PaletteLayout::List);
+    EXPECT_TRUE(Frame().Action(ID_VIEW_PALETTE_LIST)->isChecked());
+}
+
+// A form placed and named with the keyboard alone: Ctrl+K, a word, Enter,
+// the name, Enter; the next control goes under the one before.
+TEST_F(ShellFixture, QuickAddPlacesAndNamesControlsFromTheKeyboard) {
+    ASSERT_TRUE(Start());
+    CSkelvarView* view = Active()->View();
+    for (const auto& [query, name] : {std::pair{"label", "User name"}, std::pair{"input", "jane"}}) {
+        ASSERT_TRUE(Run(ID_EDIT_QUICK_ADD));
+        ASSERT_NE(view->QuickAdd(), nullptr);
+        QTest::keyClicks(view->QuickAdd()->Field(), query);
+        QTest::keyClick(view->QuickAdd()->Field(), Qt::Key_Return);
+        ASSERT_NE(view->TextEditor(), nullptr);
+        QTest::keyClicks(view->TextEditor(), name);
+        QTest::keyClick(view->TextEditor(), Qt::Key_Return, Qt::ControlModifier);
+    }
+    const CDiagramEntityList& entities = *ActiveDocument().GetData();
+    ASSERT_EQ(entities.GetCount(), 2);
+    EXPECT_EQ(entities.GetAt(0)->GetKindName(), "StaticText");
+    EXPECT_EQ(entities.GetAt(0)->GetText(), "User name");
+    EXPECT_EQ(entities.GetAt(1)->GetKindName(), "Edit");
+    EXPECT_EQ(entities.GetAt(1)->GetText(), "jane");
+    EXPECT_GT(entities.GetAt(1)->GetTop(), entities.GetAt(0)->GetBottom()) << "one under the other";
+    EXPECT_EQ(entities.GetAt(1)->GetLeft(), entities.GetAt(0)->GetLeft());
+    EXPECT_TRUE(ActiveDocument().IsModified());
 }
 
 // --- Closing ---------------------------------------------------------------------------------------
