@@ -264,6 +264,7 @@ bool CMainFrame::IsPaletteList() const {
 
 void CMainFrame::TogglePaletteList() {
     m_paletteTabs->SetLayout(IsPaletteList() ? PaletteLayout::Grid : PaletteLayout::List);
+    m_app.SaveState(); // remembered at once, as the view choices are
     ScheduleCommandStateUpdate();
 }
 
