@@ -17,6 +17,14 @@ constexpr int kGridLabelRoom = 64;
 constexpr int kListIconSize = 16;
 constexpr int kListRows = 3;
 
+// Stands in for a picture not drawn yet: a button without an icon is laid
+// out as text alone, smaller than it becomes with its picture.
+QIcon BlankPicture() {
+    QPixmap blank(kPaletteIconSize, kPaletteIconSize);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
+}
+
 } // namespace
 
 CPalettePage::CPalettePage(QWidget* parent) : QScrollArea(parent) {
@@ -34,6 +42,10 @@ CPalettePage::CPalettePage(QWidget* parent) : QScrollArea(parent) {
 }
 
 void CPalettePage::AddButton(QAction* action, const ControlKind& kind) {
+    static const QIcon blank = BlankPicture();
+    if (action->icon().isNull()) {
+        action->setIcon(blank);
+    }
     auto* button = new QToolButton(m_content);
     button->setDefaultAction(action);
     button->setAutoRaise(true);
