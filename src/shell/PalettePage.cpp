@@ -99,6 +99,9 @@ void CPalettePage::Arrange() {
     while (QLayoutItem* item = m_grid->takeAt(0)) {
         delete item;
     }
+    for (int column = 0; column < m_grid->columnCount(); ++column) {
+        m_grid->setColumnStretch(column, 0);
+    }
     int index = 0;
     for (const Button& entry : m_buttons) {
         if (!entry.shown) {
@@ -111,6 +114,9 @@ void CPalettePage::Arrange() {
         }
         ++index;
     }
+    // The room left over goes after the last column, keeping the buttons together.
+    const int columns = m_layout == PaletteLayout::Grid ? index : (index + kListRows - 1) / kListRows;
+    m_grid->setColumnStretch(columns, 1);
     m_content->adjustSize();
 }
 
