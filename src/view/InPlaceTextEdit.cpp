@@ -76,15 +76,19 @@ void CInPlaceTextEdit::Place() {
         return;
     }
     const CRect area = m_canvas.CanvasToWindow(m_entity->GetRect());
+    const QSize room = m_canvas.viewport()->size();
     const QFontMetrics metrics(font());
+    // Only what can fit the canvas is measured: a character or a line is
+    // at least a pixel, and a huge text must not make each key slow.
     int widest = 0;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        widest = std::max(widest, metrics.horizontalAdvance(block.text()));
+    int lines = 0;
+    for (QTextBlock block = document()->begin(); block.isValid() && lines < room.height(); block = block.next()) {
+        widest = std::max(widest, metrics.horizontalAdvance(block.text().left(room.width())));
+        ++lines;
     }
     const int chrome = 2 * (frameWidth() + kDocumentMargin);
     const int textWidth = widest + chrome + cursorWidth() + metrics.averageCharWidth();
     const int textHeight = document()->blockCount() * metrics.lineSpacing() + chrome;
-    const QSize room = m_canvas.viewport()->size();
     const int width = std::min(std::max(area.Width(), textWidth), room.width());
     const int height = std::min(std::max(area.Height(), textHeight), room.height());
     // Over the control where it shows; pushed back inside the canvas where

@@ -116,6 +116,9 @@ bool CSkelvarView::HasEntities() const {
 // --- Command routing ----------------------------------------------------------------------
 
 bool CSkelvarView::OnCommand(int id) {
+    // Every command, the view's or one the chain passes on (Save, Close),
+    // sees the text being edited in place as typed.
+    CommitTextEditor();
     if (ViewCommands().Run(id, *this)) {
         emit commandStateChanged();
         return true;

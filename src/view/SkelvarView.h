@@ -68,6 +68,9 @@ public:
     void EditTextInPlace(const QString& typed);
     // The open in-place editor, null when none is.
     CInPlaceTextEdit* TextEditor() const;
+    // Puts the text being edited in place into its control, as a click
+    // outside does; nothing when none is open.
+    void CommitTextEditor();
     // Quick Add's search field, holding `typed`, at the pointer over the
     // canvas; when the pointer is elsewhere, or has not moved since the last
     // Quick Add, below the selection (or in the middle of the canvas).
@@ -147,7 +150,6 @@ private:
     // canvas's own keys.
     bool StartsTextEditing(const QKeyEvent& event);
     void OpenTextEditor(CDiagramEntity& entity, const QString& text, std::uint64_t joinRevision);
-    void CommitTextEditor();
     // Where Quick Add places; notes the pointer to tell whether it moved.
     QPoint QuickAddPoint();
 

@@ -636,6 +636,14 @@ TEST_F(ShellFixture, QuickAddPlacesAndNamesControlsFromTheKeyboard) {
     EXPECT_GT(entities.GetAt(1)->GetTop(), entities.GetAt(0)->GetBottom()) << "one under the other";
     EXPECT_EQ(entities.GetAt(1)->GetLeft(), entities.GetAt(0)->GetLeft());
     EXPECT_TRUE(ActiveDocument().IsModified());
+
+    // Text still being typed when its window is closed counts: the close asks.
+    ActiveDocument().SetModifiedFlag(false);
+    view->EditTextInPlace(QStringLiteral("j"));
+    m_prompts.saveAnswers = {IDocumentHost::SaveChangesAnswer::Cancel};
+    ASSERT_FALSE(Active()->close());
+    EXPECT_EQ(m_prompts.questions.size(), 1);
+    EXPECT_EQ(entities.GetAt(1)->GetText(), "j");
 }
 
 // --- Closing ---------------------------------------------------------------------------------------

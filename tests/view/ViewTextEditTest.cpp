@@ -3,6 +3,7 @@
 #include "view/InPlaceTextEdit.h"
 #include "view/QuickAddPopup.h"
 #include "view/ViewCommands.h"
+#include "editor/EditorCommandIds.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,6 +93,14 @@ TEST_F(ViewTextEditTest, SingleLineEnterCommitsAndAClickOutsideCommits) {
 
     view->Undo();
     EXPECT_EQ(Entities().GetAt(0)->GetText(), "Sign in");
+
+    // Any command takes the typed text first, so Save writes what was typed.
+    Entities().GetAt(0)->Select(true);
+    view->EditTextInPlace();
+    Type(Editor(), "Go");
+    view->OnCommand(ID_EDIT_COPY);
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(Entities().GetAt(0)->GetText(), "Go");
 }
 
 // A printable key on a selected control starts editing with that key; the
