@@ -110,8 +110,8 @@ void CMyTabCtrl::ArmBestMatch() {
 }
 
 void CMyTabCtrl::keyPressEvent(QKeyEvent* event) {
-    // Escape in the filter field shows every kind again.
-    if (event->key() == Qt::Key_Escape && m_filter->hasFocus()) {
+    // Escape in the filter field, which passes it on, shows every kind again.
+    if (event->key() == Qt::Key_Escape && !m_filter->text().isEmpty()) {
         m_filter->clear();
         event->accept();
         return;

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
 #include <QHash>
 #include <QToolBar>
 #include <QToolButton>
@@ -125,7 +127,12 @@ TEST(PaletteTest, TheFilterNarrowsEveryTabAndBringsTheBestMatchToTheFront) {
     EXPECT_EQ(shownNames(PaletteTab::Shape), QStringList({"Line", "Vertical Line"}));
     EXPECT_EQ(shownNames(PaletteTab::Media), QStringList({"Line Chart"}));
 
-    palette.FilterField()->clear();
+    // Enter takes the best match, Escape shows every kind again.
+    QSignalSpy armed(actions.value(FindControlKind(QStringLiteral("HLine"))->commandId), &QAction::triggered);
+    QTest::keyClick(palette.FilterField(), Qt::Key_Return);
+    EXPECT_EQ(armed.count(), 1);
+    QTest::keyClick(palette.FilterField(), Qt::Key_Escape);
+    EXPECT_TRUE(palette.FilterField()->text().isEmpty());
     for (int tab = 0; tab < palette.count(); ++tab) {
         EXPECT_TRUE(palette.isTabEnabled(tab));
         EXPECT_EQ(palette.tabText(tab), CMyTabCtrl::TabLabel(static_cast<PaletteTab>(tab)));
