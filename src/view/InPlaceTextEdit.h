@@ -11,8 +11,8 @@ class CDiagramEntity;
 // on the canvas, in the canvas's font at its zoom, that follows zooming and
 // scrolling and grows with the text it holds.
 //
-// Keys: Escape cancels; Enter commits a single-line text, Ctrl+Enter any
-// text; a click outside (the field losing the focus) commits. A commit that
+// Keys: Escape cancels; Enter commits a single-line text, Ctrl+Enter and
+// Tab any text; a click outside (the field losing the focus) commits. A commit that
 // changes the text is one undo step, or joins the step given at opening
 // while that is still the newest (the insert of a control placed to be
 // named at once). A control that went away meanwhile, by an undo or an
