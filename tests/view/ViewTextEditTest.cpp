@@ -71,6 +71,15 @@ TEST_F(ViewTextEditTest, EditsOverTheControlAtEveryZoomAsOneUndoStep) {
         view->EditTextInPlace();
         EXPECT_NEAR(pixelSize, Editor()->font().pixelSize() * zoom, zoom) << "the text scales with the zoom";
         QTest::keyClick(Editor(), Qt::Key_Escape);
+
+        // With Scale Text with Zoom off the controls' text keeps its size, and so does the editor's.
+        view->SetPictureScaled(false);
+        view->SetZoom(zoom);
+        view->EditTextInPlace();
+        EXPECT_EQ(Editor()->geometry(), WindowRect(*view, *Entities().GetAt(0)));
+        EXPECT_EQ(Editor()->font().pixelSize(), qRound(pixelSize / zoom));
+        QTest::keyClick(Editor(), Qt::Key_Escape);
+        view->SetPictureScaled(true);
     }
 }
 
