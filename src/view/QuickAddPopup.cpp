@@ -39,8 +39,6 @@ CQuickAddPopup::CQuickAddPopup(QWidget* canvas, QPoint at, const QString& typed)
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setUniformItemSizes(true);
     layout->addWidget(m_list);
-    const int rowHeight = m_list->fontMetrics().height() + 4;
-    m_list->setFixedHeight(rowHeight * kVisibleRows + 2 * m_list->frameWidth());
 
     connect(m_field, &QLineEdit::textChanged, this, &CQuickAddPopup::FillList);
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -50,7 +48,6 @@ CQuickAddPopup::CQuickAddPopup(QWidget* canvas, QPoint at, const QString& typed)
 
     m_field->setText(typed);
     FillList(typed);
-    resize(kWidth, sizeHint().height());
     const QSize room = canvas->size();
     move(std::clamp(at.x(), 0, std::max(0, room.width() - width())),
          std::clamp(at.y(), 0, std::max(0, room.height() - height())));
@@ -66,6 +63,12 @@ void CQuickAddPopup::FillList(const QString& query) {
         item->setData(Qt::UserRole, static_cast<int>(id));
     }
     m_list->setCurrentRow(m_list->count() > 0 ? 0 : -1);
+    // As tall as the matches, up to a screenful of rows.
+    const int rows = std::clamp(m_list->count(), 1, kVisibleRows);
+    const int rowHeight = m_list->sizeHintForRow(0) > 0 ? m_list->sizeHintForRow(0) : m_list->fontMetrics().height();
+    m_list->setFixedHeight(rows * rowHeight + 2 * m_list->frameWidth());
+    adjustSize();
+    resize(kWidth, height());
 }
 
 std::optional<ControlKindId> CQuickAddPopup::Chosen() const {
