@@ -7,6 +7,7 @@
 #include "controls/DiagramControl.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
+#include "platform/Numbers.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -110,7 +111,12 @@ QPoint CSkelvarView::QuickAddPoint() {
         left = std::min(left, std::min(rect.left, rect.right));
         bottom = std::max(bottom, std::max(rect.top, rect.bottom));
     }
-    const CRect below = CanvasToWindow(CRect(left, bottom + kQuickAddGap, left, bottom + kQuickAddGap));
+    int top = SaturatedAdd(bottom, kQuickAddGap);
+    if (m_snapToGrid && m_gridSize.cy > 0) {
+        // On the next grid line down, where the snap of the placing keeps it.
+        top = SaturatedAdd(top, (m_gridSize.cy - top % m_gridSize.cy) % m_gridSize.cy);
+    }
+    const CRect below = CanvasToWindow(CRect(left, top, left, top));
     return {below.left, below.top};
 }
 

@@ -214,4 +214,18 @@ TEST_F(ViewTextEditTest, QuickAddPlacesTheChosenKindAndNamesItInOneUndoStep) {
     QTest::keyClick(view->QuickAdd()->Field(), Qt::Key_Escape);
     EXPECT_EQ(view->QuickAdd(), nullptr);
     EXPECT_EQ(Entities().GetCount(), 2);
+
+    // With the pointer still, the next control goes under the one placed
+    // last, on the grid when it snaps.
+    view->m_snapToGrid = true;
+    for (int i = 0; i < 2; ++i) {
+        view->ShowQuickAdd(QStringLiteral("separator")); // a line, 6 units high: no text to edit
+        QTest::keyClick(view->QuickAdd()->Field(), Qt::Key_Return);
+        EXPECT_EQ(Editor(), nullptr);
+    }
+    const CDiagramEntity* upper = Entities().GetAt(2);
+    const CDiagramEntity* lower = Entities().GetAt(3);
+    EXPECT_EQ(lower->GetLeft(), upper->GetLeft());
+    EXPECT_GT(lower->GetTop(), upper->GetBottom());
+    EXPECT_EQ(static_cast<int>(lower->GetTop()) % view->m_gridSize.cy, 0);
 }
