@@ -175,6 +175,11 @@ public:
     // ownership; null disarms.
     virtual void StartDrawingObject(CDiagramEntity* prototype);
     virtual CDiagramEntity* GetDrawPrototype() const { return m_drawPrototype.get(); }
+    // Places an entity as a click of the armed canvas does: its top-left at
+    // the canvas point (snapped to the grid), its default size, selected
+    // alone, one undo step. Null, and the entity dropped, where entities
+    // may not go.
+    CDiagramEntity* PlaceObject(std::unique_ptr<CDiagramEntity> entity, CPoint canvas);
     // Turns multidraw on or off and disarms the canvas.
     virtual void ToggleMultiDraw();
     virtual void SetInteractMode(int mode, int subMode = 0);

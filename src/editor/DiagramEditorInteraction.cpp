@@ -214,12 +214,22 @@ void CDiagramEditor::StartGroupGrab(Qt::KeyboardModifiers modifiers, CPoint poin
 }
 
 bool CDiagramEditor::PlaceNewObject(CPoint canvas) {
-    if (m_drawPrototype == nullptr || !GetRestraintArea().Allows(canvas.x, canvas.y)) {
+    if (m_drawPrototype == nullptr ||
+        !PlaceObject(std::unique_ptr<CDiagramEntity>(m_drawPrototype->CreateCopy()), canvas)) {
         return false;
+    }
+    // The drag that follows this click does not resize: the sub-mode is
+    // normally 0 here.
+    m_interactMode = MODE_RESIZING;
+    return true;
+}
+
+CDiagramEntity* CDiagramEditor::PlaceObject(std::unique_ptr<CDiagramEntity> entity, CPoint canvas) {
+    if (entity == nullptr || !GetRestraintArea().Allows(canvas.x, canvas.y)) {
+        return nullptr;
     }
     TakeSnapshot();
     UnselectAll();
-    CDiagramEntity* entity = m_drawPrototype->CreateCopy();
     const CPoint at(SnapX(canvas.x), SnapY(canvas.y));
     CSize size = entity->GetDefaultSize();
     size.cx = std::max(size.cx, 1);
@@ -227,11 +237,9 @@ bool CDiagramEditor::PlaceNewObject(CPoint canvas) {
     entity->SetRectNormalized(CRect(at.x, at.y, SaturatedAdd(at.x, size.cx), SaturatedAdd(at.y, size.cy)),
                               true);
     entity->Select(true);
-    AddObject(entity);
-    // The drag that follows this click does not resize: the sub-mode is
-    // normally 0 here.
-    m_interactMode = MODE_RESIZING;
-    return true;
+    CDiagramEntity* placed = entity.get();
+    AddObject(entity.release());
+    return placed;
 }
 
 void CDiagramEditor::SelectAtPoint(Qt::KeyboardModifiers modifiers, CPoint point) {

@@ -2,6 +2,7 @@
 
 #include "editor/DiagramEditor.h"
 #include "editor/DialogUnits.h"
+#include "editor/FieldText.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 

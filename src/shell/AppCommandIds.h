@@ -29,6 +29,7 @@ enum AppCommandId {
     ID_VIEW_SCALE_TEXT_WITH_ZOOM = 32880,
     ID_VIEW_SMART_GUIDES = 32881,
     ID_VIEW_INSPECTOR = 32890,
+    ID_VIEW_PALETTE_LIST = 32902,
 };
 
 constexpr int kRecentFileCount = 4;

@@ -138,6 +138,9 @@ bool CChildFrame::OnUpdateCommand(int id, CCmdUI& state) {
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event) {
+    if (CSkelvarView* view = View()) {
+        view->CommitTextEditor(); // typed text counts for the question to save
+    }
     const QList<CChildFrame*> frames = m_windows.FramesOf(&m_document);
     if (frames.contains(this)) {
         // Closed by its own close button: the last window of a modified

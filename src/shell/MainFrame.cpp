@@ -41,6 +41,8 @@ namespace {
 
 const QString kLayoutGroup = QStringLiteral("MainFrame");
 const QString kReady = QStringLiteral("Ready");
+const QString kPaletteLayoutKey = QStringLiteral("paletteLayout");
+const QString kPaletteListValue = QStringLiteral("list");
 // Long enough to read a file name, short enough not to linger as stale news.
 constexpr int kStatusMessageMilliseconds = 8000;
 constexpr int kInspectorWidth = 230;
@@ -80,6 +82,11 @@ CCommandRegistry BuildCommandRows() {
          .tooltip = QStringLiteral("Inspector"), .target = CommandTarget::MainFrame,
          .action = ActOn<Frame>([](Frame& f) { f.ToggleInspector(); }, nullptr,
                                 [](const Frame& f) { return f.IsInspectorShown(); })},
+        {.id = ID_VIEW_PALETTE_LIST, .text = QStringLiteral("Palette as &List"),
+         .prompt = QStringLiteral("Show the palette's controls as a list of names beside small pictures"),
+         .tooltip = QStringLiteral("Palette as List"), .target = CommandTarget::MainFrame,
+         .action = ActOn<Frame>([](Frame& f) { f.TogglePaletteList(); }, nullptr,
+                                [](const Frame& f) { return f.IsPaletteList(); })},
         {.id = ID_WINDOW_MANAGER, .text = QStringLiteral("&Windows..."),
          .prompt = QStringLiteral("Activate, save or close the open windows"), .tooltip = QStringLiteral("Windows"),
          .target = CommandTarget::MainFrame,
@@ -278,8 +285,21 @@ void CMainFrame::ToggleInspector() {
     ScheduleCommandStateUpdate();
 }
 
+bool CMainFrame::IsPaletteList() const {
+    return m_paletteTabs->Layout() == PaletteLayout::List;
+}
+
+void CMainFrame::TogglePaletteList() {
+    m_paletteTabs->SetLayout(IsPaletteList() ? PaletteLayout::Grid : PaletteLayout::List);
+    m_app.SaveState(); // remembered at once, as the view choices are
+    ScheduleCommandStateUpdate();
+}
+
 void CMainFrame::RestoreLayout(QSettings& settings) {
     settings.beginGroup(kLayoutGroup);
+    if (settings.value(kPaletteLayoutKey).toString() == kPaletteListValue) {
+        m_paletteTabs->SetLayout(PaletteLayout::List);
+    }
     restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
     restoreState(settings.value(QStringLiteral("state")).toByteArray());
     statusBar()->setVisible(settings.value(QStringLiteral("statusBar"), true).toBool());
@@ -294,6 +314,7 @@ void CMainFrame::SaveLayout(QSettings& settings) const {
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("state"), saveState());
     settings.setValue(QStringLiteral("statusBar"), IsStatusBarShown());
+    settings.setValue(kPaletteLayoutKey, IsPaletteList() ? kPaletteListValue : QStringLiteral("grid"));
     settings.endGroup();
 }
 

@@ -63,7 +63,10 @@ public:
     CInspectorPanel* Inspector() const { return m_inspector; }
     bool IsInspectorShown() const;
     void ToggleInspector();
-    // Window geometry, bar state and status bar, under "MainFrame".
+    // The palette's names beside small pictures instead of under them.
+    bool IsPaletteList() const;
+    void TogglePaletteList();
+    // Window geometry, bar state, status bar and palette layout, under "MainFrame".
     void RestoreLayout(QSettings& settings);
     void SaveLayout(QSettings& settings) const;
 

@@ -2,6 +2,7 @@
 
 #include "view/ExportMockupDlg.h"
 #include "view/ImportMockupDlg.h"
+#include "view/InPlaceTextEdit.h"
 #include "view/PrintLayout.h"
 #include "export/SnapshotExport.h"
 #include "view/ViewCommands.h"
@@ -71,6 +72,10 @@ void CSkelvarView::OnDocumentChanged() {
     // Any edit may change the extent (a delete, an undo, a paste, an edit in
     // another window): the bars must reach whatever the page holds now.
     SetupScrollbars();
+    // The control whose text is being edited may have moved or gone.
+    if (CInPlaceTextEdit* editor = TextEditor()) {
+        editor->Place();
+    }
     // This canvas's own edits may repaint just what they touched.
     if (!IsRepaintingPartly()) {
         Redraw();
@@ -111,6 +116,9 @@ bool CSkelvarView::HasEntities() const {
 // --- Command routing ----------------------------------------------------------------------
 
 bool CSkelvarView::OnCommand(int id) {
+    // Every command, the view's or one the chain passes on (Save, Close),
+    // sees the text being edited in place as typed.
+    CommitTextEditor();
     if (ViewCommands().Run(id, *this)) {
         emit commandStateChanged();
         return true;

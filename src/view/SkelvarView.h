@@ -8,7 +8,10 @@
 #include <QImage>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
+class CInPlaceTextEdit;
+class CQuickAddPopup;
 class IDocumentHost;
 class QDialog;
 class QPainter;
@@ -55,6 +58,28 @@ public:
     void ToggleMultiDraw() override;
 
     bool HasEntities() const;
+
+    // Text edited where it stands, and Quick Add (SkelvarViewTextEdit.cpp).
+    // One control is selected, and its kind has a text to edit.
+    bool CanEditTextInPlace() const;
+    // Opens the editor over the selected control with its text, all of it
+    // selected; with `typed`, the editor starts with that instead.
+    void EditTextInPlace();
+    void EditTextInPlace(const QString& typed);
+    // The open in-place editor, null when none is.
+    CInPlaceTextEdit* TextEditor() const;
+    // Puts the text being edited in place into its control, as a click
+    // outside does; nothing when none is open.
+    void CommitTextEditor();
+    // Quick Add's search field, holding `typed`, at the pointer over the
+    // canvas; when the pointer is elsewhere, or has not moved since the last
+    // Quick Add, below the selection (or in the middle of the canvas).
+    void ShowQuickAdd(const QString& typed = QString());
+    CQuickAddPopup* QuickAdd() const;
+    // Places a control of the kind at a window point with its default
+    // size, selected alone, and opens its text for editing: one undo step,
+    // which the naming joins. False where controls may not go.
+    bool QuickAddAt(ControlKindId kind, QPoint windowPoint);
 
     // Snapshots: the whole mockup at zoom 1 with a 2-pixel margin; rendering
     // deselects every control.
@@ -121,10 +146,20 @@ private:
     // The open or closed hand while the page can be or is being dragged,
     // otherwise the cursor the canvas chooses for the pointer.
     void UpdatePanCursor(QPoint at);
+    // A key that starts editing a text or Quick Add; false for the
+    // canvas's own keys.
+    bool StartsTextEditing(const QKeyEvent& event);
+    void OpenTextEditor(CDiagramEntity& entity, const QString& text, std::uint64_t joinRevision);
+    // Where Quick Add places; notes the pointer to tell whether it moved.
+    QPoint QuickAddPoint();
 
     int m_screenDpi = 0;
     int m_armedKind = 0;
     std::function<QPrinter*()> m_printerSource;
     QPointer<CSkelvarDoc> m_document;
     CViewPan m_pan;
+    QPointer<CInPlaceTextEdit> m_textEditor;
+    QPointer<CQuickAddPopup> m_quickAdd;
+    QPoint m_quickAddPoint; // window point where the open Quick Add places
+    std::optional<QPoint> m_lastQuickAddPointer;
 };

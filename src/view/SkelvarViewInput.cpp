@@ -43,6 +43,9 @@ bool CSkelvarView::viewportEvent(QEvent* event) {
 }
 
 void CSkelvarView::mousePressEvent(QMouseEvent* event) {
+    // A click outside the text being edited commits it before the click
+    // does anything, so its undo step comes first.
+    CommitTextEditor();
     const bool grabs = event->button() == Qt::MiddleButton ||
                        (event->button() == Qt::LeftButton && m_pan.IsSpaceHeld());
     if (!grabs || m_pan.IsDragging()) {
@@ -87,6 +90,11 @@ void CSkelvarView::keyPressEvent(QKeyEvent* event) {
             UpdatePanCursor(viewport()->mapFromGlobal(QCursor::pos()));
         }
         event->accept();
+        return;
+    }
+    if (StartsTextEditing(*event)) {
+        event->accept();
+        emit commandStateChanged();
         return;
     }
     CDiagramEditor::keyPressEvent(event);

@@ -102,6 +102,17 @@ CCommandRegistry BuildViewCommands() {
               .prompt = QStringLiteral("Add the controls of a mockup's XML text to this mockup"),
               .tooltip = QStringLiteral("Import Mockup"),
               .action = ActOn<View>([](View& view) { view.ImportMockup(); })});
+    rows.Add({.id = ID_EDIT_TEXT_IN_PLACE, .text = QStringLiteral("Edit &Text"),
+              .shortcuts = {QKeySequence(Qt::Key_F2)},
+              .prompt = QStringLiteral("Edit the text of the selected control where it stands"),
+              .tooltip = QStringLiteral("Edit Text"),
+              .action = ActOn<View>([](View& view) { view.EditTextInPlace(); },
+                                    [](const View& view) { return view.CanEditTextInPlace(); })});
+    rows.Add({.id = ID_EDIT_QUICK_ADD, .text = QStringLiteral("&Quick Add..."),
+              .shortcuts = {QKeySequence(Qt::ControlModifier | Qt::Key_K)},
+              .prompt = QStringLiteral("Find a control by name and place it at the pointer"),
+              .tooltip = QStringLiteral("Quick Add"),
+              .action = ActOn<View>([](View& view) { view.ShowQuickAdd(); })});
     // The View menu's zoom; the canvas keeps its own fine keypad and wheel steps.
     rows.Add({.id = ID_VIEW_ZOOM_IN, .text = QStringLiteral("Zoom &In"),
               .shortcuts = {QKeySequence(Qt::ControlModifier | Qt::Key_Plus),

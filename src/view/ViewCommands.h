@@ -20,6 +20,8 @@ enum ViewCommandId {
     ID_VIEW_ZOOM_OUT = 32871,
     ID_VIEW_ACTUAL_SIZE = 32872,
     ID_VIEW_ZOOM_TO_FIT = 32873,
+    ID_EDIT_QUICK_ADD = 32900,
+    ID_EDIT_TEXT_IN_PLACE = 32901,
 };
 
 // Every command a mockup view answers, in this order: the canvas's edit

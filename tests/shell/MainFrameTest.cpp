@@ -4,6 +4,8 @@
 #include "shell/AppCommandIds.h"
 #include "shell/KeyboardIndicators.h"
 #include "shell/MyTabCtrl.h"
+#include "view/InPlaceTextEdit.h"
+#include "view/QuickAddPopup.h"
 #include "view/SkelvarView.h"
 #include "view/ViewCommands.h"
 #include "shell/WindowsDlg.h"
@@ -14,6 +16,7 @@
 
 #include <QDropEvent>
 #include <QHash>
+#include <QLineEdit>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -22,6 +25,7 @@
 #include <QMimeData>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -87,7 +91,9 @@ TEST_F(ShellFixture, MenusHoldTheCommandsInOrderWithTheirTexts) {
          {{57643, "&Undo\tCtrl+Z"}, {57644, "&Redo\tCtrl+Y"}, {kSep, ""}, {57635, "Cu&t\tCtrl+X"},
           {57634, "&Copy\tCtrl+C"}, {57637, "&Paste\tCtrl+V"}, {3280, "Delete\tDel"}, {kSep, ""},
           {57642, "Select All\tCtrl+A"}, {kSep, ""}, {3278, "Group"}, {3279, "Ungroup"}, {kSep, ""},
-          {3286, "Duplicate\tCtrl+D"}, {3285, "Multidraw"}, {3272, "Properties\tAlt+Return"}}},
+          {3286, "Duplicate\tCtrl+D"}, {3285, "Multidraw"}, {3272, "Properties\tAlt+Return"},
+          {32901, "Edit &Text\tF2"},
+          {32900, "&Quick Add...\tCtrl+K"}}},
         {"&Arrange",
          {{3281, "Bring to Front"}, {3283, "Bring Forward"}, {3284, "Send Backward"}, {3282, "Send to Back"},
           {kSep, ""}, {3287, "Align Left\tCtrl+Shift+L"}, {3288, "Align Centre\tCtrl+Shift+E"},
@@ -97,7 +103,9 @@ TEST_F(ShellFixture, MenusHoldTheCommandsInOrderWithTheirTexts) {
           {3295, "Make Same Width\tCtrl+Alt+W"}, {3296, "Make Same Height\tCtrl+Alt+E"},
           {3297, "Make Same Size\tCtrl+Alt+S"}}},
         {"&View",
-         {{59392, "Tool Bar"}, {59393, "&Status Bar"}, {32890, "Ins&pector"}, {kSep, ""}, {32870, "Zoom &In\tCtrl++"},
+         {{59392, "Tool Bar"}, {59393, "&Status Bar"}, {32890, "Ins&pector"},
+          {32902, "Palette as &List"}, {kSep, ""},
+          {32870, "Zoom &In\tCtrl++"},
           {32871, "Zoom &Out\tCtrl+-"}, {32872, "&Actual Size\tCtrl+0"}, {32873, "Zoom to &Fit"},
           {32880, "Scale &Text with Zoom"}, {kSep, ""}, {32874, "Show &Grid"}, {32875, "S&nap to Grid"},
           {32881, "Smart G&uides"}}},
@@ -207,7 +215,9 @@ TEST_F(ShellFixture, BarsAreFixedAndTheStatusBarShowsReadyAndTheLocks) {
         EXPECT_FALSE(bar->isFloatable());
         EXPECT_EQ(Frame().toolBarArea(const_cast<QToolBar*>(bar)), Qt::TopToolBarArea);
     }
-    EXPECT_EQ(Frame().PaletteTabs()->height(), 60);
+    const CPalettePage* common = Frame().PaletteTabs()->Page(PaletteTab::Common);
+    EXPECT_GE(common->viewport()->height(), common->NeededHeight() - common->horizontalScrollBar()->sizeHint().height())
+        << "the palette is tall enough for its buttons";
     EXPECT_EQ(Frame().statusBar()->currentMessage(), "Ready");
 
     // A command's prompt while it is highlighted, then "Ready" again.
@@ -247,7 +257,8 @@ TEST_F(ShellFixture, MainWindowShowsTheMockupUnderTheBars) {
     const QImage shot = Frame().grab().toImage();
     ASSERT_EQ(shot.size(), QSize(1024, 720));
     const QPoint canvasOrigin = Active()->View()->viewport()->mapTo(&Frame(), QPoint(0, 0));
-    EXPECT_GT(canvasOrigin.y(), Frame().PaletteTabs()->mapTo(&Frame(), QPoint(0, 0)).y() + 59);
+    EXPECT_GE(canvasOrigin.y(),
+              Frame().PaletteTabs()->mapTo(&Frame(), QPoint(0, 0)).y() + Frame().PaletteTabs()->height());
     // The mockup's window frame starts at the canvas origin.
     EXPECT_EQ(shot.pixelColor(canvasOrigin + QPoint(0, 40)).lightness(), 0);
     if (qEnvironmentVariableIsSet("SKELVAR_SCREENSHOT")) {
@@ -582,13 +593,13 @@ TEST_F(ShellFixture, PaletteButtonArmsTheActiveViewAndIsDisabledWithoutADocument
     CMyTabCtrl& palette = *Frame().PaletteTabs();
     palette.setCurrentIndex(2);
     EXPECT_EQ(palette.tabText(2), "Web");
-    QToolBar* web = palette.Page(PaletteTab::Web);
-    QAction* link = web->actions().first();
+    const std::vector<QToolButton*> web = palette.Page(PaletteTab::Web)->Buttons();
+    QAction* link = web.front()->defaultAction();
     EXPECT_EQ(link->toolTip(), "Link");
     link->trigger();
     EXPECT_TRUE(Active()->View()->IsArmedWith(ControlKindId::Link));
     EXPECT_TRUE(link->isChecked());
-    EXPECT_FALSE(web->actions()[1]->isChecked());
+    EXPECT_FALSE(web[1]->defaultAction()->isChecked());
 
     QTest::mouseClick(Active()->View()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
     QApplication::processEvents();
@@ -596,10 +607,55 @@ TEST_F(ShellFixture, PaletteButtonArmsTheActiveViewAndIsDisabledWithoutADocument
 
     Run(ID_FILE_CLOSE);
     ASSERT_EQ(DocumentCount(), 0u);
-    for (const QAction* button : web->actions()) {
+    for (const QToolButton* button : web) {
         EXPECT_FALSE(button->isEnabled());
     }
     EXPECT_TRUE(Frame().Action(ID_FILE_NEW)->isEnabled());
+}
+
+TEST_F(ShellFixture, ThePaletteLayoutIsRememberedBetweenRuns) {
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(StateOf(ID_VIEW_PALETTE_LIST).IsChecked());
+    ASSERT_TRUE(Run(ID_VIEW_PALETTE_LIST));
+    EXPECT_EQ(Frame().PaletteTabs()->Layout(), PaletteLayout::List);
+    EXPECT_TRUE(StateOf(ID_VIEW_PALETTE_LIST).IsChecked());
+    Stop();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Frame().PaletteTabs()->Layout(), PaletteLayout::List);
+    EXPECT_TRUE(Frame().Action(ID_VIEW_PALETTE_LIST)->isChecked());
+}
+
+// A form placed and named with the keyboard alone: Ctrl+K, a word, Enter,
+// the name, Enter; the next control goes under the one before.
+TEST_F(ShellFixture, QuickAddPlacesAndNamesControlsFromTheKeyboard) {
+    ASSERT_TRUE(Start());
+    CSkelvarView* view = Active()->View();
+    for (const auto& [query, name] : {std::pair{"label", "User name"}, std::pair{"input", "jane"}}) {
+        ASSERT_TRUE(Run(ID_EDIT_QUICK_ADD));
+        ASSERT_NE(view->QuickAdd(), nullptr);
+        QTest::keyClicks(view->QuickAdd()->Field(), query);
+        QTest::keyClick(view->QuickAdd()->Field(), Qt::Key_Return);
+        ASSERT_NE(view->TextEditor(), nullptr);
+        QTest::keyClicks(view->TextEditor(), name);
+        QTest::keyClick(view->TextEditor(), Qt::Key_Return, Qt::ControlModifier);
+    }
+    const CDiagramEntityList& entities = *ActiveDocument().GetData();
+    ASSERT_EQ(entities.GetCount(), 2);
+    EXPECT_EQ(entities.GetAt(0)->GetKindName(), "StaticText");
+    EXPECT_EQ(entities.GetAt(0)->GetText(), "User name");
+    EXPECT_EQ(entities.GetAt(1)->GetKindName(), "Edit");
+    EXPECT_EQ(entities.GetAt(1)->GetText(), "jane");
+    EXPECT_GT(entities.GetAt(1)->GetTop(), entities.GetAt(0)->GetBottom()) << "one under the other";
+    EXPECT_EQ(entities.GetAt(1)->GetLeft(), entities.GetAt(0)->GetLeft());
+    EXPECT_TRUE(ActiveDocument().IsModified());
+
+    // Text still being typed when its window is closed counts: the close asks.
+    ActiveDocument().SetModifiedFlag(false);
+    view->EditTextInPlace(QStringLiteral("j"));
+    m_prompts.saveAnswers = {IDocumentHost::SaveChangesAnswer::Cancel};
+    ASSERT_FALSE(Active()->close());
+    EXPECT_EQ(m_prompts.questions.size(), 1);
+    EXPECT_EQ(entities.GetAt(1)->GetText(), "j");
 }
 
 // --- Closing ---------------------------------------------------------------------------------------

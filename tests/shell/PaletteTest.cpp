@@ -3,6 +3,10 @@
 #include "controls/ControlCatalogue.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
 #include <QHash>
 #include <QToolBar>
 #include <QToolButton>
@@ -37,7 +41,6 @@ TEST(PaletteTest, EveryKindDrawsItsOwnPicture) {
 TEST(PaletteTest, TabsHoldTheCatalogueButtonsInOrder) {
     QHash<int, QAction*> actions;
     CMyTabCtrl palette([&](int id) { return actions[id] = new QAction(QString::number(id)); });
-    EXPECT_EQ(palette.height(), 60);
 
     const QStringList labels = {"Common", "Desktop", "Web", "Shape", "Media", "Markup"};
     const std::vector<std::vector<int>> commands = {
@@ -55,15 +58,86 @@ TEST(PaletteTest, TabsHoldTheCatalogueButtonsInOrder) {
         SCOPED_TRACE(labels[tab].toStdString());
         palette.setCurrentIndex(tab);
         EXPECT_EQ(palette.tabText(tab), labels[tab]);
-        const QList<QAction*> buttons = palette.Page(static_cast<PaletteTab>(tab))->actions();
+        const std::vector<QToolButton*> buttons = palette.Page(static_cast<PaletteTab>(tab))->Buttons();
         ASSERT_EQ(buttons.size(), commands[tab].size());
         for (size_t i = 0; i < commands[tab].size(); ++i) {
-            QAction* action = buttons[static_cast<int>(i)];
+            QAction* action = buttons[i]->defaultAction();
             EXPECT_EQ(action, actions.value(commands[tab][i]));
             EXPECT_EQ(action->toolTip(), FindControlKindByCommand(commands[tab][i])->Tooltip());
             EXPECT_FALSE(action->icon().isNull());
-            EXPECT_EQ(palette.Page(static_cast<PaletteTab>(tab))->widgetForAction(action)->size(), QSize(32, 32));
         }
+    }
+    qDeleteAll(actions);
+}
+
+// Every kind's name shows whole with the real font, in both layouts: the
+// button is at least as large as the style says its picture and label need,
+// no line of the label is wider than the button, and the label is the name.
+TEST(PaletteTest, EveryLabelFitsItsButtonInBothLayouts) {
+    for (const PaletteLayout layout : {PaletteLayout::Grid, PaletteLayout::List}) {
+        QHash<int, QAction*> actions;
+        CMyTabCtrl palette([&](int id) { return actions[id] = new QAction(QString::number(id)); });
+        if (layout != palette.Layout()) {
+            palette.SetLayout(layout);
+        }
+        palette.resize(1100, palette.height());
+        palette.show();
+        // Pages drawn later than they were laid out keep their buttons' sizes.
+        for (int tab = 0; tab < palette.count(); ++tab) {
+            palette.setCurrentIndex(tab);
+            QApplication::processEvents();
+            CPalettePage* page = palette.Page(static_cast<PaletteTab>(tab));
+            for (QToolButton* button : page->Buttons()) {
+                const ControlKind* kind = FindControlKindByCommand(actions.key(button->defaultAction()));
+                SCOPED_TRACE(kind->name.toStdString() + (layout == PaletteLayout::Grid ? " grid" : " list"));
+                EXPECT_EQ(button->text().replace(u'\n', u' '), kind->name);
+                EXPECT_GE(button->width(), button->sizeHint().width());
+                EXPECT_GE(button->height(), button->sizeHint().height());
+                for (const QString& line : button->text().split(u'\n')) {
+                    EXPECT_LT(button->fontMetrics().horizontalAdvance(line), button->width());
+                }
+                const QRect inPage(button->mapTo(page, QPoint(0, 0)), button->size());
+                EXPECT_LE(inPage.bottom(), page->viewport()->height()) << "no button is cut at the bottom";
+            }
+        }
+        qDeleteAll(actions);
+    }
+}
+
+TEST(PaletteTest, TheFilterNarrowsEveryTabAndBringsTheBestMatchToTheFront) {
+    QHash<int, QAction*> actions;
+    CMyTabCtrl palette([&](int id) { return actions[id] = new QAction(QString::number(id)); });
+    const auto shownNames = [&](PaletteTab tab) {
+        QStringList names;
+        for (QToolButton* button : palette.Page(tab)->Buttons()) {
+            if (!button->isHidden()) {
+                names << FindControlKindByCommand(actions.key(button->defaultAction()))->name;
+            }
+        }
+        return names;
+    };
+    palette.FilterField()->setText(QStringLiteral("slider"));
+    EXPECT_EQ(palette.currentIndex(), static_cast<int>(PaletteTab::Media));
+    EXPECT_EQ(shownNames(PaletteTab::Media), QStringList({"Horizontal Slider", "Vertical Slider"}));
+    EXPECT_EQ(palette.tabText(static_cast<int>(PaletteTab::Media)), "Media (2)");
+    EXPECT_FALSE(palette.isTabEnabled(static_cast<int>(PaletteTab::Common)));
+
+    palette.FilterField()->setText(QStringLiteral("line"));
+    EXPECT_EQ(palette.currentIndex(), static_cast<int>(PaletteTab::Shape));
+    EXPECT_EQ(shownNames(PaletteTab::Shape), QStringList({"Line", "Vertical Line"}));
+    EXPECT_EQ(shownNames(PaletteTab::Media), QStringList({"Line Chart"}));
+
+    // Enter takes the best match, Escape shows every kind again.
+    QSignalSpy armed(actions.value(FindControlKind(QStringLiteral("HLine"))->commandId), &QAction::triggered);
+    QTest::keyClick(palette.FilterField(), Qt::Key_Return);
+    EXPECT_EQ(armed.count(), 1);
+    QTest::keyClick(palette.FilterField(), Qt::Key_Escape);
+    EXPECT_TRUE(palette.FilterField()->text().isEmpty());
+    for (int tab = 0; tab < palette.count(); ++tab) {
+        EXPECT_TRUE(palette.isTabEnabled(tab));
+        EXPECT_EQ(palette.tabText(tab), CMyTabCtrl::TabLabel(static_cast<PaletteTab>(tab)));
+        EXPECT_EQ(shownNames(static_cast<PaletteTab>(tab)).size(),
+                  palette.Page(static_cast<PaletteTab>(tab))->Buttons().size());
     }
     qDeleteAll(actions);
 }
