@@ -20,7 +20,7 @@ const char* const kWords[] = {
 };
 
 // A label of about `length` characters: capitalised words and `number`.
-QString Label(int length, int number, std::mt19937& random) {
+QString Label(int length, int number, std::minstd_rand& random) {
     const QString tail = QLatin1Char(' ') + QString::number(number);
     QString label;
     do {
@@ -32,7 +32,7 @@ QString Label(int length, int number, std::mt19937& random) {
 
 // Items without letters (a date, a count, a separator line) keep their
 // text: the pictures read them.
-QString UniqueItem(const QString& item, int number, std::mt19937& random) {
+QString UniqueItem(const QString& item, int number, std::minstd_rand& random) {
     if (std::none_of(item.cbegin(), item.cend(), [](QChar c) { return c.isLetter(); })) {
         return item;
     }
@@ -44,7 +44,8 @@ QString UniqueItem(const QString& item, int number, std::mt19937& random) {
 } // namespace
 
 QString UniqueText(const QString& defaultText, int control) {
-    std::mt19937 random(static_cast<unsigned>(control));
+    // An engine cheap to seed: one per control.
+    std::minstd_rand random(static_cast<unsigned>(control) + 1);
     // Each item's number is unique across the mockup: the control's number
     // and the item's place within its text.
     int item = 0;
