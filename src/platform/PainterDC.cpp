@@ -12,6 +12,7 @@
 #include <QTextOption>
 #include <QtMath>
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 
 namespace {
@@ -191,6 +192,30 @@ QRect GlyphReach(const QRectF& used, int room) {
     return used.toAlignedRect().adjusted(-room, -room, room, room);
 }
 
+// The smallest rectangle holding every pixel of a premultiplied image that
+// is not fully transparent; empty when there is none.
+QRect MarkedPart(const QImage& image) {
+    int top = image.height();
+    int bottom = -1;
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto isMarked = [](QRgb pixel) { return pixel != 0; };
+        const QRgb* first = std::find_if(row, row + image.width(), isMarked);
+        if (first == row + image.width()) {
+            continue;
+        }
+        const QRgb* last = std::find_if(std::make_reverse_iterator(row + image.width()),
+                                        std::make_reverse_iterator(first), isMarked).base() - 1;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, static_cast<int>(first - row));
+        right = std::max(right, static_cast<int>(last - row));
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // The stamp of a text in a box of size `box` at the origin, for a target
 // image whose resolution it takes.
 TextStamp MakeTextStamp(const QImage& target, const QFont& font, const QString& text, const QSize& box,
@@ -204,13 +229,21 @@ TextStamp MakeTextStamp(const QImage& target, const QFont& font, const QString& 
     image.fill(Qt::transparent);
     image.setDotsPerMeterX(target.dotsPerMeterX());
     image.setDotsPerMeterY(target.dotsPerMeterY());
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.translate(-area.topLeft());
-    painter.setFont(font);
-    PaintText(painter, text, QRectF(QPointF(0, 0), QSizeF(box)), option, used, look);
-    return {image, area.topLeft()};
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.translate(-area.topLeft());
+        painter.setFont(font);
+        PaintText(painter, text, QRectF(QPointF(0, 0), QSizeF(box)), option, used, look);
+    }
+    // Every copy blends the whole stamp, and most of the room around the
+    // text stays clear: only the part that was marked is kept.
+    const QRect marked = MarkedPart(image);
+    if (marked.isEmpty()) {
+        return {};
+    }
+    return {image.copy(marked), area.topLeft() + marked.topLeft()};
 }
 
 // A text drawn clipped to `clip`, or not clipped at all when it is null:
