@@ -234,6 +234,8 @@ void BM_Load(benchmark::State& state) {
         floorProcessor.Add(ProcessSeconds() - floorStart);
     }
     Report(state, work, floor, fixture.bytes.size());
+    state.counters["cpu_ms"] = workProcessor.Median() * 1e3;
+    state.counters["floor_cpu_ms"] = floorProcessor.Median() * 1e3;
     state.counters["cpu_ratio"] =
         floorProcessor.Median() > 0.0 ? workProcessor.Median() / floorProcessor.Median() : 0.0;
     if (state.range(1) == kUniqueTexts && state.range(0) >= 10000) {
