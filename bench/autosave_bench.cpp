@@ -28,20 +28,22 @@ namespace {
 
 constexpr CSize kPage(4000, 3000);
 
-// One document per size, made once and shared by the benchmarks.
-CSkelvarDoc& DocumentOf(int controls) {
-    static std::map<int, std::unique_ptr<CSkelvarDoc>> documents;
-    auto& document = documents[controls];
+// One document per size and texts (the arguments: the number of controls
+// and MockupTextsOf), made once and shared by the benchmarks.
+CSkelvarDoc& DocumentOf(const benchmark::State& state) {
+    static std::map<std::pair<long long, long long>, std::unique_ptr<CSkelvarDoc>> documents;
+    auto& document = documents[{state.range(0), state.range(1)}];
     if (!document) {
         document = std::make_unique<CSkelvarDoc>();
-        FillMixedMockup(*document->GetData(), controls, kPage);
+        FillMixedMockup(*document->GetData(), static_cast<int>(state.range(0)), kPage,
+                        MockupTextsOf(state.range(1)));
     }
     document->GetData()->SetModified(true);
     return *document;
 }
 
 void BM_UndoSnapshot(benchmark::State& state) {
-    CDiagramEntityList& entities = *DocumentOf(static_cast<int>(state.range(0))).GetData();
+    CDiagramEntityList& entities = *DocumentOf(state).GetData();
     for (auto _ : state) {
         entities.Snapshot();
         state.PauseTiming();
@@ -52,7 +54,7 @@ void BM_UndoSnapshot(benchmark::State& state) {
 }
 
 void BM_AutosaveSnapshot(benchmark::State& state) {
-    CDiagramEntityList& entities = *DocumentOf(static_cast<int>(state.range(0))).GetData();
+    CDiagramEntityList& entities = *DocumentOf(state).GetData();
     for (auto _ : state) {
         auto snapshot = std::make_unique<CDocumentSnapshot>(entities);
         state.PauseTiming();
@@ -65,7 +67,7 @@ void BM_AutosaveSnapshot(benchmark::State& state) {
 void BM_AutosaveUiThread(benchmark::State& state) {
     QTemporaryDir folder;
     CRecoveryStore store(folder.filePath("recovery"));
-    CAutosaver autosaver(DocumentOf(static_cast<int>(state.range(0))), store);
+    CAutosaver autosaver(DocumentOf(state), store);
     for (auto _ : state) {
         autosaver.AutosaveNow();
         state.PauseTiming();
@@ -76,7 +78,7 @@ void BM_AutosaveUiThread(benchmark::State& state) {
 }
 
 void BM_AutosaveWriterThread(benchmark::State& state) {
-    CDiagramEntityList& entities = *DocumentOf(static_cast<int>(state.range(0))).GetData();
+    CDiagramEntityList& entities = *DocumentOf(state).GetData();
     QTemporaryDir folder;
     CRecoveryStore store(folder.filePath("recovery"));
     const int slot = store.NewSlot();
@@ -96,7 +98,8 @@ double Fastest(const std::vector<double>& times) {
 }
 
 #define SIZES                                                                                    \
-    ->RangeMultiplier(10)->Range(10000, 100000)->Unit(benchmark::kMillisecond)                   \
+    ->ArgsProduct({{10000, 100000}, {0, 1}})->ArgNames({"controls", "unique_texts"})            \
+        ->Unit(benchmark::kMillisecond)                                                          \
         ->ComputeStatistics("min", Fastest)
 
 BENCHMARK(BM_UndoSnapshot) SIZES;

@@ -1,13 +1,21 @@
 // Drawing costs on mixed mockups of all 46 kinds, each measured against its
-// floor in the same iteration, so that both see the same machine:
+// floor in the same iteration, so that both see the same machine. Each runs
+// on two mockups: every control with its kind's default text (46 texts in
+// all, so every text cache hits) and every control with a text of its own,
+// as real mockups are (MockupTexts).
+//
+// The floor draws each control as little as a picture of it can cost: its
+// frame in a 2-pixel pen as four fills, its inside filled white and the
+// first line of its text laid in with QPainter, on one thread.
 //
 // - Repaint: a full repaint of a 1920 x 1080 canvas showing the middle of a
-//   page ten times the window, against bare QPainter drawing the visible
-//   controls' rectangles and texts onto an image of the window's size.
-// - Snapshot: the PNG export of a whole mockup (drawn and encoded in bands
-//   on every core, written to a file), against filling an image of the same
-//   size, drawing every control's rectangle and text with QPainter and
-//   encoding that as PNG on one thread.
+//   page ten times the window, against the floor drawing the visible
+//   controls onto an image of the window's size.
+// - Snapshot: the PNG export of a mockup file as the command line does it
+//   (read, drawn and encoded in bands on every core, written to a file),
+//   against pugixml parsing the same file, the floor drawing every control
+//   onto one image of the picture's size and Qt's PNG writer at zlib's
+//   fastest level writing it, on one thread.
 // - LongList: one drawing of a list-like control whose text has 20,000 items.
 // - ZoomedRepaint: a full repaint of the same window with the picture scaled
 //   (as the mockup view draws it) at zoom 0.25, 1 and 2, against bare
@@ -16,16 +24,19 @@
 // - WheelStep: one Ctrl+wheel notch (a zoom around the window's centre) and
 //   the full repaint it causes, alternately out and in.
 //
-// The time reported for a repaint is the work's processor time; the
-// counters give the floor's median and the ratio of the medians within the
-// run. The snapshot uses several threads, so its time and ratio are
-// wall-clock time, and cpu_ratio compares the processor time of the whole
-// process. Run with repetitions and read the median rows:
+// Every ratio is of medians within the run, as processor time (cpu_ratio,
+// the goal) and wall time (ratio). The goals are checked: a run over one
+// counts it in over_goal and names it on stderr. For mockups with unique
+// texts, the repaint's and the snapshot's processor time is at most 1.2
+// times the floor's, and the snapshot's wall time, on two cores, at most
+// 0.7 times. Run with repetitions and read the median rows:
 //
-//   build/bench/bench/drawing_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   build/release/bench/drawing_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "BenchClock.h"
+#include "BenchGoals.h"
 #include "MixedMockup.h"
 
+#include "document/SkelvarDoc.h"
 #include "export/SnapshotExport.h"
 #include "controls/ControlCatalogue.h"
 #include "editor/DiagramEditor.h"
@@ -37,15 +48,17 @@
 #include "view/ViewZoom.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <pugixml.hpp>
 
 #include <algorithm>
-#include <ctime>
 #include <cmath>
+#include <cstring>
+#include <ctime>
+#include <string>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -79,25 +92,8 @@ double SecondsOf(const std::function<void()>& step, double (*clock)()) {
     return clock() - start;
 }
 
-// Runs the work and its floor once per iteration, reports the work's time
-// and sets the floor's median and the ratio of the medians as counters.
-void MeasureAgainstFloor(benchmark::State& state, const std::function<void()>& work,
-                         const std::function<void()>& floor) {
-    std::vector<double> workTimes;
-    std::vector<double> floorTimes;
-    for (auto _ : state) {
-        const double seconds = SecondsOf(work, ThreadSeconds);
-        state.SetIterationTime(seconds);
-        workTimes.push_back(seconds);
-        floorTimes.push_back(SecondsOf(floor, ThreadSeconds));
-    }
-    const double floorMedian = Median(floorTimes);
-    state.counters["floor_ms"] = floorMedian * 1e3;
-    state.counters["ratio"] = floorMedian > 0.0 ? Median(workTimes) / floorMedian : 0.0;
-}
-
-// The same with wall-clock time as the reported time, beside processor time
-// on `processorClock`: the whole process's for work spread over threads, the
+// Runs the work and its floor once per iteration and reports the work's
+// wall-clock time, beside processor time on `processorClock`: the whole process's for work spread over threads, the
 // thread's own for drawing that waits on nothing but may be preempted.
 void MeasureWallAndCpuAgainstFloor(benchmark::State& state, const std::function<void()>& work,
                                    const std::function<void()>& floor, double (*processorClock)()) {
@@ -126,11 +122,19 @@ QFont SystemQFont() {
     return CFont::ToQFont(static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont());
 }
 
-// What the floor draws of a control: its rectangle and its text.
+// What the floor draws of a control: its rectangle and the first line of
+// its text (mockups keep items and rows on separate lines).
 struct Shape {
     QRect rect;
     QString text;
 };
+
+// A text's first line, up to its first line break.
+QString FirstLine(const QString& text) {
+    const auto end =
+        std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    return text.left(end - text.cbegin());
+}
 
 std::vector<Shape> ShapesOf(const CDiagramEntityList& container, const QRect& window) {
     std::vector<Shape> shapes;
@@ -139,32 +143,33 @@ std::vector<Shape> ShapesOf(const CDiagramEntityList& container, const QRect& wi
         const CRect r = entity->GetRect();
         const QRect rect(r.left, r.top, r.Width(), r.Height());
         if (rect.intersects(window)) {
-            shapes.push_back({rect.translated(-window.topLeft()), entity->GetText()});
+            shapes.push_back({rect.translated(-window.topLeft()), FirstLine(entity->GetText())});
         }
     }
     return shapes;
 }
 
-// The least drawing the controls can cost: a white image, then each
-// rectangle framed and its text laid in, with pen, brush and font set once.
+// The floor's picture of one control: its frame in a 2-pixel pen as four
+// fills, its inside filled white, and its first line of text.
+void PaintFloorShape(QPainter& painter, const QRect& r, const QString& text) {
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 2), Qt::black);
+    painter.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), Qt::black);
+    painter.fillRect(QRect(r.left(), r.top() + 2, 2, r.height() - 4), Qt::black);
+    painter.fillRect(QRect(r.right() - 1, r.top() + 2, 2, r.height() - 4), Qt::black);
+    painter.fillRect(r.adjusted(2, 2, -2, -2), Qt::white);
+    painter.drawText(r, Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+// The least drawing the controls can cost: a white image, then each control
+// as the floor draws it, with pen and font set once.
 void PaintShapes(QImage& image, const std::vector<Shape>& shapes, const QFont& font) {
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setPen(Qt::black);
-    painter.setBrush(Qt::white);
     painter.setFont(font);
     for (const Shape& shape : shapes) {
-        painter.drawRect(shape.rect.adjusted(0, 0, -1, -1));
-        painter.drawText(shape.rect, Qt::AlignLeft | Qt::AlignTop, shape.text);
+        PaintFloorShape(painter, shape.rect, shape.text);
     }
-}
-
-QByteArray EncodePng(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 // Binds the editor to the container in a window whose canvas is exactly
@@ -189,9 +194,20 @@ bool SetUpCanvas(CDiagramEditor& editor, CDiagramEntityList& container, double z
     return editor.viewport()->size() == QSize(kWindowWidth, kWindowHeight);
 }
 
+// The goals for mockups whose texts are all different: texts that do not
+// repeat may cost no more than drawing them.
+constexpr double kUniqueTextsCpuGoal = 1.2;
+constexpr double kUniqueTextsWallGoal = 0.7;
+
+std::string RunName(const char* benchmark, const benchmark::State& state, MockupTexts texts) {
+    return std::string(benchmark) + "/" + std::to_string(state.range(0)) + " " + MockupTextsLabel(texts);
+}
+
+// Arguments: the number of controls and the texts (MockupTextsOf).
 void BM_Repaint(benchmark::State& state) {
+    const MockupTexts texts = MockupTextsOf(state.range(1));
     CDiagramEntityList container;
-    FillMixedMockup(container, static_cast<int>(state.range(0)), kRepaintPage);
+    FillMixedMockup(container, static_cast<int>(state.range(0)), kRepaintPage, texts);
     CDiagramEditor editor;
     if (!SetUpCanvas(editor, container, 1.0, kScroll)) {
         state.SkipWithError("the canvas does not have the window's size");
@@ -202,9 +218,13 @@ void BM_Repaint(benchmark::State& state) {
         ShapesOf(container, QRect(kScroll, QSize(kWindowWidth, kWindowHeight)));
     const QFont font = SystemQFont();
     QImage image(kWindowWidth, kWindowHeight, QImage::Format_RGB32);
-    MeasureAgainstFloor(
-        state, [&] { editor.viewport()->repaint(); }, [&] { PaintShapes(image, shapes, font); });
+    MeasureWallAndCpuAgainstFloor(
+        state, [&] { editor.viewport()->repaint(); }, [&] { PaintShapes(image, shapes, font); }, ThreadSeconds);
     state.counters["visible"] = static_cast<double>(shapes.size());
+    if (texts == MockupTexts::Unique) {
+        CheckGoal(state, RunName("Repaint", state, texts) + " cpu_ratio", state.counters["cpu_ratio"],
+                  kUniqueTextsCpuGoal);
+    }
 }
 
 // The middle of the page as drawn at the zoom, in window pixels.
@@ -213,14 +233,6 @@ QPoint ZoomedScroll(double zoom) {
         return std::max(0, static_cast<int>(std::lround(page * zoom)) - window) / 2;
     };
     return {middle(kRepaintPage.cx, kWindowWidth), middle(kRepaintPage.cy, kWindowHeight)};
-}
-
-// A control's first line of text, as the floor draws it: mockups keep
-// items and rows on separate lines, and a scaled picture shows them small.
-QString FirstLine(const QString& text) {
-    const auto end =
-        std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; });
-    return text.left(end - text.cbegin());
 }
 
 // The controls the window shows at the zoom, in canvas units relative to
@@ -319,29 +331,75 @@ CSize SnapshotPage(int count) {
     return {width, static_cast<int>(area / width)};
 }
 
+// The first line of a text as a mockup file holds it, where line breaks
+// are escaped.
+QString FirstStoredLine(const char* text) {
+    const char* end = std::strstr(text, "%0D");
+    const char* feed = std::strstr(text, "%0A");
+    if (end == nullptr || (feed != nullptr && feed < end)) {
+        end = feed;
+    }
+    return QString::fromUtf8(text, end == nullptr ? -1 : end - text);
+}
+
+// The floor of an export: the file parsed by pugixml, each control drawn as
+// the floor draws it onto one image of the picture's `size`, and the image
+// written by Qt's PNG writer at zlib's fastest level, on one thread.
+void ExportFloor(const QString& mockupPath, const QString& pngPath, QSize size, const QFont& font) {
+    pugi::xml_document dom;
+    dom.load_file(mockupPath.toLocal8Bit().constData());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        painter.setFont(font);
+        for (const pugi::xml_node control : dom.child("skelvar").child("controls").children("control")) {
+            const QRect rect(control.attribute("left").as_int(), control.attribute("top").as_int(),
+                             control.attribute("width").as_int(), control.attribute("height").as_int());
+            PaintFloorShape(painter, rect, FirstStoredLine(control.child("properties").child_value("text")));
+        }
+    }
+    // Qt maps a quality of 85 to zlib's level 1, its fastest.
+    image.save(pngPath, "PNG", 85);
+}
+
+// Arguments: the number of controls and the texts (MockupTextsOf).
 void BM_Snapshot(benchmark::State& state) {
-    CDiagramEntityList container;
-    FillMixedMockup(container, static_cast<int>(state.range(0)), SnapshotPage(static_cast<int>(state.range(0))));
-    const QFont font = SystemQFont();
-    const SnapshotSize snapshotSize = MeasureSnapshot(container);
-    const QSize size(static_cast<int>(snapshotSize.width), static_cast<int>(snapshotSize.height));
-    const std::vector<Shape> shapes = ShapesOf(container, QRect(QPoint(0, 0), size));
+    const MockupTexts texts = MockupTextsOf(state.range(1));
     QTemporaryDir folder;
+    const QString mockupPath = folder.filePath(QStringLiteral("mockup.skelvar"));
+    QSize size;
+    {
+        CSkelvarDoc document;
+        FillMixedMockup(*document.GetData(), static_cast<int>(state.range(0)),
+                        SnapshotPage(static_cast<int>(state.range(0))), texts);
+        const SnapshotSize snapshotSize = MeasureSnapshot(*document.GetData());
+        size = QSize(static_cast<int>(snapshotSize.width), static_cast<int>(snapshotSize.height));
+        if (!document.OnSaveDocument(mockupPath)) {
+            state.SkipWithError("the mockup could not be written");
+            return;
+        }
+    }
+    const QFont font = SystemQFont();
     const QString path = folder.filePath(QStringLiteral("snapshot.png"));
+    const QString floorPath = folder.filePath(QStringLiteral("floor.png"));
     MeasureWallAndCpuAgainstFloor(
         state,
         [&] {
-            if (!ExportSnapshot(container, path, SnapshotFormat::Png)) {
+            CSkelvarDoc document;
+            if (!document.OnOpenDocument(mockupPath) ||
+                !ExportSnapshot(*document.GetData(), path, SnapshotFormat::Png)) {
                 state.SkipWithError("the snapshot could not be written");
             }
         },
-        [&] {
-            QImage image(size, QImage::Format_RGB32);
-            PaintShapes(image, shapes, font);
-            benchmark::DoNotOptimize(EncodePng(image).size());
-        },
-        ProcessSeconds);
+        [&] { ExportFloor(mockupPath, floorPath, size, font); }, ProcessSeconds);
     state.counters["megapixels"] = size.width() * static_cast<double>(size.height()) * 1e-6;
+    if (texts == MockupTexts::Unique) {
+        const std::string name = RunName("Snapshot", state, texts);
+        CheckGoal(state, name + " cpu_ratio", state.counters["cpu_ratio"], kUniqueTextsCpuGoal);
+        CheckGoal(state, name + " ratio", state.counters["ratio"], kUniqueTextsWallGoal);
+    }
 }
 
 struct LongListKind {
@@ -377,11 +435,14 @@ void BM_LongList(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_Repaint)->Arg(10000)->Arg(100000)->ArgName("controls")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Repaint)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->ArgNames({"controls", "unique_texts"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Snapshot)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->ArgName("controls")
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->ArgNames({"controls", "unique_texts"})
     ->UseManualTime()
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);

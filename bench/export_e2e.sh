@@ -2,9 +2,10 @@
 # End-to-end PNG export of mixed mockups of 100,000 controls of all kinds:
 # `skelvar --export-png` (read, draw, encode, write), wall-clock time from
 # launch to exit, against the floor of reading and parsing the same file
-# with pugixml alone. Two pages:
+# with pugixml alone. Three mockups:
 #   large  16,329 x 9,186 (about 150 megapixels, as crowded as a real mockup)
 #   dense   4,800 x 2,700 (about 13 megapixels, the controls piled up)
+#   unique the large page with texts that are all different, as real ones are
 # Runs are interleaved, so that a busy machine slows both alike; the medians
 # of the wall-clock time and of the processor time (user + system, all
 # threads) are printed with the ratios and the machine's load. The goal is
@@ -30,6 +31,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$probe" write 100000 16329 9186 "$work/large.skelvar"
 "$probe" write 100000 4800 2700 "$work/dense.skelvar"
+"$probe" write 100000 16329 9186 "$work/unique.skelvar" unique
 
 # Appends the wall-clock and processor milliseconds of one run to $1.wall and $1.cpu.
 measure() {
@@ -47,7 +49,7 @@ median() {
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
 
 printf 'load before: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
-for page in large dense; do
+for page in large dense unique; do
   rm -f "$work/$page".*.wall "$work/$page".*.cpu
   "$probe" parse "$work/$page.skelvar" # warm the file cache once
   for ((i = 0; i < runs; ++i)); do
@@ -60,7 +62,7 @@ for page in large dense; do
   parse_ms=$(median <"$work/$page.parse.wall")
   export_ms=$(median <"$work/$page.export.wall")
   export_cpu=$(median <"$work/$page.export.cpu")
-  printf '%-5s %d runs, medians: export %6s ms wall (goal < 3000), %6s ms processor; bare parse %4s ms, ratio %s; PNG %s bytes\n' \
+  printf '%-6s %d runs, medians: export %6s ms wall (goal < 3000), %6s ms processor; bare parse %4s ms, ratio %s; PNG %s bytes\n' \
     "$page" "$runs" "$export_ms" "$export_cpu" "$parse_ms" "$(ratio "$export_ms" "$parse_ms")" "$(stat -c %s "$work/$page.png")"
   if [[ -n "$reference" ]]; then
     printf '      reference: %6s ms wall, %6s ms processor; PNG %s bytes\n' "$(median <"$work/$page.reference.wall")" \

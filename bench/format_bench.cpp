@@ -1,5 +1,8 @@
 // Saving and loading mockups of 1,000 to 100,000 controls, each measured
-// against its floor in the same iteration, so that both see the same machine:
+// against its floor in the same iteration, so that both see the same machine.
+// Each runs on three mockups (the second argument): mixed kinds with their
+// default texts (0), mixed kinds whose texts are all different (1), and
+// texts that need escaping (2):
 //
 // - Save: the document's storing path without the disk (the mockup document
 //   serialised into a buffer in memory), against pugixml serialising an
@@ -12,9 +15,12 @@
 // Saving reports the work's processor time (the machines are shared, and
 // wall time counts the others' work). Loading reports wall time, because a
 // large load checks the document on a second core while it reads it: its
-// processor time is printed beside it (cpu_ratio). The counters give the
-// floor's median and the ratio of the medians within the run. Run with
-// repetitions and read the median rows:
+// processor time, of every thread, is printed beside it (cpu_ratio). The
+// counters give the floor's median and the ratio of the medians within the
+// run. The load's goal is checked (a run over it counts in over_goal and is
+// named on stderr): with unique texts, from 10,000 controls, at most three
+// times pugixml's processor time. Run with repetitions and read the median
+// rows:
 //
 //   build/bench/bench/format_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 //
@@ -23,7 +29,11 @@
 // large runs measure page faults as much as work. To compare the work alone,
 // run with a warm heap:
 //   GLIBC_TUNABLES=glibc.malloc.trim_threshold=4294967296:glibc.malloc.mmap_threshold=4294967296
+#include "BenchClock.h"
+#include "BenchGoals.h"
 #include "BenchMockups.h"
+#include "MixedMockup.h"
+
 #include "document/SkelvarDoc.h"
 #include "framework/Archive.h"
 #include "model/DiagramEntity.h"
@@ -35,8 +45,6 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
-#include <algorithm>
-#include <chrono>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -64,19 +72,33 @@ bool Load(CSkelvarDoc& document, const QByteArray& bytes) {
     return !archive.HasFailed();
 }
 
-// One saved mockup per size, made once and shared by the benchmarks.
+// One saved mockup per size and texts, made once and shared by the benchmarks.
 struct Fixture {
     std::unique_ptr<CSkelvarDoc> document;
     QByteArray bytes;
     pugi::xml_document dom;
 };
 
-Fixture& FixtureFor(int controls) {
-    static std::map<int, Fixture> fixtures;
-    Fixture& fixture = fixtures[controls];
+// The second argument: which texts the mockup's controls carry.
+constexpr long long kRepeatedTexts = 0;
+constexpr long long kUniqueTexts = 1;
+constexpr long long kEscapedTexts = 2;
+
+void FillFor(CDiagramEntityList& container, int controls, long long texts) {
+    if (texts == kEscapedTexts) {
+        FillMockup(container, controls);
+    } else {
+        FillMixedMockup(container, controls, CSize(4000, 3000),
+                        texts == kRepeatedTexts ? MockupTexts::Repeated : MockupTexts::Unique);
+    }
+}
+
+Fixture& FixtureFor(const benchmark::State& state) {
+    static std::map<std::pair<long long, long long>, Fixture> fixtures;
+    Fixture& fixture = fixtures[{state.range(0), state.range(1)}];
     if (!fixture.document) {
         fixture.document = std::make_unique<CSkelvarDoc>();
-        FillMockup(*fixture.document->GetData(), controls);
+        FillFor(*fixture.document->GetData(), static_cast<int>(state.range(0)), state.range(1));
         fixture.bytes = Store(*fixture.document);
         fixture.dom.load_buffer(fixture.bytes.constData(), static_cast<size_t>(fixture.bytes.size()));
     }
@@ -90,24 +112,15 @@ public:
 };
 
 double ThreadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return Seconds(CLOCK_THREAD_CPUTIME_ID);
 }
 
 double ProcessSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    return Seconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 double WallSeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
+    return Seconds(CLOCK_MONOTONIC);
 }
 
 // Processor time (or wall time) of the steps that count, one measurement
@@ -139,7 +152,7 @@ void Report(benchmark::State& state, const Stopwatch& work, const Stopwatch& flo
 }
 
 void BM_Save(benchmark::State& state) {
-    Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
+    Fixture& fixture = FixtureFor(state);
     Stopwatch work;
     Stopwatch floor;
     for (auto _ : state) {
@@ -160,7 +173,7 @@ void BM_Save(benchmark::State& state) {
 // sync waits for the disk rather than the processor; the processor time's
 // ratio is printed beside it.
 void BM_SaveFile(benchmark::State& state) {
-    Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
+    Fixture& fixture = FixtureFor(state);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("mockup.skelvar"));
     const std::string floorPath = folder.filePath(QStringLiteral("floor.xml")).toStdString();
@@ -189,8 +202,11 @@ void BM_SaveFile(benchmark::State& state) {
         floorProcessor.Median() > 0.0 ? workProcessor.Median() / floorProcessor.Median() : 0.0;
 }
 
+// Reading a mockup may cost at most this many times parsing it.
+constexpr double kLoadCpuGoal = 3.0;
+
 void BM_Load(benchmark::State& state) {
-    Fixture& fixture = FixtureFor(static_cast<int>(state.range(0)));
+    Fixture& fixture = FixtureFor(state);
     Stopwatch work(WallSeconds);
     Stopwatch floor(WallSeconds);
     Stopwatch workProcessor;
@@ -218,12 +234,19 @@ void BM_Load(benchmark::State& state) {
         floorProcessor.Add(ProcessSeconds() - floorStart);
     }
     Report(state, work, floor, fixture.bytes.size());
+    state.counters["cpu_ms"] = workProcessor.Median() * 1e3;
+    state.counters["floor_cpu_ms"] = floorProcessor.Median() * 1e3;
     state.counters["cpu_ratio"] =
         floorProcessor.Median() > 0.0 ? workProcessor.Median() / floorProcessor.Median() : 0.0;
+    if (state.range(1) == kUniqueTexts && state.range(0) >= 10000) {
+        CheckGoal(state, "Load/" + std::to_string(state.range(0)) + " unique texts cpu_ratio",
+                  state.counters["cpu_ratio"], kLoadCpuGoal);
+    }
 }
 
 #define SIZES \
-    ->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->UseManualTime()
+    ->ArgsProduct({{1000, 10000, 100000}, {kRepeatedTexts, kUniqueTexts, kEscapedTexts}})->ArgNames({"controls", "texts"}) \
+        ->Unit(benchmark::kMillisecond)->UseManualTime()
 
 BENCHMARK(BM_Save) SIZES;
 BENCHMARK(BM_SaveFile) SIZES;

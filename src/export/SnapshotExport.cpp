@@ -4,12 +4,14 @@
 #include "export/OrderedBandRunner.h"
 #include "export/PngWriter.h"
 #include "export/SnapshotBands.h"
+#include "export/SvgCompactor.h"
 #include "editor/DiagramEditor.h"
 #include "framework/SafeSaveFile.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 #include "platform/PainterDC.h"
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -98,18 +100,18 @@ bool Commit(CSafeSaveFile& file, QString* error) {
     return file.Commit() || FailWriting(file, error, QString());
 }
 
-// Draws through a painter on `device` and commits the file when the painter
-// has finished writing it.
-bool PaintVector(CSnapshotCanvas& canvas, const SnapshotSize& size, QPaintDevice* device, CSafeSaveFile& file,
-                 QString* error) {
-    {
-        CPainterDC dc(device);
-        if (!dc.Painter().isActive()) {
-            return FailWriting(file, error, QStringLiteral("the drawing could not be started"));
-        }
-        canvas.Draw(&dc, size, 1);
+// Draws through a painter on `device`; false when the painter could not start.
+bool PaintVector(CSnapshotCanvas& canvas, const SnapshotSize& size, QPaintDevice* device) {
+    CPainterDC dc(device);
+    if (!dc.Painter().isActive()) {
+        return false;
     }
-    return Commit(file, error);
+    canvas.Draw(&dc, size, 1);
+    return true;
+}
+
+QString NotStarted() {
+    return QStringLiteral("the drawing could not be started");
 }
 
 // A view of `rows` rows of an image from row `top`, sharing its pixels.
@@ -186,22 +188,39 @@ bool DrawAndWritePng(CSnapshotCanvas& canvas, const SnapshotSize& size, int scal
 }
 
 bool WritePdf(CSnapshotCanvas& canvas, const SnapshotSize& size, CSafeSaveFile& file, QString* error) {
-    QPdfWriter writer(&file);
-    writer.setCreator(QStringLiteral("Skelvar"));
-    writer.setResolution(kVectorResolution);
-    writer.setPageSize(QPageSize(QSizeF(size.width, size.height), QPageSize::Point, QString(),
-                                 QPageSize::ExactMatch));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    return PaintVector(canvas, size, &writer, file, error);
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("Skelvar"));
+        writer.setResolution(kVectorResolution);
+        writer.setPageSize(QPageSize(QSizeF(size.width, size.height), QPageSize::Point, QString(),
+                                     QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        if (!PaintVector(canvas, size, &writer)) {
+            return FailWriting(file, error, NotStarted());
+        }
+    }
+    return Commit(file, error);
 }
 
+// The generator's drawing is compacted before it is written.
 bool WriteSvg(CSnapshotCanvas& canvas, const SnapshotSize& size, CSafeSaveFile& file, QString* error) {
-    QSvgGenerator generator;
-    generator.setOutputDevice(&file);
-    generator.setResolution(kVectorResolution);
-    generator.setSize(QSize(int(size.width), int(size.height)));
-    generator.setViewBox(QRect(0, 0, int(size.width), int(size.height)));
-    return PaintVector(canvas, size, &generator, file, error);
+    QBuffer drawing;
+    drawing.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&drawing);
+        generator.setResolution(kVectorResolution);
+        generator.setSize(QSize(int(size.width), int(size.height)));
+        generator.setViewBox(QRect(0, 0, int(size.width), int(size.height)));
+        if (!PaintVector(canvas, size, &generator)) {
+            return FailWriting(file, error, NotStarted());
+        }
+    }
+    const QByteArray svg = CSvgCompactor::Compact(drawing.data());
+    if (file.write(svg) != svg.size()) {
+        return FailWriting(file, error, QStringLiteral("the drawing could not be written"));
+    }
+    return Commit(file, error);
 }
 
 } // namespace

@@ -6,10 +6,13 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QSet>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QTextOption>
 #include <QtMath>
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 
 namespace {
@@ -79,10 +82,12 @@ QRectF CachedBounds(TextBoundsKey&& key, const Measure& measure) {
     return bounds;
 }
 
-// A text drawn once into an image of the part of its box that it can mark,
-// then laid over the surface wherever the same text comes again in a box of
-// the same size, font and colours: laying out and shaping a text costs far
-// more than copying its pixels, and mockups repeat their texts.
+// A text drawn into an image of the part of its box that it can mark, then
+// laid over the surface wherever the same text comes again in a box of the
+// same size, font and colours: laying out and shaping a text costs far more
+// than copying its pixels, and mockups repeat their texts. A text is stamped
+// only when it comes back: most texts of a real mockup are drawn once, and
+// for them a stamp would be pure overhead.
 struct TextStampKey {
     TextBoundsKey bounds;
     COLORREF textColor;
@@ -100,13 +105,40 @@ struct TextStamp {
     QPoint offset; // of the image within the box
 };
 
-// One per thread, as the text bounds; emptied when it holds more pixels
-// than this.
+// One per thread, as the text bounds; the stamps are emptied when they hold
+// more pixels than this, the texts seen once when there are more than that.
 constexpr qint64 kTextStampPixelLimit = qint64(1) << 22;
+constexpr qsizetype kSeenTextLimit = 20000;
 
 struct TextStampCache {
     QHash<TextStampKey, TextStamp> stamps;
     qint64 pixels = 0;
+    // The hashes of the keys of texts drawn once and not stamped yet. Two
+    // texts that share a hash only make the second one stamped early.
+    QSet<size_t> seenOnce;
+
+    // Whether the text of `key` was drawn before; remembers it if not.
+    bool ComesBack(const TextStampKey& key) {
+        const size_t hash = qHash(key);
+        if (seenOnce.remove(hash)) {
+            return true;
+        }
+        if (seenOnce.size() >= kSeenTextLimit) {
+            seenOnce.clear();
+        }
+        seenOnce.insert(hash);
+        return false;
+    }
+
+    const TextStamp& Add(TextStampKey&& key, TextStamp&& stamp) {
+        const qint64 stampPixels = qint64(stamp.image.width()) * stamp.image.height();
+        if (pixels + stampPixels > kTextStampPixelLimit) {
+            stamps.clear();
+            pixels = 0;
+        }
+        pixels += stampPixels;
+        return *stamps.insert(std::move(key), std::move(stamp));
+    }
 };
 
 TextStampCache& TextStamps() {
@@ -139,31 +171,57 @@ QTextOption TextOptionFor(unsigned flags) {
     return option;
 }
 
-// How a text is drawn in its box: in the text colour, over its bounds
-// filled in the background colour when the background is opaque.
-struct TextLook {
-    COLORREF textColor;
-    bool opaque;
-    COLORREF bkColor;
-};
 
 void PaintText(QPainter& painter, const QString& text, const QRectF& box, const QTextOption& option,
                const QRectF& used, const TextLook& look) {
-    painter.setPen(ToQColor(look.textColor));
+    // Text takes only the pen's colour: a pen of that colour already set
+    // stays, which spares a vector output a new group of attributes.
+    const QColor color = ToQColor(look.textColor);
+    if (painter.pen().style() == Qt::NoPen || painter.pen().color() != color) {
+        painter.setPen(color);
+    }
     if (look.opaque) {
         painter.fillRect(used, ToQColor(look.bkColor));
     }
     painter.drawText(box, text, option);
 }
 
+// Where a text laid out to `used` can mark pixels: a line's height (`room`)
+// around the laid-out bounds holds the glyphs that reach beyond them.
+QRect GlyphReach(const QRectF& used, int room) {
+    return used.toAlignedRect().adjusted(-room, -room, room, room);
+}
+
+// The smallest rectangle holding every pixel of a premultiplied image that
+// is not fully transparent; empty when there is none.
+QRect MarkedPart(const QImage& image) {
+    int top = image.height();
+    int bottom = -1;
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const auto isMarked = [](QRgb pixel) { return pixel != 0; };
+        const QRgb* first = std::find_if(row, row + image.width(), isMarked);
+        if (first == row + image.width()) {
+            continue;
+        }
+        const QRgb* last = std::find_if(std::make_reverse_iterator(row + image.width()),
+                                        std::make_reverse_iterator(first), isMarked).base() - 1;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, static_cast<int>(first - row));
+        right = std::max(right, static_cast<int>(last - row));
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // The stamp of a text in a box of size `box` at the origin, for a target
-// image whose resolution it takes. A line's height of room around the
-// laid-out bounds holds the glyphs that reach beyond them; the box clips
-// the text.
+// image whose resolution it takes.
 TextStamp MakeTextStamp(const QImage& target, const QFont& font, const QString& text, const QSize& box,
-                        const QTextOption& option, const QRectF& used, const TextLook& look) {
-    const int room = QFontMetrics(font, &target).height();
-    const QRect area = used.toAlignedRect().adjusted(-room, -room, room, room) & QRect(QPoint(0, 0), box);
+                        const QTextOption& option, const QRectF& used, const TextLook& look, int room) {
+    // The box clips the text.
+    const QRect area = GlyphReach(used, room) & QRect(QPoint(0, 0), box);
     if (area.isEmpty()) {
         return {};
     }
@@ -171,19 +229,54 @@ TextStamp MakeTextStamp(const QImage& target, const QFont& font, const QString& 
     image.fill(Qt::transparent);
     image.setDotsPerMeterX(target.dotsPerMeterX());
     image.setDotsPerMeterY(target.dotsPerMeterY());
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.translate(-area.topLeft());
-    painter.setFont(font);
-    PaintText(painter, text, QRectF(QPointF(0, 0), QSizeF(box)), option, used, look);
-    return {image, area.topLeft()};
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.translate(-area.topLeft());
+        painter.setFont(font);
+        PaintText(painter, text, QRectF(QPointF(0, 0), QSizeF(box)), option, used, look);
+    }
+    // Every copy blends the whole stamp, and most of the room around the
+    // text stays clear: only the part that was marked is kept.
+    const QRect marked = MarkedPart(image);
+    if (marked.isEmpty()) {
+        return {};
+    }
+    return {image.copy(marked), area.topLeft() + marked.topLeft()};
+}
+
+// A text drawn clipped to `clip`, or not clipped at all when it is null:
+// a clip costs a vector output objects of its own, and the surface sets the
+// painter's pen before every stroke anyway.
+void PaintTextClipped(QPainter& painter, const QString& text, const QRect& box, const QTextOption& option,
+                      const QRectF& used, const TextLook& look, const QRect& clip) {
+    if (!clip.isNull()) {
+        painter.save();
+        painter.setClipRect(clip, Qt::IntersectClip);
+    }
+    PaintText(painter, text, QRectF(box), option, used, look);
+    if (!clip.isNull()) {
+        painter.restore();
+    }
+}
+
+// A text that stays near its bounds drawn straight onto an image, with the
+// pixels its stamp would have: those within the marked area, which needs
+// clipping only where it leaves the box.
+void PaintTextOnce(QPainter& painter, const QString& text, const QRect& box, const QTextOption& option,
+                   const QRectF& used, const TextLook& look, int room) {
+    const QRect reach = GlyphReach(used, room);
+    const QRect area = reach & box;
+    if (!area.isEmpty()) {
+        PaintTextClipped(painter, text, box, option, used, look, area == reach ? QRect() : area);
+    }
 }
 
 // Glyphs of Latin letters stay within a line's height of the laid-out
 // bounds; other scripts may stack marks far beyond them and are drawn
-// directly.
-bool IsStampable(const QString& text) {
+// clipped to their box, never stamped.
+bool StaysNearItsBounds(const QString& text) {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x0250; });
 }
 
@@ -201,6 +294,9 @@ CPainterDC::CPainterDC(QPainter& painter) : m_painter(&painter) {
 CPainterDC::~CPainterDC() = default;
 
 void CPainterDC::Init() {
+    // PDF and SVG outputs write each primitive as an object: there, a frame
+    // is one outline, not four fills.
+    m_rasterDevice = m_painter->paintEngine() != nullptr && m_painter->paintEngine()->type() == QPaintEngine::Raster;
     if (QPaintDevice* device = m_painter->device()) {
         m_deviceRect = QRect(0, 0, device->width(), device->height());
         if (device->devType() == QInternal::Image) {
@@ -267,9 +363,23 @@ QBrush CPainterDC::CurrentQBrush() const {
     return QBrush(ToQColor(lb.lbColor));
 }
 
+// The painter marks its state changed on every new brush, even an equal
+// one, and a vector output writes a new group of attributes for each change.
+void CPainterDC::SetPainterPen(const QPen& pen) {
+    if (m_painter->pen() != pen) {
+        m_painter->setPen(pen);
+    }
+}
+
+void CPainterDC::SetPainterBrush(const QBrush& brush) {
+    if (m_painter->brush() != brush) {
+        m_painter->setBrush(brush);
+    }
+}
+
 void CPainterDC::ApplyPenAndBrush() {
-    m_painter->setPen(CurrentQPen());
-    m_painter->setBrush(CurrentQBrush());
+    SetPainterPen(CurrentQPen());
+    SetPainterBrush(CurrentQBrush());
 }
 
 void CPainterDC::OnFontChanged() {
@@ -279,8 +389,21 @@ void CPainterDC::OnFontChanged() {
         return;
     }
     m_qfontDescription = GetFontState();
-    m_qfont = CFont::ToQFont(GetFontState());
-    m_painter->setFont(m_qfont);
+    QFont font = CFont::ToQFont(GetFontState());
+    // Descriptions that differ in what the painter does not use make equal
+    // fonts; setting one anyway counts as a change of state.
+    if (font != m_qfont || m_painter->font() != font) {
+        m_qfont = std::move(font);
+        m_painter->setFont(m_qfont);
+        m_textRoom.reset();
+    }
+}
+
+int CPainterDC::TextRoom() {
+    if (!m_textRoom) {
+        m_textRoom = QFontMetrics(m_qfont, m_painter->device()).height();
+    }
+    return *m_textRoom;
 }
 
 void CPainterDC::OnWindowOrgChanged() {
@@ -293,10 +416,13 @@ void CPainterDC::OnWindowScaleChanged() {
 
 void CPainterDC::ApplyWindowTransform() {
     const CPoint org = GetWindowOrg();
-    m_painter->resetTransform();
-    m_painter->translate(-Clamp(org.x), -Clamp(org.y));
+    QTransform transform = QTransform::fromTranslate(-Clamp(org.x), -Clamp(org.y));
     if (GetWindowScale() != 1.0) {
-        m_painter->scale(GetWindowScale(), GetWindowScale());
+        transform.scale(GetWindowScale(), GetWindowScale());
+    }
+    // Setting the same transform again would count as a change of state.
+    if (m_painter->transform() != transform) {
+        m_painter->setTransform(transform);
     }
 }
 
@@ -312,7 +438,7 @@ void CPainterDC::DrawLine(CPoint from, CPoint to) {
     // A thin solid line along an axis covers the same pixels as a one-pixel
     // wide fill from the smaller end up to the larger one, and fills cost a
     // fraction of the painter's stroking: grids and frames are full of them.
-    if (pen.lopnStyle == PS_SOLID && pen.lopnWidth <= 1 && ((x1 == x2) != (y1 == y2))) {
+    if (m_rasterDevice && pen.lopnStyle == PS_SOLID && pen.lopnWidth <= 1 && ((x1 == x2) != (y1 == y2))) {
         const QRect line = x1 == x2 ? QRect(x1, std::min(y1, y2), 1, std::abs(y2 - y1))
                                     : QRect(std::min(x1, x2), y1, std::abs(x2 - x1), 1);
         FillSolid(line, pen.lopnColor);
@@ -329,11 +455,21 @@ void CPainterDC::DrawLine(CPoint from, CPoint to) {
     if (PenMissesDevice(ClampedNormalized(x1, y1, x2, y2))) {
         return;
     }
-    m_painter->setPen(CurrentQPen());
+    SetPainterPen(CurrentQPen());
     m_painter->drawLine(x1, y1, x2, y2);
 }
 
 void CPainterDC::FillSolid(const QRect& rect, COLORREF color) {
+    if (!m_rasterDevice) {
+        // One rectangle without an outline, in attributes that the fills
+        // of the same colour around it share.
+        if (!rect.isEmpty()) {
+            SetPainterPen(Qt::NoPen);
+            SetPainterBrush(ToQColor(color));
+            m_painter->drawRect(rect);
+        }
+        return;
+    }
     if (!CanFillPixels() || rect.width() <= 0 || rect.height() <= 0) {
         // Filling with a colour spares the painter a brush for each fill.
         m_painter->fillRect(rect, ToQColor(color));
@@ -371,9 +507,9 @@ void CPainterDC::Rectangle(int l, int t, int r, int b) {
 }
 
 bool CPainterDC::IsTwoPixelSolid(const LOGPEN& pen) const {
-    // Only on whole-pixel translations: a print job's scaling strokes the
-    // pen differently.
-    return pen.lopnStyle == PS_SOLID && pen.lopnWidth == 2 &&
+    // Only on pixels, under whole-pixel translations: a print job's scaling
+    // strokes the pen differently.
+    return m_rasterDevice && pen.lopnStyle == PS_SOLID && pen.lopnWidth == 2 &&
            m_painter->transform().type() <= QTransform::TxTranslate;
 }
 
@@ -384,7 +520,7 @@ bool CPainterDC::FillFramedRect(const CRect& rc) {
         FillWideFramedRect(rc, pen.lopnColor, brush);
         return true;
     }
-    if (pen.lopnStyle != PS_SOLID || pen.lopnWidth > 1 || rc.Width() < 2 || rc.Height() < 2) {
+    if (!m_rasterDevice || pen.lopnStyle != PS_SOLID || pen.lopnWidth > 1 || rc.Width() < 2 || rc.Height() < 2) {
         return false;
     }
     // A one-pixel frame and a solid inside: the same pixels as the painter's
@@ -466,7 +602,7 @@ void CPainterDC::DrawArcShape(bool pie, int l, int t, int r, int b, int x1, int 
     if (pie) {
         m_painter->drawPie(OutlineRect(rc), start16, span16);
     } else {
-        m_painter->setBrush(Qt::NoBrush);
+        SetPainterBrush(Qt::NoBrush);
         m_painter->drawArc(OutlineRect(rc), start16, span16);
     }
 }
@@ -522,50 +658,52 @@ int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
                               ? visible.SingleLine(text, option.alignment())
                               : visible.Lines(text, option.alignment(), option.wrapMode() != QTextOption::NoWrap);
     const QRectF used = TextBounds(shown, box, option);
-    if (CanStampText(shown)) {
+    if (StaysNearItsBounds(shown) && CanStampText()) {
         StampText(shown, box, option, used);
+    } else if (StaysNearItsBounds(shown) && !m_rasterDevice) {
+        // A vector output clips only a text that leaves its box.
+        const bool inside = QRectF(box).contains(used);
+        PaintTextClipped(*m_painter, shown, box, option, used, CurrentTextLook(), inside ? QRect() : box);
     } else {
-        m_painter->save();
-        m_painter->setClipRect(box, Qt::IntersectClip);
-        const TextLook look{GetTextColor(), GetBkMode() == OPAQUE, GetBkColor()};
-        PaintText(*m_painter, shown, QRectF(box), option, used, look);
-        m_painter->restore();
+        PaintTextClipped(*m_painter, shown, box, option, used, CurrentTextLook(), box);
     }
     return qCeil(used.height());
 }
 
-bool CPainterDC::CanStampText(const QString& text) const {
+TextLook CPainterDC::CurrentTextLook() const {
+    const bool opaque = GetBkMode() == OPAQUE;
+    return {GetTextColor(), opaque, opaque ? GetBkColor() : 0};
+}
+
+bool CPainterDC::CanStampText() const {
     // Only images take stamps at the same pixels: printers and scaled
     // painters draw text their own way.
     return m_painter->device()->devType() == QInternal::Image &&
            m_painter->transform().type() <= QTransform::TxTranslate &&
-           m_painter->compositionMode() == QPainter::CompositionMode_SourceOver && IsStampable(text);
+           m_painter->compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 void CPainterDC::StampText(const QString& text, const QRect& box, const QTextOption& option, const QRectF& used) {
     const auto* target = static_cast<const QImage*>(m_painter->device());
-    const bool opaque = GetBkMode() == OPAQUE;
-    const TextLook look{GetTextColor(), opaque, opaque ? GetBkColor() : 0};
+    const TextLook look = CurrentTextLook();
     TextStampKey key{{text, box.size(), static_cast<int>(option.alignment()), static_cast<int>(option.wrapMode()),
                       GetFontState(), target->logicalDpiX(), target->logicalDpiY()},
                      look.textColor,
                      look.opaque,
                      look.bkColor};
     TextStampCache& cache = TextStamps();
-    auto found = cache.stamps.constFind(key);
-    if (found == cache.stamps.constEnd()) {
-        TextStamp stamp =
-            MakeTextStamp(*target, m_qfont, text, box.size(), option, used.translated(-box.topLeft()), look);
-        const qint64 pixels = qint64(stamp.image.width()) * stamp.image.height();
-        if (cache.pixels + pixels > kTextStampPixelLimit) {
-            cache.stamps.clear();
-            cache.pixels = 0;
-        }
-        cache.pixels += pixels;
-        found = cache.stamps.insert(std::move(key), std::move(stamp));
+    const TextStamp* stamp = nullptr;
+    if (const auto found = cache.stamps.constFind(key); found != cache.stamps.constEnd()) {
+        stamp = &found.value();
+    } else if (cache.ComesBack(key)) {
+        stamp = &cache.Add(std::move(key), MakeTextStamp(*target, m_qfont, text, box.size(), option,
+                                                         used.translated(-box.topLeft()), look, TextRoom()));
+    } else {
+        PaintTextOnce(*m_painter, text, box, option, used, look, TextRoom());
+        return;
     }
-    if (!found->image.isNull()) {
-        m_painter->drawImage(box.topLeft() + found->offset, found->image);
+    if (!stamp->image.isNull()) {
+        m_painter->drawImage(box.topLeft() + stamp->offset, stamp->image);
     }
 }
 

@@ -10,6 +10,14 @@
 class QPaintDevice;
 class QTextOption;
 
+// How a text is drawn in its box: in the text colour, over its bounds
+// filled in the background colour when the background is opaque.
+struct TextLook {
+    COLORREF textColor;
+    bool opaque;
+    COLORREF bkColor; // 0 when transparent
+};
+
 // The real drawing surface: QPainter on an image, a widget or a printer, with
 // the device-context conventions the pictures were designed for: no
 // antialiasing, right and bottom edges exclusive, one-pixel lines that leave
@@ -55,6 +63,8 @@ private:
     bool MissesDevice(const QRect& area) const;
     bool PenMissesDevice(const CRect& shape) const;
     void ApplyPenAndBrush();
+    void SetPainterPen(const QPen& pen);
+    void SetPainterBrush(const QBrush& brush);
     bool FillFramedRect(const CRect& rc);
     bool IsTwoPixelSolid(const LOGPEN& pen) const;
     void FillWideFramedRect(const CRect& rc, COLORREF penColor, const LOGBRUSH& brush);
@@ -67,12 +77,18 @@ private:
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
     QRectF TextBounds(const QString& text, const QRect& box, const QTextOption& option);
-    bool CanStampText(const QString& text) const;
+    bool CanStampText() const;
     void StampText(const QString& text, const QRect& box, const QTextOption& option, const QRectF& used);
+    TextLook CurrentTextLook() const;
+    int TextRoom();
 
+    bool m_rasterDevice = false; // pixels (an image, a window) rather than a vector output
     QRect m_deviceRect; // the device's pixels, which nothing drawn outside of can reach
     uchar* m_pixels = nullptr; // of an RGB32 image device, which solid fills write directly
     qsizetype m_bytesPerLine = 0;
     QFont m_qfont;
+    // A line's height in m_qfont, how far glyphs may reach beyond a text's
+    // laid-out bounds; measured when first needed after a change of font.
+    std::optional<int> m_textRoom;
     std::optional<LOGFONT> m_qfontDescription; // what m_qfont was made from
 };

@@ -3,9 +3,12 @@
 #include "export/SnapshotExport.h"
 #include "document/SkelvarDoc.h"
 #include "model/DiagramEntityList.h"
+#include "platform/PainterDC.h"
 
 #include <QPdfDocument>
+#include <QBuffer>
 #include <QPainter>
+#include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -122,6 +125,37 @@ TEST_P(SnapshotFormatsTest, ScaledPngIsTheScaledSnapshot) {
         EXPECT_EQ(written.size(), snapshot.size() * scale);
         EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), RenderSnapshot(*doc.GetData(), kSnapshotMargin, scale));
     }
+}
+
+// A vector file writes every primitive as an object, and a new group of
+// attributes whenever they change: there a frame is one outline, a fill one
+// rectangle, and neighbours drawn alike share their attributes.
+TEST(VectorOutputTest, FramesAndFillsAreSingleRectanglesSharingAttributes) {
+    constexpr int kShapes = 10;
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setViewBox(QRect(0, 0, 400, 200));
+        CPainterDC dc(&generator);
+        CPen thin(PS_SOLID, 1, 0x000000);
+        CPen wide(PS_SOLID, 2, 0x000000);
+        CBrush white(0xFFFFFF);
+        dc.SelectObject(&white);
+        for (CPen* pen : {&thin, &wide}) {
+            dc.SelectObject(pen);
+            for (int i = 0; i < kShapes; ++i) {
+                dc.Rectangle(10 + i * 30, 10, 30 + i * 30, 40);
+            }
+        }
+        for (int i = 0; i < kShapes; ++i) {
+            dc.FillSolidRect(CRect(10 + i * 30, 100, 30 + i * 30, 120), 0x808080);
+        }
+    }
+    const QString svg = QString::fromUtf8(file.data());
+    EXPECT_EQ(svg.count(QStringLiteral("<rect")), 3 * kShapes);
+    EXPECT_LE(svg.count(QStringLiteral("<g ")), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SnapshotFormatsTest,
