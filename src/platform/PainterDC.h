@@ -62,6 +62,8 @@ private:
     QBrush CurrentQBrush() const;
     void DrawArcShape(bool pie, int l, int t, int r, int b, int x1, int y1, int x2, int y2);
     void FillSolid(const QRect& rect, COLORREF color);
+    QRect DevicePixelsOf(const QRect& rect) const;
+    bool IsPlainScale() const;
     bool CanFillPixels() const;
 
     std::unique_ptr<QPainter> m_ownPainter;
