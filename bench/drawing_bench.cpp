@@ -14,7 +14,8 @@
 //   QPainter scaled the same way drawing the visible rectangles and the
 //   first line of each text; wall-clock and processor time side by side.
 // - WheelStep: one Ctrl+wheel notch (a zoom around the window's centre) and
-//   the full repaint it causes, alternately out and in.
+//   the full repaint it causes, alternately out and in, from 25, 50, 75, 100
+//   and 200 %, so that every rung from 10 % to 200 % is reached both ways.
 //
 // The time reported for a repaint is the work's processor time; the
 // counters give the floor's median and the ratio of the medians within the
@@ -391,8 +392,7 @@ BENCHMARK(BM_ZoomedRepaint)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelStep)
-    ->Args({100000, 25})
-    ->Args({100000, 100})
+    ->ArgsProduct({{100000}, {25, 50, 75, 100, 200}})
     ->ArgNames({"controls", "zoom_percent"})
     ->UseManualTime()
     ->Iterations(6)

@@ -284,6 +284,7 @@ void CPainterDC::OnFontChanged() {
     }
     m_qfontDescription = GetFontState();
     m_qfont = CFont::ToQFont(GetFontState());
+    m_lineHeight.reset();
     m_painter->setFont(m_qfont);
 }
 
@@ -544,7 +545,7 @@ int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
     const CRect n = ClampedNormalized(rc.left, rc.top, rc.right, rc.bottom);
     const QRect box(n.left, n.top, n.Width(), n.Height());
     // The text and its background are clipped to the box.
-    if (MissesDevice(box)) {
+    if (MissesDevice(box) || IsTextTooSmall()) {
         return 0;
     }
     const QTextOption option = TextOptionFor(flags);
@@ -566,6 +567,17 @@ int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
         m_painter->restore();
     }
     return qCeil(used.height());
+}
+
+bool CPainterDC::IsTextTooSmall() {
+    const QTransform& transform = m_painter->transform();
+    if (GetSmallestTextLine() <= 0.0 || transform.type() > QTransform::TxScale) {
+        return false;
+    }
+    if (!m_lineHeight) {
+        m_lineHeight = QFontMetricsF(m_qfont, m_painter->device()).height();
+    }
+    return *m_lineHeight * std::abs(transform.m22()) < GetSmallestTextLine();
 }
 
 bool CPainterDC::CanStampText(const QString& text) const {

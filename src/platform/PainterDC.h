@@ -69,6 +69,7 @@ private:
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
     QRectF TextBounds(const QString& text, const QRect& box, const QTextOption& option);
+    bool IsTextTooSmall();
     bool CanStampText(const QString& text) const;
     void StampText(const QString& text, const QRect& box, const QTextOption& option, const QRectF& used);
 
@@ -77,4 +78,5 @@ private:
     qsizetype m_bytesPerLine = 0;
     QFont m_qfont;
     std::optional<LOGFONT> m_qfontDescription; // what m_qfont was made from
+    std::optional<double> m_lineHeight; // of m_qfont on the device, measured when first asked
 };

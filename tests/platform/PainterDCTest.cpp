@@ -264,6 +264,35 @@ TEST(PainterDCTest, ZoomedWideFramesDifferFromTheStrokeOnlyAtTheirCorners) {
     }
 }
 
+TEST(PainterDCTest, TextBelowTheSmallestLineIsLeftOut) {
+    // The system font's line is 16 pixels: a quarter of it is under 5.
+    struct Row {
+        const char* name;
+        double scale;
+        double smallestLine;
+        bool drawn;
+    };
+    const Row rows[] = {
+        {"no limit, full size", 1.0, 0.0, true},
+        {"no limit, a quarter", 0.25, 0.0, true},
+        {"limit 5, a quarter", 0.25, 5.0, false},
+        {"limit 5, half", 0.5, 5.0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QImage image = WhiteImage(60, 20);
+        {
+            CPainterDC dc(&image);
+            dc.SetWindowScale(row.scale);
+            dc.SetSmallestTextLine(row.smallestLine);
+            dc.SetBkMode(OPAQUE);
+            dc.SetBkColor(0x00FF00);
+            dc.DrawText(QStringLiteral("Hello"), CRect(0, 0, 200, 40), DT_SINGLELINE);
+        }
+        EXPECT_EQ(image != WhiteImage(60, 20), row.drawn);
+    }
+}
+
 TEST(PainterDCTest, SurfaceOverSomeRowsDrawsThoseRowsOfTheWholePicture) {
     // Shapes that miss a surface are left out before the painter sees them;
     // wide pens reach beyond the outline, so shapes just outside a strip of
