@@ -10,7 +10,7 @@
 //   encoding that as PNG on one thread.
 // - LongList: one drawing of a list-like control whose text has 20,000 items.
 // - ZoomedRepaint: a full repaint of the same window with the picture scaled
-//   (as the mockup view draws it) at zoom 0.25, 1 and 2, against bare
+//   (as the mockup view draws it) at zoom 0.25 to 2, against bare
 //   QPainter scaled the same way drawing the visible rectangles and the
 //   first line of each text; wall-clock and processor time side by side.
 // - WheelStep: one Ctrl+wheel notch (a zoom around the window's centre) and
@@ -387,7 +387,7 @@ BENCHMARK(BM_Snapshot)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomedRepaint)
-    ->ArgsProduct({{10000, 100000}, {25, 100, 200}})
+    ->ArgsProduct({{10000, 100000}, {25, 50, 75, 100, 200}})
     ->ArgNames({"controls", "zoom_percent"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
