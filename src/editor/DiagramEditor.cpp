@@ -637,7 +637,7 @@ CDiagramEditor::DrawingDetail CDiagramEditor::DetailAt(const CDiagramEntity& ent
     if (width < 1.0 || height < 1.0) {
         return DrawingDetail::None;
     }
-    const double detailed = zoom < kOverviewZoom ? kOverviewDetailedSize : kDetailedDrawingSize;
+    const double detailed = zoom <= kOverviewZoom ? kOverviewDetailedSize : kDetailedDrawingSize;
     if (width < detailed || height < detailed) {
         return DrawingDetail::Box;
     }

@@ -371,10 +371,10 @@ private:
     // one pixel not at all, so that a view of 100,000 controls stays quick.
     // From zoom 1 up every control draws in full.
     static constexpr double kDetailedDrawingSize = 8.0;
-    // Below this zoom the system font's 16-pixel line is under 4 pixels and
-    // text is noise: a control shows its picture only from this many window
-    // pixels across and down, so that the whole of a large mockup stays
-    // quick to see.
+    // At this zoom and below the system font's 16-pixel line is 4 pixels or
+    // less and no text is drawn: a control shows its picture only from this
+    // many window pixels across and down, so that the whole of a large
+    // mockup stays quick to see.
     static constexpr double kOverviewZoom = 0.25;
     static constexpr double kOverviewDetailedSize = 32.0;
     // Zoomed out, text whose lines come out lower than this many window

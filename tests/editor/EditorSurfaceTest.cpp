@@ -215,8 +215,8 @@ TEST_F(EditorTest, PaintFitsEveryEntityButDrawsOnlyThoseItShows) {
 
 TEST_F(EditorTest, ZoomedOutPictureDrawsSmallControlsAsBoxes) {
     // Below zoom 1 a control needs 8 window pixels across and down to show
-    // its picture, and 32 below zoom 0.25; smaller ones are boxes in window
-    // pixels, and those under a pixel are left out.
+    // its picture, and 32 at zoom 0.25 and below; smaller ones are boxes in
+    // window pixels, and those under a pixel are left out.
     enum class Shown { Picture, Box, Nothing };
     struct Row {
         const char* name;
@@ -229,7 +229,9 @@ TEST_F(EditorTest, ZoomedOutPictureDrawsSmallControlsAsBoxes) {
         {"8 x 8 pixels at 0.5", 0.5, CRect(10, 10, 26, 26), Shown::Picture},
         {"15 x 5 pixels at 0.5", 0.5, CRect(20, 20, 50, 30), Shown::Box},
         {"under a pixel at 0.5", 0.5, CRect(20, 20, 21, 60), Shown::Nothing},
-        {"10 x 10 pixels at 0.25", 0.25, CRect(40, 40, 80, 80), Shown::Picture},
+        {"10 x 10 pixels at 0.3", 0.3, CRect(40, 40, 74, 74), Shown::Picture},
+        {"40 x 40 pixels at 0.25", 0.25, CRect(40, 40, 200, 200), Shown::Picture},
+        {"20 x 10 pixels at 0.25", 0.25, CRect(40, 40, 120, 80), Shown::Box},
         {"40 x 40 pixels at 0.1", 0.1, CRect(0, 0, 400, 400), Shown::Picture},
         {"40 x 20 pixels at 0.1", 0.1, CRect(500, 0, 900, 200), Shown::Box},
         {"under a pixel at 0.1", 0.1, CRect(600, 0, 603, 300), Shown::Nothing},
