@@ -18,11 +18,12 @@
 //   fastest level writing it, on one thread.
 // - LongList: one drawing of a list-like control whose text has 20,000 items.
 // - ZoomedRepaint: a full repaint of the same window with the picture scaled
-//   (as the mockup view draws it) at zoom 0.25, 1 and 2, against bare
+//   (as the mockup view draws it) at zoom 0.25 to 2, against bare
 //   QPainter scaled the same way drawing the visible rectangles and the
 //   first line of each text; wall-clock and processor time side by side.
 // - WheelStep: one Ctrl+wheel notch (a zoom around the window's centre) and
-//   the full repaint it causes, alternately out and in.
+//   the full repaint it causes, alternately out and in, from 25, 50, 75, 100
+//   and 200 %, so that every rung from 10 % to 200 % is reached both ways.
 //
 // Every ratio is of medians within the run, as processor time (cpu_ratio,
 // the goal) and wall time (ratio). The goals are checked: a run over one
@@ -447,13 +448,12 @@ BENCHMARK(BM_Snapshot)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomedRepaint)
-    ->ArgsProduct({{10000, 100000}, {25, 100, 200}})
+    ->ArgsProduct({{10000, 100000}, {25, 50, 75, 100, 200}})
     ->ArgNames({"controls", "zoom_percent"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WheelStep)
-    ->Args({100000, 25})
-    ->Args({100000, 100})
+    ->ArgsProduct({{100000}, {25, 50, 75, 100, 200}})
     ->ArgNames({"controls", "zoom_percent"})
     ->UseManualTime()
     ->Iterations(6)

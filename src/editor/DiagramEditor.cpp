@@ -33,6 +33,25 @@ QScrollBar* BarOf(const QAbstractScrollArea* area, Qt::Orientation orientation) 
     return orientation == Qt::Horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
 }
 
+// Every entity lives in an allocation of its own, so a walk over 100,000 of
+// them waits on memory far longer than it works. The entity a few steps
+// ahead is asked for early, while this one is handled.
+template <class Visit>
+void ForEachEntity(const CDiagramEntityList& container, const Visit& visit) {
+    constexpr std::ptrdiff_t kAhead = 8;
+    constexpr size_t kCacheLine = 64;
+    const auto entities = container.Entities();
+    for (auto it = entities.begin(); it != entities.end(); ++it) {
+        if (entities.end() - it > kAhead) {
+            const auto* ahead = reinterpret_cast<const char*>(*(it + kAhead));
+            for (size_t offset = 0; offset < sizeof(CDiagramEntity); offset += kCacheLine) {
+                __builtin_prefetch(ahead + offset);
+            }
+        }
+        visit(*it);
+    }
+}
+
 } // namespace
 
 CDiagramEditor::CDiagramEditor(QWidget* parent)
@@ -210,10 +229,10 @@ CSize CDiagramEditor::GetObjectsExtent() const {
         return {};
     }
     CSize extent(std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
-    for (const CDiagramEntity* entity : m_container->Entities()) {
+    ForEachEntity(*m_container, [&extent](const CDiagramEntity* entity) {
         extent.cx = std::max(extent.cx, TruncToInt(entity->GetRight()));
         extent.cy = std::max(extent.cy, TruncToInt(entity->GetBottom()));
-    }
+    });
     return extent;
 }
 
@@ -597,15 +616,15 @@ void CDiagramEditor::DrawObjects(CDC* dc, double zoom) {
     // happened to be drawn before it: a paint of part of the window draws
     // only some of them.
     const CDC::DrawingState start = dc->GetDrawingState();
-    for (CDiagramEntity* entity : m_container->Entities()) {
+    ForEachEntity(*m_container, [&](CDiagramEntity* entity) {
         // Fitted first, so that an entity is culled by the rectangle it will draw.
         entity->FitToDrawing(zoom);
         if (m_paintArea && !IsInPaintArea(*entity, zoom)) {
-            continue;
+            return;
         }
         dc->SetDrawingState(start);
         entity->Draw(dc, zoom);
-    }
+    });
 }
 
 CDiagramEditor::DrawingDetail CDiagramEditor::DetailAt(const CDiagramEntity& entity, double zoom) {
@@ -618,7 +637,8 @@ CDiagramEditor::DrawingDetail CDiagramEditor::DetailAt(const CDiagramEntity& ent
     if (width < 1.0 || height < 1.0) {
         return DrawingDetail::None;
     }
-    if (width < kDetailedDrawingSize || height < kDetailedDrawingSize) {
+    const double detailed = zoom <= kOverviewZoom ? kOverviewDetailedSize : kDetailedDrawingSize;
+    if (width < detailed || height < detailed) {
         return DrawingDetail::Box;
     }
     return DrawingDetail::Full;
@@ -628,8 +648,13 @@ void CDiagramEditor::DrawScaledObjects(CDC* dc, double zoom) {
     const CDC::DrawingState start = dc->GetDrawingState();
     std::vector<CDiagramEntity*> selected;
     const double previousScale = dc->GetWindowScale();
-    // Runs of boxes are drawn in window pixels and full controls scaled;
-    // the surface switches only where one follows the other.
+    const double previousSmallestText = dc->GetSmallestTextLine();
+    if (zoom < 1.0) {
+        dc->SetSmallestTextLine(kSmallestLegibleLine);
+    }
+    // Full controls are drawn scaled, boxes in window pixels and gathered
+    // into runs that are drawn together; the surface switches only where a
+    // full control follows boxes.
     double scale = previousScale;
     const auto useScale = [&](double wanted) {
         if (scale != wanted) {
@@ -637,38 +662,50 @@ void CDiagramEditor::DrawScaledObjects(CDC* dc, double zoom) {
             scale = wanted;
         }
     };
-    for (CDiagramEntity* entity : m_container->Entities()) {
+    std::vector<CRect>& boxes = m_simplifiedBoxes;
+    const auto drawBoxes = [&] {
+        if (!boxes.empty()) {
+            useScale(1.0);
+            dc->SetDrawingState(start);
+            DrawSimplified(dc, boxes);
+            boxes.clear();
+        }
+    };
+    ForEachEntity(*m_container, [&](CDiagramEntity* entity) {
         entity->FitToDrawing(1.0);
         if (m_paintArea && !IsInPaintArea(*entity, zoom)) {
-            continue;
+            return;
         }
         const DrawingDetail detail = DetailAt(*entity, zoom);
         if (detail == DrawingDetail::Full) {
+            drawBoxes();
             useScale(zoom);
             dc->SetDrawingState(start);
             entity->DrawPicture(dc, 1.0);
         } else if (detail == DrawingDetail::Box) {
-            useScale(1.0);
-            dc->SetDrawingState(start);
-            DrawSimplified(dc, *entity, zoom);
+            CRect box = entity->GetDeviceRect(zoom);
+            box.NormalizeRect();
+            boxes.push_back(box);
         }
         if (entity->IsSelected()) {
             selected.push_back(entity);
         }
-    }
+    });
+    drawBoxes();
     useScale(previousScale);
+    dc->SetSmallestTextLine(previousSmallestText);
     dc->SetDrawingState(start);
     for (const CDiagramEntity* entity : selected) {
         entity->DrawSelectionMarkers(dc, entity->GetDeviceRect(zoom));
     }
 }
 
-void CDiagramEditor::DrawSimplified(CDC* dc, const CDiagramEntity& entity, double zoom) {
-    CRect box = entity.GetDeviceRect(zoom);
-    box.NormalizeRect();
+void CDiagramEditor::DrawSimplified(CDC* dc, const std::vector<CRect>& boxes) {
     dc->SelectStockObject(BLACK_PEN);
     dc->SelectStockObject(WHITE_BRUSH);
-    dc->Rectangle(box);
+    for (const CRect& box : boxes) {
+        dc->Rectangle(box);
+    }
 }
 
 bool CDiagramEditor::IsInPaintArea(const CDiagramEntity& entity, double zoom) const {

@@ -391,9 +391,19 @@ private:
     // one pixel not at all, so that a view of 100,000 controls stays quick.
     // From zoom 1 up every control draws in full.
     static constexpr double kDetailedDrawingSize = 8.0;
+    // At this zoom and below the system font's 16-pixel line is 4 pixels or
+    // less and no text is drawn: a control shows its picture only from this
+    // many window pixels across and down, so that the whole of a large
+    // mockup stays quick to see.
+    static constexpr double kOverviewZoom = 0.25;
+    static constexpr double kOverviewDetailedSize = 32.0;
+    // Zoomed out, text whose lines come out lower than this many window
+    // pixels is left out of the picture: its letters would be two or three
+    // pixels high, and laying them out would cost most of the repaint.
+    static constexpr double kSmallestLegibleLine = 5.0;
     enum class DrawingDetail { Full, Box, None };
     static DrawingDetail DetailAt(const CDiagramEntity& entity, double zoom);
-    static void DrawSimplified(CDC* dc, const CDiagramEntity& entity, double zoom);
+    static void DrawSimplified(CDC* dc, const std::vector<CRect>& boxes);
     bool IsInPaintArea(const CDiagramEntity& entity, double zoom) const;
 
     // Scrolling
@@ -539,4 +549,7 @@ private:
     std::optional<CRect> m_paintArea;
     // The rectangles within it, in page device pixels, that a partial paint draws.
     std::vector<CRect> m_paintRects;
+    // The run of simplified controls a zoomed-out paint is gathering, kept
+    // so that its room is not asked for again on every paint.
+    std::vector<CRect> m_simplifiedBoxes;
 };

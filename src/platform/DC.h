@@ -83,6 +83,11 @@ public:
     // with it. 1.0 draws as passed.
     double SetWindowScale(double scale);
     double GetWindowScale() const { return m_windowScale; }
+    // Text whose lines would be lower than this many device pixels is left
+    // out: zoomed far out no text is legible, and laying it out would cost
+    // most of the picture. 0, the default, draws all text.
+    void SetSmallestTextLine(double pixels) { m_smallestTextLine = pixels; }
+    double GetSmallestTextLine() const { return m_smallestTextLine; }
 
     CPoint MoveTo(int x, int y);
     CPoint MoveTo(CPoint p) { return MoveTo(p.x, p.y); }
@@ -135,5 +140,6 @@ private:
     int m_bkMode = OPAQUE;
     CPoint m_windowOrg;
     double m_windowScale = 1.0;
+    double m_smallestTextLine = 0.0;
     CPoint m_position;
 };

@@ -33,6 +33,10 @@ QRect OutlineRect(const CRect& rc) {
     return QRect(rc.left, rc.top, rc.Width() - 1, rc.Height() - 1);
 }
 
+// Far beyond any device: mapped edges are held within this, where their
+// difference still fits an int.
+constexpr double kDeviceReach = 1 << 29;
+
 double AngleOf(double cx, double cy, int x, int y) {
     return qRadiansToDegrees(std::atan2(cy - y, x - cx));
 }
@@ -396,6 +400,7 @@ void CPainterDC::OnFontChanged() {
         m_qfont = std::move(font);
         m_painter->setFont(m_qfont);
         m_textRoom.reset();
+        m_lineHeight.reset();
     }
 }
 
@@ -478,9 +483,7 @@ void CPainterDC::FillSolid(const QRect& rect, COLORREF color) {
     // Every control is made of such fills, hundreds of thousands in a large
     // snapshot; on a plain image they are the pixels of the colour, which
     // are written here without the painter's work for each call.
-    const QTransform& transform = m_painter->transform();
-    const QRect onDevice =
-        rect.translated(qRound(transform.dx()), qRound(transform.dy())).intersected(m_deviceRect);
+    const QRect onDevice = DevicePixelsOf(rect).intersected(m_deviceRect);
     const QRgb pixel = ToQColor(color).rgb();
     for (int y = onDevice.top(); y <= onDevice.bottom(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(m_pixels + y * m_bytesPerLine);
@@ -488,10 +491,34 @@ void CPainterDC::FillSolid(const QRect& rect, COLORREF color) {
     }
 }
 
+QRect CPainterDC::DevicePixelsOf(const QRect& rect) const {
+    const QTransform& transform = m_painter->transform();
+    if (transform.type() <= QTransform::TxTranslate) {
+        return rect.translated(qRound(transform.dx()), qRound(transform.dy()));
+    }
+    // As the painter fills a rectangle under a scale: the corner and the
+    // size mapped, the edges rounded, in the painter's order of operations so
+    // that the same edges round the same way; fills that meet in the picture
+    // meet on the device.
+    const double x = rect.left() * transform.m11() + transform.dx();
+    const double y = rect.top() * transform.m22() + transform.dy();
+    const double width = rect.width() * transform.m11();
+    const double height = rect.height() * transform.m22();
+    const auto edge = [](double v) { return qRound(std::clamp(v, -kDeviceReach, kDeviceReach)); };
+    const int left = edge(x);
+    const int top = edge(y);
+    return {left, top, edge(x + width) - left, edge(y + height) - top};
+}
+
+bool CPainterDC::IsPlainScale() const {
+    const QTransform& transform = m_painter->transform();
+    return transform.type() <= QTransform::TxTranslate ||
+           (transform.type() == QTransform::TxScale && transform.m11() > 0.0 && transform.m22() > 0.0);
+}
+
 bool CPainterDC::CanFillPixels() const {
-    return m_pixels != nullptr && m_painter->transform().type() <= QTransform::TxTranslate &&
-           !m_painter->hasClipping() && m_painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
-           m_painter->opacity() == 1.0;
+    return m_pixels != nullptr && IsPlainScale() && !m_painter->hasClipping() &&
+           m_painter->compositionMode() == QPainter::CompositionMode_SourceOver && m_painter->opacity() == 1.0;
 }
 
 void CPainterDC::Rectangle(int l, int t, int r, int b) {
@@ -507,10 +534,19 @@ void CPainterDC::Rectangle(int l, int t, int r, int b) {
 }
 
 bool CPainterDC::IsTwoPixelSolid(const LOGPEN& pen) const {
-    // Only on pixels, under whole-pixel translations: a print job's scaling
-    // strokes the pen differently.
-    return m_rasterDevice && pen.lopnStyle == PS_SOLID && pen.lopnWidth == 2 &&
-           m_painter->transform().type() <= QTransform::TxTranslate;
+    // Pixels only: a vector output takes a frame as one outline.
+    if (!m_rasterDevice || pen.lopnStyle != PS_SOLID || pen.lopnWidth != 2) {
+        return false;
+    }
+    // On whole-pixel translations the fills are the stroke's pixels. A
+    // zoomed picture on an image (the canvas, a scaled snapshot) takes them
+    // too: the same bands scaled, with square outer corners where the
+    // stroke rounds them off by a pixel or so, for a fraction of the
+    // stroker's cost. Print jobs keep the painter's stroke.
+    if (m_painter->transform().type() <= QTransform::TxTranslate) {
+        return true;
+    }
+    return m_painter->device()->devType() == QInternal::Image && IsPlainScale();
 }
 
 bool CPainterDC::FillFramedRect(const CRect& rc) {
@@ -646,7 +682,7 @@ int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
     const CRect n = ClampedNormalized(rc.left, rc.top, rc.right, rc.bottom);
     const QRect box(n.left, n.top, n.Width(), n.Height());
     // The text and its background are clipped to the box.
-    if (MissesDevice(box)) {
+    if (MissesDevice(box) || IsTextTooSmall()) {
         return 0;
     }
     const QTextOption option = TextOptionFor(flags);
@@ -673,6 +709,17 @@ int CPainterDC::DrawText(const QString& text, const CRect& rc, unsigned flags) {
 TextLook CPainterDC::CurrentTextLook() const {
     const bool opaque = GetBkMode() == OPAQUE;
     return {GetTextColor(), opaque, opaque ? GetBkColor() : 0};
+}
+
+bool CPainterDC::IsTextTooSmall() {
+    const QTransform& transform = m_painter->transform();
+    if (GetSmallestTextLine() <= 0.0 || transform.type() > QTransform::TxScale) {
+        return false;
+    }
+    if (!m_lineHeight) {
+        m_lineHeight = QFontMetricsF(m_qfont, m_painter->device()).height();
+    }
+    return *m_lineHeight * std::abs(transform.m22()) < GetSmallestTextLine();
 }
 
 bool CPainterDC::CanStampText() const {

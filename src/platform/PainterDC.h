@@ -72,11 +72,14 @@ private:
     QBrush CurrentQBrush() const;
     void DrawArcShape(bool pie, int l, int t, int r, int b, int x1, int y1, int x2, int y2);
     void FillSolid(const QRect& rect, COLORREF color);
+    QRect DevicePixelsOf(const QRect& rect) const;
+    bool IsPlainScale() const;
     bool CanFillPixels() const;
 
     std::unique_ptr<QPainter> m_ownPainter;
     QPainter* m_painter = nullptr;
     QRectF TextBounds(const QString& text, const QRect& box, const QTextOption& option);
+    bool IsTextTooSmall();
     bool CanStampText() const;
     void StampText(const QString& text, const QRect& box, const QTextOption& option, const QRectF& used);
     TextLook CurrentTextLook() const;
@@ -91,4 +94,5 @@ private:
     // laid-out bounds; measured when first needed after a change of font.
     std::optional<int> m_textRoom;
     std::optional<LOGFONT> m_qfontDescription; // what m_qfont was made from
+    std::optional<double> m_lineHeight; // of m_qfont on the device, measured when first asked
 };

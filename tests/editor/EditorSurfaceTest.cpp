@@ -3,6 +3,7 @@
 #include "platform/RecordingDC.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -213,29 +214,55 @@ TEST_F(EditorTest, PaintFitsEveryEntityButDrawsOnlyThoseItShows) {
 }
 
 TEST_F(EditorTest, ZoomedOutPictureDrawsSmallControlsAsBoxes) {
+    // Below zoom 1 a control needs 8 window pixels across and down to show
+    // its picture, and 32 at zoom 0.25 and below; smaller ones are boxes in
+    // window pixels, and those under a pixel are left out.
+    enum class Shown { Picture, Box, Nothing };
+    struct Row {
+        const char* name;
+        double zoom;
+        CRect rect;
+        Shown shown;
+    };
+    const Row rows[] = {
+        {"zoom 1 draws the tiniest control", 1.0, CRect(10, 10, 13, 13), Shown::Picture},
+        {"8 x 8 pixels at 0.5", 0.5, CRect(10, 10, 26, 26), Shown::Picture},
+        {"15 x 5 pixels at 0.5", 0.5, CRect(20, 20, 50, 30), Shown::Box},
+        {"under a pixel at 0.5", 0.5, CRect(20, 20, 21, 60), Shown::Nothing},
+        {"10 x 10 pixels at 0.3", 0.3, CRect(40, 40, 74, 74), Shown::Picture},
+        {"40 x 40 pixels at 0.25", 0.25, CRect(40, 40, 200, 200), Shown::Picture},
+        {"20 x 10 pixels at 0.25", 0.25, CRect(40, 40, 120, 80), Shown::Box},
+        {"40 x 40 pixels at 0.1", 0.1, CRect(0, 0, 400, 400), Shown::Picture},
+        {"40 x 20 pixels at 0.1", 0.1, CRect(500, 0, 900, 200), Shown::Box},
+        {"under a pixel at 0.1", 0.1, CRect(600, 0, 603, 300), Shown::Nothing},
+    };
     editor->m_gridVisible = false;
     editor->SetPictureScaled(true);
-    auto* large = Add<CCountingEntity>(CRect(0, 0, 400, 200));
-    auto* small = Add<CCountingEntity>(CRect(500, 0, 540, 20));
-    auto* tiny = Add<CCountingEntity>(CRect(600, 0, 603, 3));
-    CRecordingDC dc;
-    editor->Draw(&dc, CRect(0, 0, 801, 601));
-    EXPECT_EQ(large->m_draws, 1);
-    EXPECT_EQ(small->m_draws, 1);
-    EXPECT_EQ(tiny->m_draws, 1);
-
-    // At 0.1 the large one is 40 x 20 pixels, the small one 4 x 2 and the
-    // tiny one under a pixel.
-    editor->SetZoom(0.1);
-    dc.ClearLog();
-    editor->Draw(&dc, CRect(0, 0, 81, 61));
-    EXPECT_EQ(large->m_draws, 2);
-    EXPECT_EQ(small->m_draws, 1);
-    EXPECT_EQ(tiny->m_draws, 1);
-    const QStringList log = dc.Log();
-    const qsizetype box = log.indexOf(QStringLiteral("Rectangle 50 0 54 2 pen 000000 1 brush FFFFFF"));
-    ASSERT_GE(box, 1);
-    EXPECT_EQ(log[box - 1], QStringLiteral("SetWindowScale 1"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        container.RemoveAll();
+        auto* control = Add<CCountingEntity>(row.rect);
+        editor->SetZoom(row.zoom);
+        CRecordingDC dc;
+        editor->Draw(&dc, CRect(0, 0, 801, 601));
+        EXPECT_EQ(control->m_draws, row.shown == Shown::Picture ? 1 : 0);
+        const CRect box = control->GetDeviceRect(row.zoom);
+        const QString boxLine = QStringLiteral("Rectangle %1 %2 %3 %4 pen 000000 1 brush FFFFFF")
+                                    .arg(box.left)
+                                    .arg(box.top)
+                                    .arg(box.right)
+                                    .arg(box.bottom);
+        const QStringList log = dc.Log();
+        const qsizetype at = log.indexOf(boxLine);
+        if (row.shown == Shown::Box) {
+            // In window pixels: the surface is not scaled where it is drawn.
+            ASSERT_GE(at, 0);
+            const qsizetype scaled = log.lastIndexOf(QRegularExpression(QStringLiteral("^SetWindowScale ")), at);
+            EXPECT_TRUE(scaled == -1 || log[scaled] == QStringLiteral("SetWindowScale 1"));
+        } else if (row.shown == Shown::Nothing) {
+            EXPECT_EQ(at, -1);
+        }
+    }
 }
 
 TEST_F(EditorTest, GesturesOnTheSelectionRedrawOnlyWhatTheyTouch) {

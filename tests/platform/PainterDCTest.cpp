@@ -1,6 +1,8 @@
 #include "platform/PainterDC.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QtMath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -180,6 +182,114 @@ TEST(PainterDCTest, FramedRectanglesCoverThePixelsOfTheStrokedOnes) {
                 }
             }
         }
+    }
+}
+
+TEST(PainterDCTest, ZoomedFillsAreThePaintersScaledFills) {
+    // Unclipped, fills write the pixels themselves; clipped, the painter
+    // fills. Both must cover the same pixels at any zoom and origin, or a
+    // partial repaint of a zoomed canvas would leave seams.
+    const auto scene = [](CPainterDC& dc) {
+        CPen frame(PS_SOLID, 1, 0x0000FF);
+        dc.SelectObject(&frame);
+        dc.SelectStockObject(WHITE_BRUSH);
+        for (int i = 0; i < 40; ++i) {
+            const int left = (i * 37) % 150 - 10;
+            const int top = (i * 23) % 90 - 5;
+            dc.FillSolidRect(CRect(left, top, left + 1 + i % 7, top + 1 + i % 5), 0x00FF00 + i);
+            dc.Rectangle(left + 3, top + 2, left + 5 + i % 11, top + 4 + i % 9);
+        }
+    };
+    for (const double scale : {0.1, 0.25, 0.75, 1.5, 2.0, 3.0}) {
+        for (const CPoint origin : {CPoint(0, 0), CPoint(-7, 3), CPoint(11, -2)}) {
+            SCOPED_TRACE(QString("scale %1, origin %2 %3").arg(scale).arg(origin.x).arg(origin.y).toStdString());
+            QImage written = WhiteImage(200, 120);
+            QImage filled = WhiteImage(200, 120);
+            for (QImage* image : {&written, &filled}) {
+                CPainterDC dc(image);
+                if (image == &filled) {
+                    dc.Painter().setClipRect(QRect(0, 0, 200, 120));
+                }
+                dc.SetWindowOrg(origin.x, origin.y);
+                dc.SetWindowScale(scale);
+                scene(dc);
+            }
+            EXPECT_TRUE(written == filled);
+        }
+    }
+}
+
+TEST(PainterDCTest, ZoomedWideFramesDifferFromTheStrokeOnlyAtTheirCorners) {
+    // The 2-pixel pen's frames are filled at every zoom on images; the
+    // stroke rounds their outer corners, which the fills leave square.
+    for (const double scale : {0.5, 1.5, 2.0, 4.0}) {
+        for (const QSize size : {QSize(3, 3), QSize(9, 5), QSize(20, 12)}) {
+            SCOPED_TRACE(QString("scale %1, %2 x %3").arg(scale).arg(size.width()).arg(size.height()).toStdString());
+            QImage drawn = WhiteImage(120, 80);
+            QImage stroked = WhiteImage(120, 80);
+            const QRect shape(QPoint(4, 3), size);
+            {
+                CPainterDC dc(&drawn);
+                dc.SetWindowScale(scale);
+                CPen pen(PS_SOLID, 2, 0x0000FF);
+                CBrush brush(0xFF0000);
+                dc.SelectObject(&pen);
+                dc.SelectObject(&brush);
+                dc.Rectangle(shape.left(), shape.top(), shape.left() + size.width(), shape.top() + size.height());
+            }
+            {
+                QPainter painter(&stroked);
+                painter.scale(scale, scale);
+                painter.setPen(StrokeOf(2, QColor(255, 0, 0)));
+                painter.setBrush(QColor(0, 0, 255));
+                painter.drawRect(shape.adjusted(0, 0, -1, -1));
+            }
+            // The outer corner squares of the pen's half width.
+            const int corner = qCeil(scale) + 1;
+            const QRect device = QTransform::fromScale(scale, scale).mapRect(QRectF(shape)).toAlignedRect();
+            int differing = 0;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (drawn.pixel(x, y) == stroked.pixel(x, y)) {
+                        continue;
+                    }
+                    ++differing;
+                    const bool nearCornerX = x < device.left() + corner || x > device.right() - corner;
+                    const bool nearCornerY = y < device.top() + corner || y > device.bottom() - corner;
+                    EXPECT_TRUE(nearCornerX && nearCornerY) << "at " << x << ", " << y;
+                }
+            }
+            EXPECT_LE(differing, 4 * corner * corner);
+        }
+    }
+}
+
+TEST(PainterDCTest, TextBelowTheSmallestLineIsLeftOut) {
+    // The system font's line is 16 pixels: a quarter of it is under 5.
+    struct Row {
+        const char* name;
+        double scale;
+        double smallestLine;
+        bool drawn;
+    };
+    const Row rows[] = {
+        {"no limit, full size", 1.0, 0.0, true},
+        {"no limit, a quarter", 0.25, 0.0, true},
+        {"limit 5, a quarter", 0.25, 5.0, false},
+        {"limit 5, half", 0.5, 5.0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QImage image = WhiteImage(60, 20);
+        {
+            CPainterDC dc(&image);
+            dc.SetWindowScale(row.scale);
+            dc.SetSmallestTextLine(row.smallestLine);
+            dc.SetBkMode(OPAQUE);
+            dc.SetBkColor(0x00FF00);
+            dc.DrawText(QStringLiteral("Hello"), CRect(0, 0, 200, 40), DT_SINGLELINE);
+        }
+        EXPECT_EQ(image != WhiteImage(60, 20), row.drawn);
     }
 }
 

@@ -2,6 +2,7 @@
 // looks at in place, and the page can be dragged and scrolled by hand.
 #include "ViewFixture.h"
 
+#include "editor/EditorCommandIds.h"
 #include "platform/PainterDC.h"
 #include "view/ViewCommands.h"
 
@@ -124,6 +125,70 @@ TEST_F(ViewZoomPanTest, ClickDragAndResizeHitTheControlAtEveryZoom) {
         EXPECT_NEAR(button->GetRight(), 180, 2 * tolerance);
         EXPECT_NEAR(button->GetBottom(), 98, 2 * tolerance);
     }
+}
+
+TEST_F(ViewZoomPanTest, PlacingAndNudgingWorkInPageUnitsAtEveryZoom) {
+    // A click places the control's top-left corner on the page point under
+    // the pointer; an arrow key moves by one window pixel, at least one unit.
+    struct Row {
+        const char* name;
+        double zoom;
+        QPoint scroll;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        CPoint placed;
+        CRect nudged; // relative to where it was placed
+    };
+    const Row rows[] = {
+        {"zoom 0.5, moved right by two", 0.5, {0, 0}, Qt::Key_Right, Qt::NoModifier, {200, 120}, {2, 0, 2, 0}},
+        {"zoom 0.5, narrowed by two", 0.5, {0, 0}, Qt::Key_Left, Qt::ShiftModifier, {200, 120}, {0, 0, -2, 0}},
+        {"zoom 2, moved down by one", 2.0, {0, 0}, Qt::Key_Down, Qt::NoModifier, {50, 30}, {0, 1, 0, 1}},
+        {"zoom 2 scrolled, moved left by one", 2.0, {40, 20}, Qt::Key_Left, Qt::NoModifier, {70, 40}, {-1, 0, -1, 0}},
+    };
+    ScrolledLargeMockup();
+    view->m_snapToGrid = false;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        view->SetZoom(row.zoom);
+        view->SetHScroll(row.scroll.x());
+        view->SetVScroll(row.scroll.y());
+        ASSERT_TRUE(view->OnCommand(CommandOf(ControlKindId::Button)));
+        Click({100, 60});
+        CDiagramEntity* placed = Entities().GetAt(Entities().GetCount() - 1);
+        ASSERT_EQ(placed->GetKindName(), "Button");
+        const CRect at = placed->GetRect();
+        EXPECT_EQ(at.TopLeft(), row.placed);
+
+        QTest::keyClick(Canvas(), row.key, row.modifiers);
+        const CRect moved = placed->GetRect();
+        EXPECT_EQ(CRect(moved.left - at.left, moved.top - at.top, moved.right - at.right, moved.bottom - at.bottom),
+                  row.nudged);
+        Key(Qt::Key_Delete);
+    }
+}
+
+TEST_F(ViewZoomPanTest, EditsShowUpInTheZoomedOutPicture) {
+    // At 0.1 the button is a 40 x 25 pixel box; a nudge moves it one pixel.
+    view->SetZoom(0.1);
+    CDiagramEntity* button = Add(ControlKindId::Button, CRect(1000, 1000, 1400, 1250));
+    const auto frameAt = [this](int x) { return Shown().pixel(x, 110) == qRgb(0, 0, 0); };
+    view->Redraw();
+    EXPECT_TRUE(frameAt(100));
+    EXPECT_FALSE(frameAt(101));
+
+    Click({120, 110});
+    ASSERT_TRUE(button->IsSelected());
+    Key(Qt::Key_Right);
+    Click({600, 500}); // nothing there: the markers go
+    EXPECT_FALSE(frameAt(100));
+    EXPECT_TRUE(frameAt(101));
+
+    Click({120, 110});
+    Key(Qt::Key_Delete);
+    EXPECT_FALSE(frameAt(101));
+    view->OnCommand(ID_EDIT_UNDO);
+    Click({600, 500});
+    EXPECT_TRUE(frameAt(101));
 }
 
 TEST_F(ViewZoomPanTest, ZoomingKeepsThePagePointItZoomsAround) {
