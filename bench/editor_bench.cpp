@@ -11,6 +11,7 @@
 #include "BenchClock.h"
 #include "MixedMockup.h"
 #include "editor/DiagramEditor.h"
+#include "editor/EditorCommandIds.h"
 #include "editor/SmartGuides.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
@@ -403,7 +404,7 @@ void BM_MixedRedo(benchmark::State& state) {
             canvas.SendKey(Qt::Key_Delete);
             canvas.SendKey(Qt::Key_Z, Qt::ControlModifier);
         },
-        [&] { canvas.SendKey(Qt::Key_Y, Qt::ControlModifier); });
+        [&] { canvas.editor.OnCommand(ID_EDIT_REDO); });
     if (canvas.container.GetCount() != kMixedCount - static_cast<int>(state.iterations())) {
         state.SkipWithError("redo did not delete the control again");
     }
