@@ -215,6 +215,10 @@ void CDiagramEntityList::SelectAll() {
     m_runs.SelectAll();
 }
 
+void CDiagramEntityList::SelectWithGroups(const std::vector<CDiagramEntity*>& entities) {
+    m_runs.SelectWithGroups(entities);
+}
+
 void CDiagramEntityList::GroupSelected() {
     const int group = ++g_groupCounter;
     for (CDiagramEntity* entity : SelectedEntities()) {

@@ -75,6 +75,9 @@ public:
     // Selects every entity; a group's members need no broadcast of their
     // group then.
     void SelectAll();
+    // Selects the entities and their groups' members, in one walk however
+    // many groups they belong to.
+    void SelectWithGroups(const std::vector<CDiagramEntity*>& entities);
 
     // Grouping; callers take the undo snapshot first.
     void GroupSelected();

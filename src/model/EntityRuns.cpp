@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <unordered_set>
 
 namespace {
 
@@ -127,6 +128,24 @@ void CEntityRuns::SelectAll() {
         position += run->count;
     }
     m_selected = m_entities.size();
+}
+
+void CEntityRuns::SelectWithGroups(const std::vector<CDiagramEntity*>& entities) {
+    std::unordered_set<int> groups;
+    for (CDiagramEntity* entity : entities) {
+        entity->SetSelectedFlag(true);
+        if (entity->GetGroup() != 0) {
+            groups.insert(entity->GetGroup());
+        }
+    }
+    if (groups.empty()) {
+        return;
+    }
+    for (const auto& entity : m_entities) {
+        if (entity->m_selected == 0 && groups.contains(entity->GetGroup())) {
+            entity->SetSelectedFlag(true);
+        }
+    }
 }
 
 CDiagramEntity* CEntityRuns::FrontSelected() const {

@@ -52,6 +52,9 @@ public:
     // Selects every entity of the list by itself: no group needs to
     // select its members when every entity is selected anyway.
     void SelectAll();
+    // Selects the entities and every member of their groups in one walk,
+    // instead of one walk per group.
+    void SelectWithGroups(const std::vector<CDiagramEntity*>& entities);
 
     size_t SelectedCount() const { return m_selected; }
     // The front-most selected entity, or null.
