@@ -46,7 +46,8 @@ public:
     int Find(const CDiagramEntity* entity) const;
     // Kept as the selection changes: no walk over the list.
     int CountSelected() const;
-    // The front-most selected entity, or null; walks at most one run.
+    // The front-most selected entity, or null; walks the runs and at most
+    // one run's entities.
     CDiagramEntity* GetFrontSelected() const;
     CSize GetVirtualSize() const { return m_virtualSize; }
     void SetVirtualSize(CSize size) { m_virtualSize = size; }
