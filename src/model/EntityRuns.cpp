@@ -16,6 +16,22 @@ constexpr size_t kChunkSize = 256;
 
 constexpr size_t kFresh = std::numeric_limits<size_t>::max();
 
+// Puts `replacement` in the place of [first, end) of `items`, moving what
+// follows only once: a restore at the back of a long list moves almost
+// nothing. The capacity must already hold the result, so nothing here fails.
+template <typename Item>
+void ReplaceRange(std::vector<Item>& items, size_t first, size_t end, std::vector<Item> replacement) {
+    const auto at = [&items](size_t index) { return items.begin() + static_cast<std::ptrdiff_t>(index); };
+    const size_t common = std::min(replacement.size(), end - first);
+    std::move(replacement.begin(), replacement.begin() + static_cast<std::ptrdiff_t>(common), at(first));
+    if (common < end - first) {
+        items.erase(at(first + common), at(end));
+    } else {
+        items.insert(at(end), std::make_move_iterator(replacement.begin() + static_cast<std::ptrdiff_t>(common)),
+                     std::make_move_iterator(replacement.end()));
+    }
+}
+
 } // namespace
 
 CEntityRuns::CEntityRuns(CDiagramEntityList& list, EntityVector& entities) : m_list(list), m_entities(entities) {}
@@ -357,12 +373,6 @@ void CEntityRuns::Restore(const CUndoItem& item) {
         m_selected -= m_runs[r]->selected;
     }
     m_selected += selected;
-    m_entities.erase(m_entities.begin() + static_cast<std::ptrdiff_t>(first),
-                     m_entities.begin() + static_cast<std::ptrdiff_t>(end));
-    m_entities.insert(m_entities.begin() + static_cast<std::ptrdiff_t>(first), std::make_move_iterator(restored.begin()),
-                      std::make_move_iterator(restored.end()));
-    m_runs.erase(m_runs.begin() + static_cast<std::ptrdiff_t>(frontRuns),
-                 m_runs.begin() + static_cast<std::ptrdiff_t>(backRuns));
-    m_runs.insert(m_runs.begin() + static_cast<std::ptrdiff_t>(frontRuns), std::make_move_iterator(runs.begin()),
-                  std::make_move_iterator(runs.end()));
+    ReplaceRange(m_entities, first, end, std::move(restored));
+    ReplaceRange(m_runs, frontRuns, backRuns, std::move(runs));
 }
