@@ -4,12 +4,14 @@
 // QPainter calls; the cost of one mouse move while dragging 100 selected
 // entities or a rubber band in a 100,000-entity container; and what users
 // feel in a mockup of 100,000 real controls of every kind: one drag step, a
-// click, Select All, an arrow-key step, Delete and Undo, each with the
-// repaint that follows, as medians against a bare repaint of the same window;
+// click, Select All (also with the controls in groups of ten), an arrow-key
+// step, Delete, Undo and Redo, each with the repaint that follows, as
+// medians of wall and processor time against a bare repaint of the same window;
 // and a drag step with smart guides against the same step without them.
 #include "BenchClock.h"
 #include "MixedMockup.h"
 #include "editor/DiagramEditor.h"
+#include "editor/EditorCommandIds.h"
 #include "editor/SmartGuides.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
@@ -268,6 +270,7 @@ void RunInteraction(benchmark::State& state, Canvas& canvas, const std::function
     PaintCounter paints;
     canvas.editor.viewport()->installEventFilter(&paints);
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     for (auto _ : state) {
         prepare();
         // Whatever the preparation left to paint is not the interaction's.
@@ -275,6 +278,7 @@ void RunInteraction(benchmark::State& state, Canvas& canvas, const std::function
         paints.count = 0;
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
         act();
         if (repaint) {
             // The canvas paints when control returns to the event loop.
@@ -285,11 +289,13 @@ void RunInteraction(benchmark::State& state, Canvas& canvas, const std::function
             }
         }
         const double elapsed = timer.nsecsElapsed() / 1e6;
+        cpuTimes.push_back((Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) * 1e3);
         state.SetIterationTime(elapsed / 1e3);
         times.push_back(elapsed);
     }
     const double median = Median(times);
     state.counters["median_ms"] = median;
+    state.counters["cpu_median_ms"] = Median(cpuTimes);
     state.counters["floor_ms"] = floor;
     state.counters["x_floor"] = floor > 0.0 ? median / floor : 0.0;
 }
@@ -323,6 +329,21 @@ void BM_MixedClick(benchmark::State& state) {
 
 void BM_MixedSelectAll(benchmark::State& state) {
     Canvas canvas(kMixedCount, Canvas::Mixed);
+    RunInteraction(
+        state, canvas, [&] { canvas.editor.UnselectAll(); },
+        [&] { canvas.SendKey(Qt::Key_A, Qt::ControlModifier); });
+    if (canvas.editor.GetSelectCount() != canvas.container.GetCount()) {
+        state.SkipWithError("Select All missed controls");
+    }
+}
+
+// Select All with the controls in groups of ten, 10,000 groups at 100,000
+// controls: no group needs its members found when everything is selected.
+void BM_MixedGroupedSelectAll(benchmark::State& state) {
+    Canvas canvas(kMixedCount, Canvas::Mixed);
+    for (int i = 0; i < canvas.container.GetCount(); ++i) {
+        canvas.container.GetAt(i)->SetGroup(i / 10 + 1);
+    }
     RunInteraction(
         state, canvas, [&] { canvas.editor.UnselectAll(); },
         [&] { canvas.SendKey(Qt::Key_A, Qt::ControlModifier); });
@@ -370,6 +391,22 @@ void BM_MixedUndo(benchmark::State& state) {
         [&] { canvas.SendKey(Qt::Key_Z, Qt::ControlModifier); });
     if (canvas.container.GetCount() != kMixedCount) {
         state.SkipWithError("undo did not bring the control back");
+    }
+}
+
+// Redo of that deletion after its undo.
+void BM_MixedRedo(benchmark::State& state) {
+    Canvas canvas(kMixedCount, Canvas::Mixed);
+    RunInteraction(
+        state, canvas,
+        [&] {
+            SelectOne(canvas, canvas.VisibleIndex());
+            canvas.SendKey(Qt::Key_Delete);
+            canvas.SendKey(Qt::Key_Z, Qt::ControlModifier);
+        },
+        [&] { canvas.editor.OnCommand(ID_EDIT_REDO); });
+    if (canvas.container.GetCount() != kMixedCount - static_cast<int>(state.iterations())) {
+        state.SkipWithError("redo did not delete the control again");
     }
 }
 
@@ -485,9 +522,11 @@ BENCHMARK(BM_RubberBandMove)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MixedDragStep)->Apply(Interaction)->Iterations(60);
 BENCHMARK(BM_MixedClick)->Apply(Interaction)->Iterations(15);
 BENCHMARK(BM_MixedSelectAll)->Apply(Interaction)->Iterations(9);
+BENCHMARK(BM_MixedGroupedSelectAll)->Apply(Interaction)->Iterations(9);
 BENCHMARK(BM_MixedArrowKeyStep)->Apply(Interaction)->Iterations(15);
 BENCHMARK(BM_MixedDelete)->Apply(Interaction)->Iterations(9);
 BENCHMARK(BM_MixedUndo)->Apply(Interaction)->Iterations(15);
+BENCHMARK(BM_MixedRedo)->Apply(Interaction)->Iterations(15);
 BENCHMARK(BM_MixedGuidedDragStep)
     ->ArgName("hundred")
     ->Arg(0)

@@ -1,10 +1,11 @@
 // The palette's 46 pictures, each drawn by its kind's own code, against a
 // baseline that only fills and scales images of the same sizes; and one
 // refresh of every command's state in the main frame (what follows each
-// click, key and command) on mockups of 1,000 to 100,000 controls, against a
-// baseline of one pass over the controls asking each whether it is selected;
-// and a click on the canvas of 100,000 controls with the inspector shown,
-// against the same click with it hidden in the same iteration.
+// click, key and command) on mockups of 1,000 to 100,000 controls with none,
+// one or all of them selected, against a baseline of one pass over the
+// controls asking each whether it is selected; and a click on the canvas of
+// 100,000 controls with the inspector shown, against the same click with it
+// hidden in the same iteration.
 #include "BenchClock.h"
 #include "BenchMockups.h"
 
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -59,19 +61,30 @@ struct OpenMockup {
     CSkelvarApp app{std::make_unique<QSettings>(dir.filePath("settings.ini"), QSettings::IniFormat)};
 };
 
+// range(1): 0 selects nothing, 1 the back-most control (the rules that need
+// the one selected control must find it), 2 every control.
 void BM_CommandStateRefresh(benchmark::State& state) {
     OpenMockup mockup(static_cast<int>(state.range(0)));
+    if (state.range(1) == 1) {
+        mockup.Entities().GetAt(0)->Select(true);
+    } else if (state.range(1) == 2) {
+        mockup.app.MainFrame()->ActiveChildFrame()->View()->SelectAll();
+    }
     for (auto _ : state) {
         mockup.app.MainFrame()->UpdateCommandStates();
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_CommandStateRefresh)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommandStateRefresh)
+    ->ArgsProduct({{1000, 10000, 100000}, {0, 1, 2}})
+    ->ArgNames({"controls", "selected"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CommandStateRefreshBaseline(benchmark::State& state) {
     OpenMockup mockup(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(mockup.Entities().CountSelected());
+        const auto selected = mockup.Entities().Entities();
+        benchmark::DoNotOptimize(std::ranges::count_if(selected, [](const CDiagramEntity* e) { return e->IsSelected(); }));
     }
 }
 BENCHMARK(BM_CommandStateRefreshBaseline)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

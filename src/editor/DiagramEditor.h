@@ -273,7 +273,8 @@ public:
     bool CanShowProperties() const;
     bool CanChangeZOrder() const;
     bool CanDuplicate() const;
-    // Enough blocks selected for the command, and it would change something.
+    // Enough blocks selected for the command, and it would change something;
+    // with more than a thousand controls selected, enough controls only.
     bool CanArrange(ArrangeCommand command) const;
 
     // Command routing: the rows of EditorCommands() and the entity commands

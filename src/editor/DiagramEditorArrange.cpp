@@ -16,6 +16,11 @@ CanvasBox NormalizedBox(const CDiagramEntity& entity) {
             std::max(entity.GetLeft(), entity.GetRight()), std::max(entity.GetTop(), entity.GetBottom())};
 }
 
+// Beyond this many selected controls the enabling rules no longer work out
+// whether an arrange command would change anything: that walk would cost
+// every refresh of the command states as much as the command itself.
+constexpr int kMostArrangeChecked = 1000;
+
 CanvasBox United(const CanvasBox& a, const CanvasBox& b) {
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};
@@ -113,8 +118,12 @@ CanvasBox CDiagramEditor::ArrangeLimits(const std::vector<ArrangeBlock>& blocks)
 }
 
 bool CDiagramEditor::CanArrange(ArrangeCommand command) const {
-    if (GetSelectCount() < CArrange::MinimumBlocks(command)) {
+    const int selected = GetSelectCount();
+    if (selected < CArrange::MinimumBlocks(command)) {
         return false; // fewer controls than blocks needed: no walk over the mockup
+    }
+    if (selected > kMostArrangeChecked) {
+        return true; // the command itself still does nothing if nothing would change
     }
     std::optional<ArrangeSelection> local;
     const ArrangeSelection& selection = CurrentArrangeSelection(local);

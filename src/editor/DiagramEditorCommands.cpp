@@ -12,7 +12,6 @@
 #include "model/UndoItem.h"
 #include "framework/CmdUI.h"
 
-#include <ranges>
 
 // --- Routing ---------------------------------------------------------------------------
 
@@ -33,12 +32,8 @@ bool CDiagramEditor::OnUpdateCommand(int id, CCmdUI& state) {
 // --- Selection queries -------------------------------------------------------------------
 
 CDiagramEditor::SteadySelection::SteadySelection(const CDiagramEditor& editor) : m_editor(editor) {
-    SelectionSummary summary;
-    for (CDiagramEntity* entity : m_editor.m_container->SelectedEntities()) {
-        ++summary.count;
-        summary.front = entity;
-    }
-    m_editor.m_steadySelection = summary;
+    m_editor.m_steadySelection =
+        SelectionSummary{m_editor.m_container->CountSelected(), m_editor.m_container->GetFrontSelected()};
 }
 
 CDiagramEditor::SteadySelection::~SteadySelection() {
@@ -50,13 +45,7 @@ CDiagramEntity* CDiagramEditor::GetSelectedObject() const {
     if (m_steadySelection) {
         return m_steadySelection->front;
     }
-    // The front-most selected one: the last in list order.
-    for (CDiagramEntity* entity : m_container->Entities() | std::views::reverse) {
-        if (entity->IsSelected()) {
-            return entity;
-        }
-    }
-    return nullptr;
+    return m_container->GetFrontSelected();
 }
 
 bool CDiagramEditor::IsAnySelected() const {
@@ -159,12 +148,7 @@ void CDiagramEditor::New() {
 
 void CDiagramEditor::SelectAll() {
     m_keyObject = nullptr;
-    for (CDiagramEntity* entity : m_container->Entities()) {
-        // Group members are already selected through their group's broadcast.
-        if (!entity->IsSelected()) {
-            entity->Select(true);
-        }
-    }
+    m_container->SelectAll();
     Redraw();
 }
 

@@ -373,13 +373,15 @@ void CDiagramEditor::FinishRubberBand() {
     if (band.left == band.right && band.top == band.bottom) {
         band.InflateRect(1, 1);
     }
+    std::vector<CDiagramEntity*> caught;
     for (CDiagramEntity* entity : m_container->Entities()) {
-        // Already selected ones were reached through their group; selecting
-        // them again would only repeat the group broadcast.
-        if (!entity->IsSelected() && entity->IntersectsRect(band)) {
-            entity->Select(true);
+        if (entity->IntersectsRect(band)) {
+            caught.push_back(entity);
         }
     }
+    // One walk for all their groups: a band over thousands of grouped
+    // controls would otherwise walk the mockup once per group.
+    m_container->SelectWithGroups(caught);
 }
 
 void CDiagramEditor::OnLButtonDblClk(Qt::KeyboardModifiers, CPoint) {

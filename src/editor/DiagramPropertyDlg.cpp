@@ -299,6 +299,7 @@ void CDiagramPropertyDlg::OnScrollBarClicked(int id) {
     if (flag != state) {
         BeforeChange();
         flag = state;
+        m_entity->NoteChanged();
         MarkModified();
     }
     RedrawEditor();

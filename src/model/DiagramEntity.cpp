@@ -2,6 +2,7 @@
 
 #include "model/DiagramClipboardHandler.h"
 #include "model/DiagramEntityList.h"
+#include "model/EntityRuns.h"
 #include "model/EntityPropertyDialog.h"
 #include "framework/CmdTarget.h"
 #include "platform/DC.h"
@@ -61,7 +62,7 @@ CDiagramEntity::~CDiagramEntity() {
 
 void CDiagramEntity::ResetDefaults() {
     SetRect(0.0, 0.0, 0.0, 0.0, true);
-    m_markerSize = CSize(6, 6);
+    SetMarkerSize(CSize(6, 6));
     SetSizeLimits(1, 1, -1, -1);
     Select(false);
     m_container = nullptr;
@@ -77,7 +78,8 @@ CDiagramEntity* CDiagramEntity::CreateCopy() const {
 void CDiagramEntity::CopyFrom(const CDiagramEntity& other) {
     ResetDefaults();
     m_record = other.m_record;
-    m_markerSize = other.m_markerSize;
+    NoteChanged();
+    SetMarkerSize(other.m_markerSize);
     SetSizeLimits(other.m_minimumSize.cx, other.m_minimumSize.cy, other.m_maximumSize.cx,
                   other.m_maximumSize.cy);
     Select(other.IsSelected());
@@ -90,12 +92,93 @@ void CDiagramEntity::CopyFrom(const CDiagramEntity& other) {
 
 bool CDiagramEntity::AssignRecord(EntityRecord record) {
     m_record = std::move(record);
+    NoteChanged();
     return true;
 }
 
 CRect CDiagramEntity::GetRect() const {
     return CRect(TruncToInt(m_record.left), TruncToInt(m_record.top), TruncToInt(m_record.right),
                  TruncToInt(m_record.bottom));
+}
+
+void CDiagramEntity::SetLeft(double left) {
+    SetNumber(m_record.left, left);
+}
+
+void CDiagramEntity::SetRight(double right) {
+    SetNumber(m_record.right, right);
+}
+
+void CDiagramEntity::SetTop(double top) {
+    SetNumber(m_record.top, top);
+}
+
+void CDiagramEntity::SetBottom(double bottom) {
+    SetNumber(m_record.bottom, bottom);
+}
+
+void CDiagramEntity::SetText(const QString& text) {
+    SetString(m_record.text, text);
+}
+
+void CDiagramEntity::SetName(const QString& name) {
+    SetString(m_record.name, name);
+}
+
+void CDiagramEntity::SetKindName(const QString& kindName) {
+    SetString(m_record.kindName, kindName);
+}
+
+void CDiagramEntity::SetGroup(int group) {
+    if (group != m_record.group) {
+        m_record.group = group;
+        NoteChanged();
+    }
+}
+
+void CDiagramEntity::SetMinimumSize(CSize size) {
+    if (size != m_minimumSize) {
+        m_minimumSize = size;
+        NoteChanged();
+    }
+}
+
+void CDiagramEntity::SetMaximumSize(CSize size) {
+    if (size != m_maximumSize) {
+        m_maximumSize = size;
+        NoteChanged();
+    }
+}
+
+void CDiagramEntity::SetMarkerSize(CSize size) {
+    if (size != m_markerSize) {
+        m_markerSize = size;
+        NoteChanged();
+    }
+}
+
+void CDiagramEntity::NoteChanged() const {
+    if (m_run != nullptr) {
+        m_run->changed = true;
+    }
+}
+
+// Writing what is already there is no change: the canvas fits every table
+// to its rows before each paint, and that must not make the next snapshot
+// store the table again.
+void CDiagramEntity::SetNumber(double& field, double value) {
+    const bool changed = !SameNumber(field, value);
+    field = value;
+    if (changed) {
+        NoteChanged();
+    }
+}
+
+void CDiagramEntity::SetString(QString& field, const QString& value) {
+    if (!SameText(field, value)) {
+        field = value;
+        NoteChanged();
+    }
 }
 
 void CDiagramEntity::SetRect(double left, double top, double right, double bottom, bool notify) {
@@ -134,12 +217,23 @@ void CDiagramEntity::MoveBy(double dx, double dy) {
 }
 
 void CDiagramEntity::SetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight) {
-    m_minimumSize = CSize(minWidth, minHeight);
-    m_maximumSize = CSize(maxWidth, maxHeight);
+    SetMinimumSize(CSize(minWidth, minHeight));
+    SetMaximumSize(CSize(maxWidth, maxHeight));
+}
+
+void CDiagramEntity::SetSelectedFlag(bool selected) {
+    const int flag = selected ? 1 : 0;
+    if (flag == m_selected) {
+        return;
+    }
+    m_selected = flag;
+    if (m_run != nullptr) {
+        m_run->owner->SelectionChanged(*m_run, selected);
+    }
 }
 
 void CDiagramEntity::Select(bool selected) {
-    m_selected = selected ? 1 : 0;
+    SetSelectedFlag(selected);
     if (selected && GetGroup() != 0 && m_container != nullptr) {
         m_container->SendCommand(CMD_SELECT_GROUP, false, this, nullptr);
     }
@@ -187,7 +281,7 @@ int CDiagramEntity::HitTestInRect(CPoint point, CRect rect) const {
 bool CDiagramEntity::HandleCommand(int command, CDiagramEntity* sender, QWidget* window) {
     if (command == CMD_SELECT_GROUP) {
         if (sender != this && sender != nullptr && sender->GetGroup() == GetGroup()) {
-            m_selected = 1;
+            SetSelectedFlag(true);
         }
         return false;
     }

@@ -12,6 +12,8 @@
 
 class CDC;
 class CDiagramEntityList;
+class CEntityRuns;
+struct CEntityRun;
 class IEntityPropertyDialog;
 class QWidget;
 
@@ -58,16 +60,16 @@ public:
     virtual void SetRect(double left, double top, double right, double bottom, bool notify = true);
     virtual void SetRectNormalized(CRect rect, bool notify = true);
     virtual void MoveBy(double dx, double dy);
-    virtual void SetLeft(double left) { m_record.left = left; }
-    virtual void SetRight(double right) { m_record.right = right; }
-    virtual void SetTop(double top) { m_record.top = top; }
-    virtual void SetBottom(double bottom) { m_record.bottom = bottom; }
+    virtual void SetLeft(double left);
+    virtual void SetRight(double right);
+    virtual void SetTop(double top);
+    virtual void SetBottom(double bottom);
 
     virtual void SetDefaultSize(CSize size) { m_defaultSize = size; }
     virtual CSize GetDefaultSize() const { return m_defaultSize; }
-    virtual void SetMinimumSize(CSize size) { m_minimumSize = size; }
+    virtual void SetMinimumSize(CSize size);
     virtual CSize GetMinimumSize() const { return m_minimumSize; }
-    virtual void SetMaximumSize(CSize size) { m_maximumSize = size; }
+    virtual void SetMaximumSize(CSize size);
     virtual CSize GetMaximumSize() const { return m_maximumSize; }
     virtual void SetSizeLimits(int minWidth, int minHeight, int maxWidth, int maxHeight);
 
@@ -92,9 +94,9 @@ public:
     CRect DrawPicture(CDC* dc, double zoom);
 
     virtual QString GetText() const { return m_record.text; }
-    virtual void SetText(const QString& text) { m_record.text = text; }
+    virtual void SetText(const QString& text);
     virtual QString GetName() const { return m_record.name; }
-    virtual void SetName(const QString& name) { m_record.name = name; }
+    virtual void SetName(const QString& name);
 
     // A kind whose Draw changes the entity itself (a table fits its height to
     // its rows) makes here, without drawing, the change that drawing at
@@ -107,9 +109,9 @@ public:
     virtual CRect GetMarkerRect(int hitCode, CRect rect) const;
 
     const QString& GetKindName() const { return m_record.kindName; }
-    void SetKindName(const QString& kindName) { m_record.kindName = kindName; }
+    void SetKindName(const QString& kindName);
     int GetGroup() const { return m_record.group; }
-    void SetGroup(int group) { m_record.group = group; }
+    void SetGroup(int group);
     double GetLeft() const { return m_record.left; }
     double GetTop() const { return m_record.top; }
     double GetRight() const { return m_record.right; }
@@ -136,10 +138,16 @@ public:
     // restored to, if that one still exists.
     const CDiagramEntity* GetLiveEntity() const { return m_liveEntity; }
 
-    // Where the entity lies in its container's list while an undo restore
-    // runs; meaningful only then.
+    // Tells the container's undo history that the entity changed, so that
+    // the next snapshot stores it again. The setters call it; whoever writes
+    // m_record directly must call it too.
+    void NoteChanged() const;
+
+    // Where the entity lies in the run an undo restore replaces while the
+    // restore runs; meaningful only then.
     size_t m_restoreSlot = 0;
 
+    // Read freely; a write from outside goes with NoteChanged.
     EntityRecord m_record;
     CDiagramEntityList* m_container = nullptr; // not owned
     IEntityPropertyDialog* m_propertyDialog = nullptr; // not owned: the kind embeds it
@@ -155,12 +163,22 @@ protected:
     int m_selected = 0;
 
 private:
-    bool IsMarkerEnabled(int hitCode) const;
+    friend class CEntityRuns;
 
+    bool IsMarkerEnabled(int hitCode) const;
+    // Every change of the selection goes through here, so that the
+    // container's count of selected entities stays true.
+    void SetSelectedFlag(bool selected);
+    void SetMarkerSize(CSize size);
+    void SetNumber(double& field, double value);
+    void SetString(QString& field, const QString& value);
     void UnlinkStoredCopy() const;
 
     // The last stored copy handed out, and on a stored copy the live entity
     // it belongs to; neither is copied by CopyFrom.
     mutable std::shared_ptr<const CDiagramEntity> m_storedCopy;
     mutable const CDiagramEntity* m_liveEntity = nullptr;
+    // The run of the container's list that holds the entity; null while the
+    // entity is in no container's list (a copy, a prototype).
+    CEntityRun* m_run = nullptr;
 };

@@ -77,7 +77,11 @@ bool CDiagramEntityList::IsSelected(const CDiagramEntity* entity) {
 }
 
 int CDiagramEntityList::CountSelected() const {
-    return static_cast<int>(std::ranges::distance(SelectedEntities()));
+    return static_cast<int>(m_runs.SelectedCount());
+}
+
+CDiagramEntity* CDiagramEntityList::GetFrontSelected() const {
+    return m_runs.FrontSelected();
 }
 
 CDiagramClipboardHandler* CDiagramEntityList::GetClipboardHandler() {
@@ -93,6 +97,7 @@ void CDiagramEntityList::Add(CDiagramEntity* entity) {
     }
     entity->m_container = this;
     m_entities.emplace_back(entity);
+    m_runs.Inserted(m_entities.size() - 1);
     MarkChanged();
 }
 
@@ -101,6 +106,7 @@ void CDiagramEntityList::RemoveAll() {
         return;
     }
     m_entities.clear();
+    m_runs.Reset();
     MarkChanged();
 }
 
@@ -109,9 +115,11 @@ void CDiagramEntityList::TakeEntitiesFrom(CDiagramEntityList& other) {
         return;
     }
     m_entities = std::exchange(other.m_entities, {});
+    other.m_runs.Reset();
     for (const auto& entity : m_entities) {
         entity->m_container = this;
     }
+    m_runs.Reset();
     if (!m_entities.empty()) {
         other.MarkChanged();
     }
@@ -123,11 +131,17 @@ void CDiagramEntityList::Remove(CDiagramEntity* entity) {
     if (index < 0) {
         return;
     }
+    m_runs.Removing(*entity);
     m_entities.erase(m_entities.begin() + index);
     MarkChanged();
 }
 
 void CDiagramEntityList::DeleteSelected() {
+    for (const auto& entity : m_entities) {
+        if (entity->IsSelected()) {
+            m_runs.Removing(*entity);
+        }
+    }
     const auto removed = std::remove_if(m_entities.begin(), m_entities.end(),
                                         [](const auto& e) { return e->IsSelected(); });
     if (removed != m_entities.end()) {
@@ -151,6 +165,7 @@ void CDiagramEntityList::Swap(int first, int second) {
         return;
     }
     std::swap(m_entities[static_cast<size_t>(first)], m_entities[static_cast<size_t>(second)]);
+    m_runs.Swapped(*m_entities[static_cast<size_t>(first)], *m_entities[static_cast<size_t>(second)]);
     MarkChanged();
 }
 
@@ -173,8 +188,10 @@ void CDiagramEntityList::MoveToFront(CDiagramEntity* entity) {
     if (index < 0) {
         return;
     }
+    m_runs.Removing(*entity);
     auto it = m_entities.begin() + index;
     std::rotate(it, it + 1, m_entities.end());
+    m_runs.Inserted(m_entities.size() - 1);
     MarkChanged();
 }
 
@@ -183,13 +200,23 @@ void CDiagramEntityList::MoveToBack(CDiagramEntity* entity) {
     if (index < 0) {
         return;
     }
+    m_runs.Removing(*entity);
     auto it = m_entities.begin() + index;
     std::rotate(m_entities.begin(), it, it + 1);
+    m_runs.Inserted(0);
     MarkChanged();
 }
 
 void CDiagramEntityList::CopyToClipboard(CDiagramEntity* entity) {
     GetClipboardHandler()->CopyEntity(entity);
+}
+
+void CDiagramEntityList::SelectAll() {
+    m_runs.SelectAll();
+}
+
+void CDiagramEntityList::SelectWithGroups(const std::vector<CDiagramEntity*>& entities) {
+    m_runs.SelectWithGroups(entities);
 }
 
 void CDiagramEntityList::GroupSelected() {
@@ -227,13 +254,7 @@ void CDiagramEntityList::SendCommand(int command, bool selectedOnly, CDiagramEnt
 }
 
 std::unique_ptr<CUndoItem> CDiagramEntityList::MakeSnapshot() const {
-    auto item = std::make_unique<CUndoItem>();
-    item->m_virtualSize = m_virtualSize;
-    item->m_entities.reserve(m_entities.size());
-    for (const auto& entity : m_entities) {
-        item->m_entities.push_back(entity->StoredCopy());
-    }
-    return item;
+    return m_runs.MakeSnapshot(m_virtualSize);
 }
 
 void CDiagramEntityList::DropOldestUndoItemForOneMore() {
@@ -273,15 +294,7 @@ void CDiagramEntityList::AddSnapshot(std::unique_ptr<CUndoItem> item) {
 }
 
 bool CDiagramEntityList::IsUnchangedSince(const CUndoItem& item) const {
-    if (item.m_virtualSize != m_virtualSize || item.m_entities.size() != m_entities.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < m_entities.size(); ++i) {
-        if (!m_entities[i]->HasSameContent(*item.m_entities[i])) {
-            return false;
-        }
-    }
-    return true;
+    return item.m_virtualSize == m_virtualSize && m_runs.IsUnchangedSince(item);
 }
 
 void CDiagramEntityList::Undo(bool redo) {
@@ -303,36 +316,9 @@ void CDiagramEntityList::Undo(bool redo) {
     }
     const ChangeBatch batch(*this); // one notice for the whole restore
     const CUndoItem& item = *m_undoItems[static_cast<size_t>(m_undoPosition)];
-    RestoreEntities(item);
+    m_runs.Restore(item);
     m_virtualSize = item.m_virtualSize;
     MarkChanged();
-}
-
-void CDiagramEntityList::RestoreEntities(const CUndoItem& item) {
-    // The stored copies are never handed out: every restore works on fresh
-    // entities, so an item can be restored again. A live entity that is still
-    // exactly the copy it was stored as is as good as a fresh one, so it is
-    // kept; only the others are made anew. A stored copy knows its live
-    // entity, and the entity its slot in the old list.
-    std::vector<std::unique_ptr<CDiagramEntity>> live = std::move(m_entities);
-    m_entities.clear();
-    m_entities.reserve(item.m_entities.size());
-    for (size_t i = 0; i < live.size(); ++i) {
-        live[i]->m_restoreSlot = i;
-    }
-    for (const auto& stored : item.m_entities) {
-        std::unique_ptr<CDiagramEntity> entity;
-        const CDiagramEntity* owner = stored->GetLiveEntity();
-        if (owner != nullptr && owner->m_restoreSlot < live.size() &&
-            live[owner->m_restoreSlot].get() == owner && owner->IsStoredCopy(stored.get())) {
-            entity = std::move(live[owner->m_restoreSlot]);
-        } else {
-            entity.reset(stored->CreateCopy());
-            entity->SetStoredCopy(stored);
-        }
-        entity->m_container = this;
-        m_entities.push_back(std::move(entity));
-    }
 }
 
 void CDiagramEntityList::ClearUndo() {

@@ -3,6 +3,7 @@
 #include "model/DiagramClipboardHandler.h"
 #include "model/EntityListObserver.h"
 #include "model/EntityListXml.h"
+#include "model/EntityRuns.h"
 #include "platform/Geometry.h"
 
 #include <cstdint>
@@ -43,7 +44,11 @@ public:
                std::views::filter([](const CDiagramEntity* entity) { return IsSelected(entity); });
     }
     int Find(const CDiagramEntity* entity) const;
+    // Kept as the selection changes: no walk over the list.
     int CountSelected() const;
+    // The front-most selected entity, or null; walks the runs and at most
+    // one run's entities.
+    CDiagramEntity* GetFrontSelected() const;
     CSize GetVirtualSize() const { return m_virtualSize; }
     void SetVirtualSize(CSize size) { m_virtualSize = size; }
     bool IsModified() const { return m_modified != 0; }
@@ -68,6 +73,13 @@ public:
     void MoveToBack(CDiagramEntity* entity);
     void CopyToClipboard(CDiagramEntity* entity);
 
+    // Selects every entity; a group's members need no broadcast of their
+    // group then.
+    void SelectAll();
+    // Selects the entities and their groups' members, in one walk however
+    // many groups they belong to.
+    void SelectWithGroups(const std::vector<CDiagramEntity*>& entities);
+
     // Grouping; callers take the undo snapshot first.
     void GroupSelected();
     void UngroupSelected();
@@ -77,7 +89,8 @@ public:
 
     // Undo history
     void Snapshot();
-    // A snapshot of the current state that is not yet in the history: a
+    // A snapshot of the current state that is not yet in the history,
+    // sharing every chunk in which no entity changed since the last one: a
     // gesture takes one when it starts and adds it with AddSnapshot only if
     // the gesture changed the document (IsUnchangedSince tells).
     std::unique_ptr<CUndoItem> MakeSnapshot() const;
@@ -127,12 +140,14 @@ public:
 private:
     static bool IsSelected(const CDiagramEntity* entity);
     void DropOldestUndoItemForOneMore();
-    void RestoreEntities(const CUndoItem& item);
     // Sets the flag and announces the edit.
     void MarkChanged();
     void AnnounceChange();
 
     std::vector<std::unique_ptr<CDiagramEntity>> m_entities;
+    // What each edit touched, for the next snapshot and undo; a snapshot
+    // only takes note, so a const one may update it.
+    mutable CEntityRuns m_runs{*this, m_entities};
     std::vector<std::unique_ptr<CUndoItem>> m_undoItems;
     int m_undoPosition = -1;
     int m_undoPending = 0;

@@ -149,6 +149,19 @@ TEST_F(ArrangeCommandsTest, EnabledOnlyWithEnoughBlocksAndSomethingToChange) {
     EXPECT_EQ(container.GetUndoCount(), steps);
 }
 
+TEST_F(ArrangeCommandsTest, AHugeSelectionIsEnabledByItsCountAndStillChangesNothingInVain) {
+    // Lined up already, but too many to check on every refresh.
+    container.RemoveAll();
+    for (int i = 0; i < 1001; ++i) {
+        Add(CRect(10, i, 20, i + 1));
+    }
+    editor->SelectAll();
+    EXPECT_TRUE(IsEnabled(ID_ARRANGE_ALIGN_LEFT));
+    const int steps = container.GetUndoCount();
+    editor->Arrange(ArrangeCommand::AlignLeft);
+    EXPECT_EQ(container.GetUndoCount(), steps);
+}
+
 TEST_F(ArrangeCommandsTest, SizesStayInsideTheRestrainedArea) {
     // The 800 x 600 page less its margins: 0, 0 to 300, 300.
     editor->m_restraint = RESTRAINT_MARGIN;

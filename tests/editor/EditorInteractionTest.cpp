@@ -121,8 +121,9 @@ TEST_F(EditorTest, ResizingHonoursMinimumMaximumAndTheCanvasTop) {
 
 TEST_F(EditorTest, RubberBandSelectsWhatItTouches) {
     CDiagramEntity* a = Add(CRect(10, 10, 50, 50));
-    CDiagramEntity* b = Add(CRect(100, 100, 150, 150));
+    CDiagramEntity* b = Add(CRect(100, 100, 150, 150), 4);
     CDiagramEntity* c = Add(CRect(300, 300, 350, 350));
+    CDiagramEntity* bGroupMate = Add(CRect(400, 10, 450, 50), 4);
 
     Press({5, 5});
     EXPECT_EQ(editor->GetInteractMode(), MODE_RUBBERBANDING);
@@ -132,6 +133,8 @@ TEST_F(EditorTest, RubberBandSelectsWhatItTouches) {
     EXPECT_TRUE(a->IsSelected());
     EXPECT_TRUE(b->IsSelected());
     EXPECT_FALSE(c->IsSelected());
+    EXPECT_TRUE(bGroupMate->IsSelected()); // with its group
+    EXPECT_EQ(container.CountSelected(), 3);
     EXPECT_EQ(editor->GetInteractMode(), MODE_NONE);
 
     // A band that ends where it started picks what lies within a unit of

@@ -117,3 +117,29 @@ TEST(DiagramEntityListTest, SendCommandCutStopsAtTheBackMostSelected) {
     ASSERT_EQ(list.GetClipboardHandler()->GetPasteCount(), 1);
     EXPECT_EQ(list.GetClipboardHandler()->GetPasteList()[0]->GetText(), "b");
 }
+
+TEST(DiagramEntityListTest, KeepsTheSelectedCountAndTheFrontMostSelected) {
+    CDiagramEntityList list;
+    FillContainer(list, {"a", "b", "c", "d"});
+    list.GetAt(1)->SetGroup(5);
+    list.GetAt(3)->SetGroup(5);
+    EXPECT_EQ(list.CountSelected(), 0);
+    EXPECT_EQ(list.GetFrontSelected(), nullptr);
+
+    list.GetAt(1)->Select(true); // and its group with it
+    EXPECT_EQ(list.CountSelected(), 2);
+    EXPECT_EQ(list.GetFrontSelected(), list.GetAt(3));
+    list.Remove(list.GetAt(3));
+    EXPECT_EQ(list.CountSelected(), 1);
+    list.MoveToBack(list.GetAt(1));
+    EXPECT_EQ(list.GetFrontSelected(), list.GetAt(0));
+    list.SelectAll();
+    EXPECT_EQ(list.CountSelected(), 3);
+    list.GetAt(2)->Select(false);
+    EXPECT_EQ(list.CountSelected(), 2);
+    EXPECT_EQ(list.GetFrontSelected(), list.GetAt(1));
+    list.DeleteSelected();
+    EXPECT_EQ(list.CountSelected(), 0);
+    EXPECT_EQ(list.GetFrontSelected(), nullptr);
+    EXPECT_EQ(Texts(list), QStringList{"c"});
+}

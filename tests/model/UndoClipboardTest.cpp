@@ -218,8 +218,8 @@ TEST(UndoTest, ASnapshotCopiesOnlyWhatChangedSinceTheLastOne) {
     const std::unique_ptr<CUndoItem> first = list.MakeSnapshot();
     list.GetAt(1)->MoveBy(1.0, 0.0);
     const std::unique_ptr<CUndoItem> second = list.MakeSnapshot();
-    EXPECT_EQ(first->m_entities[0], second->m_entities[0]);
-    EXPECT_NE(first->m_entities[1], second->m_entities[1]);
+    EXPECT_EQ(first->GetEntity(0), second->GetEntity(0));
+    EXPECT_NE(first->GetEntity(1), second->GetEntity(1));
     EXPECT_FALSE(list.IsUnchangedSince(*first));
     EXPECT_TRUE(list.IsUnchangedSince(*second));
 
@@ -227,8 +227,8 @@ TEST(UndoTest, ASnapshotCopiesOnlyWhatChangedSinceTheLastOne) {
     list.GetAt(0)->Select(true);
     EXPECT_TRUE(list.IsUnchangedSince(*second));
     const std::unique_ptr<CUndoItem> third = list.MakeSnapshot();
-    EXPECT_TRUE(third->m_entities[0]->IsSelected());
-    EXPECT_FALSE(second->m_entities[0]->IsSelected());
+    EXPECT_TRUE(third->GetEntity(0)->IsSelected());
+    EXPECT_FALSE(second->GetEntity(0)->IsSelected());
 }
 
 TEST(UndoTest, SelectingAGroupDoesNotMarkTheDocumentModified) {

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "model/UndoItem.h"
+#include "platform/Geometry.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class CDiagramEntity;
+class CDiagramEntityList;
+class CEntityRuns;
+
+// Neighbouring entities of a container's list: the live side of one chunk
+// of the last snapshot, and whether anything in it changed since.
+struct CEntityRun {
+    CEntityRuns* owner = nullptr;
+    std::shared_ptr<const CUndoChunk> stored; // null until a snapshot stores the run
+    size_t count = 0;
+    size_t selected = 0;
+    bool changed = true; // an entity changed, came, went or was selected since `stored`
+};
+
+// Follows a container's list as runs of a few hundred entities, so that the
+// container knows what an edit touched instead of comparing every entity:
+// a snapshot stores only the changed runs again and shares every other
+// chunk with the snapshot before, and an undo replaces only the runs that
+// differ from the snapshot it restores. Each entity knows its run, so an
+// entity's own change is noted in constant time. The runs also count the
+// selected entities.
+class CEntityRuns {
+public:
+    using EntityVector = std::vector<std::unique_ptr<CDiagramEntity>>;
+
+    // `entities` is the container's list, which the container changes and
+    // then tells about.
+    CEntityRuns(CDiagramEntityList& list, EntityVector& entities);
+    ~CEntityRuns();
+    CEntityRuns(const CEntityRuns&) = delete;
+    CEntityRuns& operator=(const CEntityRuns&) = delete;
+
+    // After the entity now at `index` came into the list.
+    void Inserted(size_t index);
+    // Before the entity leaves the list.
+    void Removing(CDiagramEntity& entity);
+    // After two entities changed places.
+    void Swapped(CDiagramEntity& first, CDiagramEntity& second);
+    // After the list was replaced or emptied as a whole.
+    void Reset();
+    // From an entity of the list whose selection flipped.
+    void SelectionChanged(CEntityRun& run, bool selected);
+    // Selects every entity of the list by itself: no group needs to
+    // select its members when every entity is selected anyway.
+    void SelectAll();
+    // Selects the entities and every member of their groups in one walk,
+    // instead of one walk per group.
+    void SelectWithGroups(const std::vector<CDiagramEntity*>& entities);
+
+    size_t SelectedCount() const { return m_selected; }
+    // The front-most selected entity, or null.
+    CDiagramEntity* FrontSelected() const;
+
+    // The list as it is now; the changed runs become new chunks, the others
+    // are shared.
+    std::unique_ptr<CUndoItem> MakeSnapshot(CSize virtualSize);
+    // Whether the list holds entities of the same content (selection
+    // aside), in the same order, as the item.
+    bool IsUnchangedSince(const CUndoItem& item) const;
+    // Makes the list the item's entities: the runs that still hold the
+    // item's chunks at the front and the back stay as they are, only those
+    // in between are rebuilt.
+    void Restore(const CUndoItem& item);
+
+private:
+    using RunVector = std::vector<std::unique_ptr<CEntityRun>>;
+
+    static bool Holds(const CEntityRun& run, const std::shared_ptr<const CUndoChunk>& chunk);
+    CEntityRun& RunForInsertAt(size_t index);
+    std::unique_ptr<CEntityRun> NewRun();
+    // Stores the entities [first, first + count) again as chunks of about
+    // the chunk size, appending their runs to `runs`; the entities join
+    // those runs only in Adopt, which cannot fail.
+    void StoreAgain(size_t first, size_t count, RunVector& runs);
+    void Adopt(size_t first, const RunVector& runs, size_t runIndex, size_t runCount);
+
+    CDiagramEntityList& m_list;
+    EntityVector& m_entities;
+    RunVector m_runs;
+    size_t m_selected = 0;
+};
