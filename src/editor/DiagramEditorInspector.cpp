@@ -140,6 +140,7 @@ bool CDiagramEditor::SetSelectionScrollBar(bool horizontal, bool on) {
     TakeSnapshot();
     for (CDiagramEntity* entity : changing) {
         (horizontal ? entity->m_record.horizontalScrollBar : entity->m_record.verticalScrollBar) = state;
+        entity->NoteChanged(); // a write past the setters: undo must see it
         ShowInDialog(*entity);
     }
     return true;
