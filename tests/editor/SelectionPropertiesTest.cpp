@@ -68,6 +68,9 @@ TEST_F(SelectionPropertiesTest, OneControlShowsItsFieldsAndEachEditIsOneStepClam
     editor->Undo(false);
     EXPECT_EQ(Lone()->GetText(), "Test Control");
     EXPECT_EQ(Lone()->m_record.horizontalScrollBar, 0);
+    Set(InspectorField::HorizontalScrollBar, true);
+    editor->Undo(false);
+    EXPECT_EQ(Lone()->m_record.horizontalScrollBar, 0) << "a switch alone is undone too";
 
     const struct {
         const char* name;
