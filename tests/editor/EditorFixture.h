@@ -29,6 +29,9 @@ public:
     CDiagramEntity* CreateCopy() const override {
         auto* copy = new CTestControl;
         copy->CopyFrom(*this);
+        // A real kind's row gives every copy its switches; a test sets them by hand.
+        copy->m_dialog.m_showHorizontalScrollBar = m_dialog.m_showHorizontalScrollBar;
+        copy->m_dialog.m_showVerticalScrollBar = m_dialog.m_showVerticalScrollBar;
         return copy;
     }
     void DrawContent(CDC* dc, CRect rect) override {
