@@ -1,5 +1,6 @@
 #include "shell/InspectorPanel.h"
 
+#include "controls/ControlCatalogue.h"
 #include "editor/DiagramEditor.h"
 #include "editor/DiagramPropertyDlg.h"
 
@@ -26,6 +27,12 @@ size_t IndexOf(InspectorField field) {
 
 bool IsReturn(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+// The palette's name for a kind stored as "ListBox" is "List Box".
+QString KindTitle(const QString& kind) {
+    const ControlKind* row = FindControlKind(kind);
+    return row != nullptr ? row->name : kind;
 }
 
 } // namespace
@@ -113,13 +120,14 @@ void CInspectorPanel::Refresh() {
 
 void CInspectorPanel::ShowFields() {
     const SelectionProperties& shown = m_shown;
+    const QString kind = KindTitle(shown.kind);
     if (shown.count == 0) {
         m_kind->setText(QStringLiteral("No selection"));
     } else if (shown.count == 1) {
-        m_kind->setText(shown.kind);
+        m_kind->setText(kind);
     } else {
         const QString count = QStringLiteral("%1 selected").arg(shown.count);
-        m_kind->setText(shown.kind.isEmpty() ? count : shown.kind + QStringLiteral(", ") + count);
+        m_kind->setText(kind.isEmpty() ? count : kind + QStringLiteral(", ") + count);
     }
     ShowNumber(InspectorField::X, shown.x);
     ShowNumber(InspectorField::Y, shown.y);
