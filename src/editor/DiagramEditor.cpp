@@ -637,11 +637,13 @@ CDiagramEditor::DrawingDetail CDiagramEditor::DetailAt(const CDiagramEntity& ent
     if (width < 1.0 || height < 1.0) {
         return DrawingDetail::None;
     }
-    const double detailed = zoom <= kOverviewZoom ? kOverviewDetailedSize : kDetailedDrawingSize;
-    if (width < detailed || height < detailed) {
-        return DrawingDetail::Box;
+    if (zoom <= kOverviewZoom) {
+        return width < kOverviewDetailedSize || height < kOverviewDetailedSize ? DrawingDetail::Box
+                                                                               : DrawingDetail::Full;
     }
-    return DrawingDetail::Full;
+    // A long, low control such as a check box with its label still shows
+    // its text: only a speck small both ways becomes a box.
+    return width < kDetailedDrawingSize && height < kDetailedDrawingSize ? DrawingDetail::Box : DrawingDetail::Full;
 }
 
 void CDiagramEditor::DrawScaledObjects(CDC* dc, double zoom) {

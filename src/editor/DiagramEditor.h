@@ -387,9 +387,10 @@ private:
     // The controls as a snapshot draws them, scaled by the zoom, then the
     // markers of the selected ones at their own size.
     void DrawScaledObjects(CDC* dc, double zoom);
-    // Zoomed out, a control smaller than this many window pixels across or
+    // Zoomed out, a control smaller than this many window pixels across and
     // down has no legible detail: it is drawn as an outlined box, and under
-    // one pixel not at all, so that a view of 100,000 controls stays quick.
+    // one pixel either way not at all, so that a view of 100,000 controls
+    // stays quick.
     // From zoom 1 up every control draws in full.
     static constexpr double kDetailedDrawingSize = 8.0;
     // At this zoom and below the system font's 16-pixel line is 4 pixels or

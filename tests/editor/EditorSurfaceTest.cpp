@@ -214,9 +214,9 @@ TEST_F(EditorTest, PaintFitsEveryEntityButDrawsOnlyThoseItShows) {
 }
 
 TEST_F(EditorTest, ZoomedOutPictureDrawsSmallControlsAsBoxes) {
-    // Below zoom 1 a control needs 8 window pixels across and down to show
-    // its picture, and 32 at zoom 0.25 and below; smaller ones are boxes in
-    // window pixels, and those under a pixel are left out.
+    // Below zoom 1 a control needs 8 window pixels across or down to show
+    // its picture, and 32 across and down at zoom 0.25 and below; smaller
+    // ones are boxes in window pixels, and those under a pixel are left out.
     enum class Shown { Picture, Box, Nothing };
     struct Row {
         const char* name;
@@ -227,7 +227,8 @@ TEST_F(EditorTest, ZoomedOutPictureDrawsSmallControlsAsBoxes) {
     const Row rows[] = {
         {"zoom 1 draws the tiniest control", 1.0, CRect(10, 10, 13, 13), Shown::Picture},
         {"8 x 8 pixels at 0.5", 0.5, CRect(10, 10, 26, 26), Shown::Picture},
-        {"15 x 5 pixels at 0.5", 0.5, CRect(20, 20, 50, 30), Shown::Box},
+        {"a check box of 95 x 7 pixels at 0.5", 0.5, CRect(20, 20, 210, 34), Shown::Picture},
+        {"7 x 5 pixels at 0.5", 0.5, CRect(20, 20, 34, 30), Shown::Box},
         {"under a pixel at 0.5", 0.5, CRect(20, 20, 21, 60), Shown::Nothing},
         {"10 x 10 pixels at 0.3", 0.3, CRect(40, 40, 74, 74), Shown::Picture},
         {"40 x 40 pixels at 0.25", 0.25, CRect(40, 40, 200, 200), Shown::Picture},
