@@ -142,6 +142,8 @@ private:
     // The UTF-8 text the document was parsed from, in place: it must live as
     // long as the document.
     QByteArray m_source;
+    // Whether m_source holds only ASCII, as the last parse found.
+    bool m_sourceIsAscii = false;
     // Reused converter and buffers for names and values handed to the DOM.
     mutable QStringEncoder m_encoder;
     mutable std::string m_nameBuffer;
