@@ -356,10 +356,12 @@ bool XML_PARSER::LoadSource(const DocumentReader* read) {
 bool XML_PARSER::ParseSource() {
     const SourceBytes found = ScanSource(m_source);
     m_sourceIsAscii = !found.beyondAscii;
+    m_sourceHeldZero = found.zero;
     // Bytes that are not UTF-8 read as the text decoded from them does, each
     // bad sequence a U+FFFD: otherwise two names that differ only there (an
     // end tag and its start tag, two attributes) would compare otherwise.
-    if (found.beyondAscii && !m_source.isValidUtf8()) {
+    // A source with a zero byte is refused as it stands.
+    if (!found.zero && found.beyondAscii && !m_source.isValidUtf8()) {
         m_source = DecodedKeepingByteOrderMark(m_source).toUtf8();
     }
     const size_t length = static_cast<size_t>(m_source.size());
