@@ -515,7 +515,7 @@ Entities ReadControls(pugi::xml_node documentElement) {
 // have left the cache, and the container writes into each: fetching a few
 // ahead lets the fetches overlap.
 void AddAll(CDiagramEntityList& container, Entities& entities) {
-    constexpr size_t kAhead = 8;
+    constexpr size_t kAhead = 16;
     for (size_t i = 0; i < entities.size(); ++i) {
         if (i + kAhead < entities.size()) {
             __builtin_prefetch(&entities[i + kAhead]->m_container, 1);
