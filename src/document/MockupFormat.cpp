@@ -511,6 +511,19 @@ Entities ReadControls(pugi::xml_node documentElement) {
     return entities;
 }
 
+// Adds the entities to the container, which owns them then. By now they
+// have left the cache, and the container writes into each: fetching a few
+// ahead lets the fetches overlap.
+void AddAll(CDiagramEntityList& container, Entities& entities) {
+    constexpr size_t kAhead = 16;
+    for (size_t i = 0; i < entities.size(); ++i) {
+        if (i + kAhead < entities.size()) {
+            __builtin_prefetch(&entities[i + kAhead]->m_container, 1);
+        }
+        container.Add(entities[i].release());
+    }
+}
+
 // Loads a text into xml with load, adds the controls read from it to the
 // container when it is well-formed, then empties the document.
 template <typename Load>
@@ -527,9 +540,7 @@ MockupTextKind ReadMockup(CDiagramEntityList& container, XML_PARSER& xml, bool i
     const bool isMockup = wellFormed && xml.Is_Node_Name("skelvar");
     const CDiagramEntityList::ChangeBatch batch(container);
     if (wellFormed) {
-        for (std::unique_ptr<CDiagramEntity>& entity : entities) {
-            container.Add(entity.release()); // the container owns it
-        }
+        AddAll(container, entities);
     }
     container.SetModified(!isFileLoad);
     if (!wellFormed) {

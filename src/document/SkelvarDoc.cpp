@@ -2,6 +2,7 @@
 
 #include "document/ByteText.h"
 #include "document/MockupFormat.h"
+#include "document/SkelvarXML.h"
 #include "framework/Archive.h"
 
 #include <algorithm>
@@ -28,6 +29,13 @@ bool LooksLikeUtf16(const char* bytes, qsizetype count) {
         oddZeros = oddZeros && bytes[i] != 0 && bytes[i + 1] == 0;
     }
     return evenZeros || oddZeros;
+}
+
+// Why a file with a zero byte, which no mockup holds, is of another kind.
+QString WhyNotText(bool looksLikeUtf16) {
+    return looksLikeUtf16
+               ? QStringLiteral("the file is UTF-16 text; mockups are UTF-8 (save it as UTF-8 and open it again)")
+               : QStringLiteral("the file is not a mockup (it holds binary data)");
 }
 
 } // namespace
@@ -84,17 +92,14 @@ void CSkelvarDoc::Load(CArchive& archive) {
     if (archive.HasFailed()) {
         return;
     }
-    // A mockup never holds a zero byte; a file with one is of another kind.
-    if (bytes.contains('\0')) {
-        archive.Fail(LooksLikeUtf16(bytes.constData(), bytes.size())
-                         ? QStringLiteral("the file is UTF-16 text; mockups are UTF-8 (save it as UTF-8 and "
-                                          "open it again)")
-                         : QStringLiteral("the file is not a mockup (it holds binary data)"));
-        return;
-    }
+    // Looked at before the bytes go to the reader, for the message should
+    // the reader find a zero byte, which no mockup holds.
+    const bool looksLikeUtf16 = LooksLikeUtf16(bytes.constData(), bytes.size());
     switch (ReadEntitiesXmlUtf8(m_entities, std::move(bytes), true)) {
     case MockupTextKind::NotXml:
-        archive.Fail(QStringLiteral("the file is not a well-formed mockup (it may be damaged, or of another kind)"));
+        archive.Fail(CSkelvarXML::Of(m_entities).SourceHeldZero() ? WhyNotText(looksLikeUtf16)
+                                                                  : QStringLiteral("the file is not a well-formed mockup "
+                                                                                   "(it may be damaged, or of another kind)"));
         break;
     case MockupTextKind::OtherXml:
         // Opening some other XML file as an empty mockup would let a later

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -41,6 +46,36 @@ const char* FindSpecial(const char* text, const ByteTable& special) {
         ++text;
     }
     return text;
+}
+
+// FindSpecial for a value whose bytes up to end may all be read, where
+// "&" and other are the only special bytes beyond the control characters:
+// sixteen bytes at a time, each block with none of them passed in one step.
+// Bytes beyond ASCII and the allowed control characters stop a block too
+// and are passed one at a time.
+const char* FindSpecialBefore(const char* text, const char* end, const ByteTable& special, char other) {
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi8(' ');
+    const __m128i ampersand = _mm_set1_epi8('&');
+    const __m128i otherByte = _mm_set1_epi8(other);
+    while (end - text >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+        // Signed, so bytes beyond ASCII count as below the space too.
+        const __m128i stops = _mm_or_si128(_mm_cmplt_epi8(bytes, space),
+                                           _mm_or_si128(_mm_cmpeq_epi8(bytes, ampersand), _mm_cmpeq_epi8(bytes, otherByte)));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(stops));
+        if (mask == 0) {
+            text += 16;
+            continue;
+        }
+        text += std::countr_zero(mask);
+        if (special[static_cast<unsigned char>(*text)]) {
+            return text;
+        }
+        ++text;
+    }
+#endif
+    return FindSpecial(text, special);
 }
 
 struct CodePoint {
@@ -187,12 +222,12 @@ inline size_t LengthIfName(const char* text) {
     return LengthIfNameBeyondAscii(text);
 }
 
-// A bit for a name by its length and its first and last bytes: names with
-// different bits cannot be equal.
-inline uint64_t NameBit(const char* name, size_t length) {
+// A bit for a non-empty name by its first two bytes (the second may be
+// the terminator): names with different bits cannot be equal.
+inline uint64_t NameBit(const char* name) {
     const auto first = static_cast<unsigned char>(name[0]);
-    const auto last = static_cast<unsigned char>(name[length - 1]);
-    return uint64_t{1} << ((length * 13 + first * 7 + last) % 64);
+    const auto second = static_cast<unsigned char>(name[1]);
+    return uint64_t{1} << ((first * 7 + second) % 64);
 }
 
 // Only tab, line feed and carriage return among the control characters, and
@@ -396,23 +431,32 @@ const char* CWellFormednessCheck::Resolved(const char* value, const char* refere
     return buffer.c_str();
 }
 
+// Values are nearly always where the parser left them, in the source, whose
+// bytes up to its end may all be read.
+const char* CWellFormednessCheck::FindSpecialInValue(const char* value, const ByteTable& special, char other) const {
+    const std::less<const char*> before;
+    const bool inSource = !before(value, m_source) && before(value, m_sourceEnd);
+    return inSource ? FindSpecialBefore(value, m_sourceEnd, special, other) : FindSpecial(value, special);
+}
+
 // Most values hold nothing to resolve or refuse, which one scan tells.
 inline bool CWellFormednessCheck::ResolveText(pugi::xml_node node) {
     const char* value = node.value();
-    const char* special = FindSpecial(value, kSpecialInText);
+    const char* special = FindSpecialInValue(value, kSpecialInText, ']');
     return *special == '\0' ||
            ResolveValue(value, special, false, [&](const char* resolved) { return node.set_value(resolved); });
 }
 
 inline bool CWellFormednessCheck::ResolveAttributeValue(pugi::xml_attribute attribute) {
     const char* value = attribute.value();
-    const char* special = FindSpecial(value, kSpecialInAttribute);
+    const char* special = FindSpecialInValue(value, kSpecialInAttribute, '<');
     return *special == '\0' ||
            ResolveValue(value, special, true, [&](const char* resolved) { return attribute.set_value(resolved); });
 }
 
-CWellFormednessCheck::CWellFormednessCheck(std::string_view source, bool resolve)
-    : m_source(source.data()), m_sourceEnd(source.data() + source.size()), m_resolve(resolve) {}
+CWellFormednessCheck::CWellFormednessCheck(std::string_view source, bool resolve, bool asciiSource)
+    : m_source(source.data()), m_sourceEnd(source.data() + source.size()), m_resolve(resolve),
+      m_namesParsed(asciiSource) {}
 
 bool CWellFormednessCheck::Accept(pugi::xml_node node, bool topLevel) {
     if (topLevel && !AcceptTopLevel(node)) {
@@ -521,21 +565,21 @@ bool CWellFormednessCheck::AcceptDocumentType(pugi::xml_node documentType) const
 }
 
 bool CWellFormednessCheck::AcceptElement(pugi::xml_node element) {
-    if (LengthIfName(element.name()) == 0) {
+    if (!m_namesParsed && LengthIfName(element.name()) == 0) {
         return false;
     }
     // Names whose bits all differ cannot repeat, which settles nearly every
-    // element without gathering and comparing names.
+    // element without gathering and comparing names. Past the last
+    // attribute the name is empty, which no parsed attribute's is.
     uint64_t bits = 0;
     bool mayRepeat = false;
-    for (pugi::xml_attribute attribute = element.first_attribute(); !attribute.empty();
+    const char* name;
+    for (pugi::xml_attribute attribute = element.first_attribute(); *(name = attribute.name()) != '\0';
          attribute = attribute.next_attribute()) {
-        const char* name = attribute.name();
-        const size_t length = LengthIfName(name);
-        if (length == 0 || !ResolveAttributeValue(attribute)) {
+        if ((!m_namesParsed && LengthIfName(name) == 0) || !ResolveAttributeValue(attribute)) {
             return false;
         }
-        const uint64_t bit = NameBit(name, length);
+        const uint64_t bit = NameBit(name);
         mayRepeat = mayRepeat || (bits & bit) != 0;
         bits |= bit;
     }

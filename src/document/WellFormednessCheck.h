@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,10 @@ public:
     // source: the buffer the document was parsed from in place. Without
     // resolve, the check changes nothing in the document: its references
     // stay as written, for Resolved to resolve when a value is read.
-    explicit CWellFormednessCheck(std::string_view source, bool resolve = true);
+    // asciiSource: the source holds no byte beyond ASCII. The parser lets
+    // only ASCII names through that XML allows, so element and attribute
+    // names then need no second look.
+    explicit CWellFormednessCheck(std::string_view source, bool resolve = true, bool asciiSource = false);
 
     // A reference at the start of a zero-terminated text ("&...;"): the
     // character it stands for and its length, 0 when it is none that XML
@@ -57,6 +61,9 @@ private:
     bool AcceptDocumentType(pugi::xml_node documentType) const;
     bool AcceptElement(pugi::xml_node element);
     bool HasDuplicateAttributeNames(pugi::xml_node element);
+    // The first byte of the value that the table marks: the terminator, a
+    // forbidden control character, "&" or other.
+    const char* FindSpecialInValue(const char* value, const std::array<bool, 256>& special, char other) const;
     bool ResolveText(pugi::xml_node node);
     bool ResolveAttributeValue(pugi::xml_attribute attribute);
     // Resolves the references of a value that holds something to resolve or
@@ -69,6 +76,7 @@ private:
     const char* m_source;
     const char* m_sourceEnd;
     bool m_resolve;
+    bool m_namesParsed;
     int m_topLevelNodes = 0;
     int m_elements = 0;
     bool m_documentTypeSeen = false;

@@ -355,10 +355,13 @@ bool XML_PARSER::LoadSource(const DocumentReader* read) {
 // document.
 bool XML_PARSER::ParseSource() {
     const SourceBytes found = ScanSource(m_source);
+    m_sourceIsAscii = !found.beyondAscii;
+    m_sourceHeldZero = found.zero;
     // Bytes that are not UTF-8 read as the text decoded from them does, each
     // bad sequence a U+FFFD: otherwise two names that differ only there (an
     // end tag and its start tag, two attributes) would compare otherwise.
-    if (found.beyondAscii && !m_source.isValidUtf8()) {
+    // A source with a zero byte is refused as it stands.
+    if (!found.zero && found.beyondAscii && !m_source.isValidUtf8()) {
         m_source = DecodedKeepingByteOrderMark(m_source).toUtf8();
     }
     const size_t length = static_cast<size_t>(m_source.size());
@@ -447,7 +450,8 @@ void XML_PARSER::ForgetDocument() {
 bool XML_PARSER::WalkLoadedDocument(bool forHook) {
     class Walker final : public pugi::xml_tree_walker {
     public:
-        Walker(XML_PARSER* parser, std::string_view source) : m_parser(parser), m_check(source, parser != nullptr) {}
+        Walker(XML_PARSER* parser, std::string_view source, bool asciiSource)
+            : m_parser(parser), m_check(source, parser != nullptr, asciiSource) {}
         bool for_each(pugi::xml_node& node) override {
             m_accepted = m_check.Accept(node, depth() == 0);
             if (m_accepted && m_parser != nullptr) {
@@ -465,8 +469,8 @@ bool XML_PARSER::WalkLoadedDocument(bool forHook) {
     if (forHook) {
         VisitLoadedNode(m_document);
     }
-    Walker walker(forHook ? this : nullptr,
-                  std::string_view(m_source.constData(), static_cast<size_t>(m_source.size())));
+    Walker walker(forHook ? this : nullptr, std::string_view(m_source.constData(), static_cast<size_t>(m_source.size())),
+                  m_sourceIsAscii);
     m_document.traverse(walker);
     return walker.Accepted();
 }

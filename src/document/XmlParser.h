@@ -67,6 +67,9 @@ public:
     QString Get_Last_Error() const { return m_lastError; }
 
     bool HasDocumentElement() const { return !m_documentElement.empty(); }
+    // Whether the last text loaded held a zero byte, which no XML text
+    // holds: such a text is refused without being parsed.
+    bool SourceHeldZero() const { return m_sourceHeldZero; }
     // For readers that walk a loaded document themselves: its element (null
     // without one), and the string that Get_TextValue and Get_Attribute_Value
     // make of a value in the document's own UTF-8.
@@ -142,6 +145,9 @@ private:
     // The UTF-8 text the document was parsed from, in place: it must live as
     // long as the document.
     QByteArray m_source;
+    // Whether m_source holds only ASCII, as the last parse found.
+    bool m_sourceIsAscii = false;
+    bool m_sourceHeldZero = false;
     // Reused converter and buffers for names and values handed to the DOM.
     mutable QStringEncoder m_encoder;
     mutable std::string m_nameBuffer;

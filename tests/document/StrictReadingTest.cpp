@@ -407,6 +407,42 @@ TEST(StrictReadingTest, ReferencesToForbiddenCharactersAreRefusedWhereverTheySta
     }
 }
 
+// Every ASCII byte at the start of a name and inside one, of an element and
+// of an attribute; and in long values, at each place of a block of sixteen,
+// the bytes that a value must not hold or that start a reference, with
+// the end of the text near or far.
+std::vector<QByteArray> AsciiNamesAndLongValues() {
+    std::vector<QByteArray> texts;
+    for (int byte = 1; byte < 0x80; ++byte) {
+        const QByteArray c(1, static_cast<char>(byte));
+        for (const QByteArray& text : {"<" + c + "a/>", "<a" + c + "b/>", "<a " + c + "b='1'/>", "<a b" + c + "c='1'/>"}) {
+            texts.push_back(text);
+        }
+    }
+    const QByteArray padding(40, 'x');
+    for (const char* inside : {"\x01", "\x1F", "\t\n\r", "<", "]]>", "]]", "&", "&amp;", "&#1;", "&#x41;", "\xC3\xA9"}) {
+        for (int at = 0; at < 20; ++at) {
+            const QByteArray value = padding.left(at) + inside + padding.left(20 - at);
+            texts.push_back("<a>" + value + "</a>");
+            texts.push_back("<a x='" + value + "'/>");
+            texts.push_back("<a x='" + value + "'>" + padding + "</a>");
+        }
+    }
+    return texts;
+}
+
+TEST(StrictReadingTest, AsciiNamesAndLongValuesAgreeWithLibxml2) {
+    const std::vector<QByteArray> texts = AsciiNamesAndLongValues();
+    const std::vector<bool> libxml2 = XmllintAccepts(texts);
+    ASSERT_EQ(libxml2.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(ReaderAccepts(texts[i]), libxml2[i])
+            << (libxml2[i] ? "libxml2 accepts: " : "libxml2 refuses: ") << Printable(texts[i]).toStdString();
+        XML_PARSER xml;
+        EXPECT_EQ(xml.Load_Utf8(texts[i]), libxml2[i]) << Printable(texts[i]).toStdString();
+    }
+}
+
 TEST(StrictReadingTest, NamesWithInvalidUtf8CompareAsDecoded) {
     // Bad bytes that differ are the same U+FFFD, read from bytes or from text,
     // in a short text or a long one.
