@@ -179,6 +179,19 @@ void CInspectorPanel::ShowSwitch(QCheckBox* box, bool offered, const std::option
 
 // --- Editing -----------------------------------------------------------------------------
 
+bool CInspectorPanel::event(QEvent* event) {
+    // Delete pressed on one of the panel's switches belongs to the panel:
+    // the frame's Delete must not remove the controls being inspected.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Delete && key.modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
+    }
+    return QDockWidget::event(event);
+}
+
 bool CInspectorPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         // A field's own context menu takes the focus only for a moment.

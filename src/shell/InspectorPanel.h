@@ -39,6 +39,7 @@ public:
     QCheckBox* ScrollBarSwitch(bool horizontal) const { return horizontal ? m_horizontal : m_vertical; }
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 

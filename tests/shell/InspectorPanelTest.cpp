@@ -181,6 +181,13 @@ TEST_F(InspectorPanelTest, PropertiesDuplicateAndDeleteWorkFromTheCanvasKeys) {
     QTest::keyClick(Canvas(), Qt::Key_Delete);
     EXPECT_EQ(Entities().GetCount(), 9);
 
+    // On one of the panel's switches, Delete deletes nothing.
+    Click(QPoint(200, 60));
+    QCheckBox* verticalSwitch = Panel().ScrollBarSwitch(false);
+    verticalSwitch->setFocus();
+    QTest::keyClick(verticalSwitch, Qt::Key_Delete);
+    EXPECT_EQ(Entities().GetCount(), 9);
+
     Click(QPoint(200, 60));
     QTest::keyClick(Canvas(), Qt::Key_Return, Qt::AltModifier);
     auto* edit = dynamic_cast<CDiagramControl*>(UserName());
