@@ -378,16 +378,18 @@ void BM_MixedDelete(benchmark::State& state) {
     }
 }
 
+void DeleteOneVisible(Canvas& canvas) {
+    SelectOne(canvas, canvas.VisibleIndex());
+    canvas.SendKey(Qt::Key_Delete);
+}
+
 // Undo of the deletion of one control: the history's pending state is
 // stored and the state before it restored.
 void BM_MixedUndo(benchmark::State& state) {
     Canvas canvas(kMixedCount, Canvas::Mixed);
     RunInteraction(
         state, canvas,
-        [&] {
-            SelectOne(canvas, canvas.VisibleIndex());
-            canvas.SendKey(Qt::Key_Delete);
-        },
+        [&] { DeleteOneVisible(canvas); },
         [&] { canvas.SendKey(Qt::Key_Z, Qt::ControlModifier); });
     if (canvas.container.GetCount() != kMixedCount) {
         state.SkipWithError("undo did not bring the control back");
@@ -400,8 +402,7 @@ void BM_MixedRedo(benchmark::State& state) {
     RunInteraction(
         state, canvas,
         [&] {
-            SelectOne(canvas, canvas.VisibleIndex());
-            canvas.SendKey(Qt::Key_Delete);
+            DeleteOneVisible(canvas);
             canvas.SendKey(Qt::Key_Z, Qt::ControlModifier);
         },
         [&] { canvas.editor.OnCommand(ID_EDIT_REDO); });
