@@ -82,10 +82,14 @@ void CSnapshotBands::Draw(int index, QImage& rows) const {
     const int top = Top(index);
     dc.SetWindowOrg(0, top);
     dc.FillSolidRect(CRect(0, top, m_size.width(), top + Rows(index)), m_background);
+    // A larger picture is the snapshot magnified, text and lines included,
+    // as the canvas shows it zoomed: a high-resolution screen shows it at
+    // the size of the first.
+    dc.SetWindowScale(m_scale);
     // Every control starts from the same state, as on the canvas.
     const CDC::DrawingState start = dc.GetDrawingState();
     for (CDiagramEntity* entity : m_bands[static_cast<size_t>(index)]) {
         dc.SetDrawingState(start);
-        entity->Draw(&dc, m_scale);
+        entity->Draw(&dc, 1.0);
     }
 }

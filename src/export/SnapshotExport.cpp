@@ -62,7 +62,7 @@ public:
     std::unique_ptr<CSnapshotBands> Bands(const SnapshotSize& size, int scale) {
         m_canvas.UnselectAll();
         for (CDiagramEntity* entity : m_container.Entities()) {
-            entity->FitToDrawing(scale);
+            entity->FitToDrawing(1.0); // drawn at zoom 1, magnified by the surface
         }
         return std::make_unique<CSnapshotBands>(m_container, m_canvas.m_backgroundColor,
                                                 QSize(int(size.width), int(size.height)), scale);

@@ -48,12 +48,25 @@ void FillPile(CDiagramEntityList& container) {
     AddControl(container, ControlKindId::Calendar, 300, 0);
 }
 
+// The canvas's printed picture at zoom 1, magnified by the surface: text
+// and lines grow with the controls.
 QImage Printed(CDiagramEntityList& container, QSize size, int scale) {
     QImage image(size, QImage::Format_RGB32);
     CDiagramEditor canvas;
     canvas.Initialize(CRect(0, 0, 1, 1), &container);
     CPainterDC dc(&image);
-    canvas.Print(&dc, CRect(0, 0, size.width(), size.height()), scale);
+    dc.SetWindowScale(scale);
+    canvas.Print(&dc, CRect(0, 0, size.width() / scale, size.height() / scale), 1.0);
+    return image;
+}
+
+// The controls drawn at the canvas's own zoom, where text keeps its size.
+QImage PrintedAtZoom(CDiagramEntityList& container, QSize size, int zoom) {
+    QImage image(size, QImage::Format_RGB32);
+    CDiagramEditor canvas;
+    canvas.Initialize(CRect(0, 0, 1, 1), &container);
+    CPainterDC dc(&image);
+    canvas.Print(&dc, CRect(0, 0, size.width(), size.height()), zoom);
     return image;
 }
 
@@ -84,6 +97,9 @@ TEST(SnapshotBandsTest, BandsOfAnyHeightDrawThePrintedPicture) {
         for (const int bandRows : {3, 16, 61, size.height()}) {
             SCOPED_TRACE(testing::Message() << "scale " << scale << ", bands of " << bandRows << " rows");
             EXPECT_TRUE(DrawnInBands(container, size, scale, bandRows) == printed);
+        }
+        if (scale > 1) {
+            EXPECT_FALSE(PrintedAtZoom(container, size, scale) == printed) << "a larger picture magnifies the text too";
         }
     }
 }
