@@ -97,12 +97,29 @@ struct TextStampKey {
     COLORREF textColor;
     bool opaque;
     COLORREF bkColor; // 0 when transparent
+    // Under a zoom, the scale and the fraction of a device pixel at which
+    // the box starts: glyphs land on whole pixels, so a text looks the same
+    // only where both are the same.
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    double phaseX = 0.0;
+    double phaseY = 0.0;
     friend bool operator==(const TextStampKey&, const TextStampKey&) = default;
 };
 
 size_t qHash(const TextStampKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.bounds, key.textColor, key.opaque, key.bkColor);
+    return qHashMulti(seed, key.bounds, key.textColor, key.opaque, key.bkColor, key.scaleX, key.scaleY,
+                      key.phaseX, key.phaseY);
 }
+
+// Where a stamp lies on the device: its corner (`anchor`, in the painter's
+// coordinates when `toPixels` is the identity, in device pixels otherwise)
+// and how a point of the box, relative to the box's corner, maps onto the
+// pixels from that corner.
+struct StampPlacement {
+    QPoint anchor;
+    QTransform toPixels;
+};
 
 struct TextStamp {
     QImage image; // null when the text marks nothing
@@ -221,11 +238,15 @@ QRect MarkedPart(const QImage& image) {
 }
 
 // The stamp of a text in a box of size `box` at the origin, for a target
-// image whose resolution it takes.
+// image whose resolution it takes, drawn onto the pixels as `toPixels` maps
+// the box.
 TextStamp MakeTextStamp(const QImage& target, const QFont& font, const QString& text, const QSize& box,
-                        const QTextOption& option, const QRectF& used, const TextLook& look, int room) {
+                        const QTextOption& option, const QRectF& used, const TextLook& look, int room,
+                        const QTransform& toPixels) {
     // The box clips the text.
-    const QRect area = GlyphReach(used, room) & QRect(QPoint(0, 0), box);
+    const QRect boxAtOrigin(QPoint(0, 0), box);
+    const QRect area = toPixels.mapRect(QRectF(GlyphReach(used, room))).toAlignedRect() &
+                       toPixels.mapRect(QRectF(boxAtOrigin)).toAlignedRect();
     if (area.isEmpty()) {
         return {};
     }
@@ -237,9 +258,14 @@ TextStamp MakeTextStamp(const QImage& target, const QFont& font, const QString& 
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.translate(-area.topLeft());
+        painter.setTransform(toPixels * QTransform::fromTranslate(-area.left(), -area.top()));
+        if (!toPixels.isIdentity()) {
+            // A scaled box covers parts of its edge pixels, as it does
+            // when the text is drawn straight.
+            painter.setClipRect(boxAtOrigin);
+        }
         painter.setFont(font);
-        PaintText(painter, text, QRectF(QPointF(0, 0), QSizeF(box)), option, used, look);
+        PaintText(painter, text, QRectF(boxAtOrigin), option, used, look);
     }
     // Every copy blends the whole stamp, and most of the room around the
     // text stays clear: only the part that was marked is kept.
@@ -248,6 +274,30 @@ TextStamp MakeTextStamp(const QImage& target, const QFont& font, const QString& 
         return {};
     }
     return {image.copy(marked), area.topLeft() + marked.topLeft()};
+}
+
+// Where the stamp of a text in `box` goes under the painter's `transform`.
+StampPlacement StampPlacementOf(const QTransform& transform, const QRect& box) {
+    if (transform.type() <= QTransform::TxTranslate) {
+        return {box.topLeft(), QTransform()};
+    }
+    const QPointF corner = transform.map(QPointF(box.topLeft()));
+    const QPoint pixel(qFloor(corner.x()), qFloor(corner.y()));
+    const QPointF phase = corner - QPointF(pixel);
+    return {pixel, QTransform(transform.m11(), 0.0, 0.0, transform.m22(), phase.x(), phase.y())};
+}
+
+void DrawStamp(QPainter& painter, const TextStamp& stamp, const StampPlacement& placement) {
+    const QPoint corner = placement.anchor + stamp.offset;
+    if (placement.toPixels.isIdentity()) {
+        painter.drawImage(corner, stamp.image);
+        return;
+    }
+    // The stamp holds device pixels: the painter's scale would resample it.
+    const QTransform transform = painter.transform();
+    painter.setTransform(QTransform());
+    painter.drawImage(corner, stamp.image);
+    painter.setTransform(transform);
 }
 
 // A text drawn clipped to `clip`, or not clipped at all when it is null:
@@ -723,34 +773,42 @@ bool CPainterDC::IsTextTooSmall() {
 }
 
 bool CPainterDC::CanStampText() const {
-    // Only images take stamps at the same pixels: printers and scaled
-    // painters draw text their own way.
-    return m_painter->device()->devType() == QInternal::Image &&
-           m_painter->transform().type() <= QTransform::TxTranslate &&
+    // Only images take stamps at the same pixels: printers draw text their
+    // own way, and a turned or mirrored text would need a stamp of its own.
+    return m_painter->device()->devType() == QInternal::Image && IsPlainScale() &&
            m_painter->compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 void CPainterDC::StampText(const QString& text, const QRect& box, const QTextOption& option, const QRectF& used) {
     const auto* target = static_cast<const QImage*>(m_painter->device());
     const TextLook look = CurrentTextLook();
+    const StampPlacement placement = StampPlacementOf(m_painter->transform(), box);
+    const QTransform& toPixels = placement.toPixels;
     TextStampKey key{{text, box.size(), static_cast<int>(option.alignment()), static_cast<int>(option.wrapMode()),
                       GetFontState(), target->logicalDpiX(), target->logicalDpiY()},
                      look.textColor,
                      look.opaque,
-                     look.bkColor};
+                     look.bkColor,
+                     toPixels.m11(),
+                     toPixels.m22(),
+                     toPixels.dx(),
+                     toPixels.dy()};
     TextStampCache& cache = TextStamps();
     const TextStamp* stamp = nullptr;
     if (const auto found = cache.stamps.constFind(key); found != cache.stamps.constEnd()) {
         stamp = &found.value();
     } else if (cache.ComesBack(key)) {
         stamp = &cache.Add(std::move(key), MakeTextStamp(*target, m_qfont, text, box.size(), option,
-                                                         used.translated(-box.topLeft()), look, TextRoom()));
-    } else {
+                                                         used.translated(-box.topLeft()), look, TextRoom(), toPixels));
+    } else if (toPixels.isIdentity()) {
         PaintTextOnce(*m_painter, text, box, option, used, look, TextRoom());
+        return;
+    } else {
+        PaintTextClipped(*m_painter, text, box, option, used, look, box);
         return;
     }
     if (!stamp->image.isNull()) {
-        m_painter->drawImage(box.topLeft() + stamp->offset, stamp->image);
+        DrawStamp(*m_painter, *stamp, placement);
     }
 }
 
