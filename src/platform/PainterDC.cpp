@@ -237,16 +237,30 @@ QRect MarkedPart(const QImage& image) {
     return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The pixels a text laid out to `used` in a box of size `box` at the
+// origin can mark, as `toPixels` maps the box: the box clips the text.
+QRect StampArea(const QSize& box, const QRectF& used, int room, const QTransform& toPixels) {
+    return toPixels.mapRect(QRectF(GlyphReach(used, room))).toAlignedRect() &
+           toPixels.mapRect(QRectF(QRect(QPoint(0, 0), box))).toAlignedRect();
+}
+
+// A text larger than this on the device is always drawn straight: a stamp
+// of it would take a good part of the cache, and much of it may lie beyond
+// the device (a long text at a high zoom).
+constexpr qint64 kLargestStampPixels = qint64(1) << 18;
+
+bool IsStampable(const QRect& area) {
+    return qint64(area.width()) * area.height() <= kLargestStampPixels;
+}
+
 // The stamp of a text in a box of size `box` at the origin, for a target
 // image whose resolution it takes, drawn onto the pixels as `toPixels` maps
 // the box.
 TextStamp MakeTextStamp(const QImage& target, const QFont& font, const QString& text, const QSize& box,
                         const QTextOption& option, const QRectF& used, const TextLook& look, int room,
                         const QTransform& toPixels) {
-    // The box clips the text.
     const QRect boxAtOrigin(QPoint(0, 0), box);
-    const QRect area = toPixels.mapRect(QRectF(GlyphReach(used, room))).toAlignedRect() &
-                       toPixels.mapRect(QRectF(boxAtOrigin)).toAlignedRect();
+    const QRect area = StampArea(box, used, room, toPixels);
     if (area.isEmpty()) {
         return {};
     }
@@ -288,6 +302,9 @@ StampPlacement StampPlacementOf(const QTransform& transform, const QRect& box) {
 }
 
 void DrawStamp(QPainter& painter, const TextStamp& stamp, const StampPlacement& placement) {
+    if (stamp.image.isNull()) {
+        return;
+    }
     const QPoint corner = placement.anchor + stamp.offset;
     if (placement.toPixels.isIdentity()) {
         painter.drawImage(corner, stamp.image);
@@ -784,8 +801,9 @@ void CPainterDC::StampText(const QString& text, const QRect& box, const QTextOpt
     const TextLook look = CurrentTextLook();
     const StampPlacement placement = StampPlacementOf(m_painter->transform(), box);
     const QTransform& toPixels = placement.toPixels;
-    TextStampKey key{{text, box.size(), static_cast<int>(option.alignment()), static_cast<int>(option.wrapMode()),
-                      GetFontState(), target->logicalDpiX(), target->logicalDpiY()},
+    TextStampKey key{{text, box.size(), static_cast<int>(option.alignment()),
+                      static_cast<int>(option.wrapMode()), GetFontState(), target->logicalDpiX(),
+                      target->logicalDpiY()},
                      look.textColor,
                      look.opaque,
                      look.bkColor,
@@ -794,21 +812,20 @@ void CPainterDC::StampText(const QString& text, const QRect& box, const QTextOpt
                      toPixels.dx(),
                      toPixels.dy()};
     TextStampCache& cache = TextStamps();
-    const TextStamp* stamp = nullptr;
     if (const auto found = cache.stamps.constFind(key); found != cache.stamps.constEnd()) {
-        stamp = &found.value();
-    } else if (cache.ComesBack(key)) {
-        stamp = &cache.Add(std::move(key), MakeTextStamp(*target, m_qfont, text, box.size(), option,
-                                                         used.translated(-box.topLeft()), look, TextRoom(), toPixels));
-    } else if (toPixels.isIdentity()) {
-        PaintTextOnce(*m_painter, text, box, option, used, look, TextRoom());
-        return;
-    } else {
-        PaintTextClipped(*m_painter, text, box, option, used, look, box);
+        DrawStamp(*m_painter, found.value(), placement);
         return;
     }
-    if (!stamp->image.isNull()) {
-        DrawStamp(*m_painter, *stamp, placement);
+    const QRectF usedInBox = used.translated(-box.topLeft());
+    if (IsStampable(StampArea(box.size(), usedInBox, TextRoom(), toPixels)) && cache.ComesBack(key)) {
+        const TextStamp& stamp =
+            cache.Add(std::move(key), MakeTextStamp(*target, m_qfont, text, box.size(), option, usedInBox,
+                                                    look, TextRoom(), toPixels));
+        DrawStamp(*m_painter, stamp, placement);
+    } else if (toPixels.isIdentity()) {
+        PaintTextOnce(*m_painter, text, box, option, used, look, TextRoom());
+    } else {
+        PaintTextClipped(*m_painter, text, box, option, used, look, box);
     }
 }
 

@@ -379,7 +379,8 @@ TEST(PainterDCTest, TextIsThePaintersOwnWhereverItRepeats) {
                 dc.SetBkColor(0x00FFFF);
                 dc.SetBkMode(row.opaque ? OPAQUE : TRANSPARENT);
                 for (const QRect& box : boxes) {
-                    dc.DrawText(row.text, CRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1), row.flags);
+                    dc.DrawText(row.text, CRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1),
+                                row.flags);
                 }
             }
             QImage painted = WhiteImage(size.width(), size.height());
@@ -388,8 +389,8 @@ TEST(PainterDCTest, TextIsThePaintersOwnWhereverItRepeats) {
                 painter.setRenderHint(QPainter::TextAntialiasing, false);
                 painter.translate(-origin);
                 painter.scale(scale, scale);
-                painter.setFont(
-                    CFont::ToQFont(static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont()));
+                painter.setFont(CFont::ToQFont(
+                    static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont()));
                 painter.setPen(QColor(255, 0, 0));
                 const Qt::Alignment vertical = (row.flags & DT_VCENTER)  ? Qt::AlignVCenter
                                                : (row.flags & DT_BOTTOM) ? Qt::AlignBottom
@@ -400,7 +401,8 @@ TEST(PainterDCTest, TextIsThePaintersOwnWhereverItRepeats) {
                     painter.save();
                     painter.setClipRect(box);
                     if (row.opaque) {
-                        painter.fillRect(painter.boundingRect(QRectF(box), row.text, option), QColor(255, 255, 0));
+                        painter.fillRect(painter.boundingRect(QRectF(box), row.text, option),
+                                         QColor(255, 255, 0));
                     }
                     painter.drawText(QRectF(box), row.text, option);
                     painter.restore();
