@@ -290,6 +290,17 @@ TextStamp MakeTextStamp(const QImage& target, const QFont& font, const QString& 
     return {image.copy(marked), area.topLeft() + marked.topLeft()};
 }
 
+// Glyph positions are kept in 64ths of a pixel. Under a scale that is a
+// whole number of 64ths (every zoom rung from 25 % up) they map onto the
+// device without rounding, so a text's pixels depend only on the fraction
+// of a pixel at which its box starts, as its stamp's key does. Under other
+// scales (fine wheel steps) a position that falls on a 64th rounds either
+// way, by where the box lies on the device, and a copy could be a pixel off.
+bool MapsGlyphsExactly(const QTransform& transform) {
+    const auto isWhole64ths = [](double scale) { return std::floor(scale * 64.0) == scale * 64.0; };
+    return isWhole64ths(transform.m11()) && isWhole64ths(transform.m22());
+}
+
 // Where the stamp of a text in `box` goes under the painter's `transform`.
 StampPlacement StampPlacementOf(const QTransform& transform, const QRect& box) {
     if (transform.type() <= QTransform::TxTranslate) {
@@ -301,6 +312,7 @@ StampPlacement StampPlacementOf(const QTransform& transform, const QRect& box) {
     return {pixel, QTransform(transform.m11(), 0.0, 0.0, transform.m22(), phase.x(), phase.y())};
 }
 
+
 void DrawStamp(QPainter& painter, const TextStamp& stamp, const StampPlacement& placement) {
     if (stamp.image.isNull()) {
         return;
@@ -311,10 +323,10 @@ void DrawStamp(QPainter& painter, const TextStamp& stamp, const StampPlacement& 
         return;
     }
     // The stamp holds device pixels: the painter's scale would resample it.
-    const QTransform transform = painter.transform();
+    const QTransform own = painter.transform();
     painter.setTransform(QTransform());
     painter.drawImage(corner, stamp.image);
-    painter.setTransform(transform);
+    painter.setTransform(own);
 }
 
 // A text drawn clipped to `clip`, or not clipped at all when it is null:
@@ -793,6 +805,7 @@ bool CPainterDC::CanStampText() const {
     // Only images take stamps at the same pixels: printers draw text their
     // own way, and a turned or mirrored text would need a stamp of its own.
     return m_painter->device()->devType() == QInternal::Image && IsPlainScale() &&
+           MapsGlyphsExactly(m_painter->transform()) &&
            m_painter->compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 

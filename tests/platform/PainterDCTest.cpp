@@ -366,7 +366,7 @@ TEST(PainterDCTest, TextIsThePaintersOwnWhereverItRepeats) {
     const QRect boxes[] = {QRect(10, 10, 160, 60), QRect(10, 70, 160, 60), QRect(-70, 150, 160, 60),
                            QRect(200, 90, 160, 60), QRect(261, -25, 160, 60)};
     const QPoint origin(-5, 7);
-    for (const double scale : {1.0, 0.5, 0.75, 2.0}) {
+    for (const double scale : {1.0, 0.5, 0.75, 1.7, 2.0}) {
         const QSize size(qCeil(400 * scale), qCeil(200 * scale));
         for (const Row& row : rows) {
             SCOPED_TRACE(QString("%1 at scale %2").arg(row.name).arg(scale).toStdString());
