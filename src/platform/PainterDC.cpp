@@ -312,7 +312,6 @@ StampPlacement StampPlacementOf(const QTransform& transform, const QRect& box) {
     return {pixel, QTransform(transform.m11(), 0.0, 0.0, transform.m22(), phase.x(), phase.y())};
 }
 
-
 void DrawStamp(QPainter& painter, const TextStamp& stamp, const StampPlacement& placement) {
     if (stamp.image.isNull()) {
         return;
