@@ -829,7 +829,7 @@ void CPainterDC::StampText(const QString& text, const QRect& box, const QTextOpt
         return;
     }
     const QRectF usedInBox = used.translated(-box.topLeft());
-    if (IsStampable(StampArea(box.size(), usedInBox, TextRoom(), toPixels)) && cache.ComesBack(key)) {
+    if (cache.ComesBack(key) && IsStampable(StampArea(box.size(), usedInBox, TextRoom(), toPixels))) {
         const TextStamp& stamp =
             cache.Add(std::move(key), MakeTextStamp(*target, m_qfont, text, box.size(), option, usedInBox,
                                                     look, TextRoom(), toPixels));
