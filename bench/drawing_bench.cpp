@@ -322,6 +322,12 @@ void BM_WheelStep(benchmark::State& state) {
     state.counters["out_cpu_ms"] = Median(outCpu) * 1e3;
     state.counters["in_ms"] = Median(inWall) * 1e3;
     state.counters["in_cpu_ms"] = Median(inCpu) * 1e3;
+    // Run alone in its process, the first step lands on a zoom at which no
+    // text was drawn before: what the first visit to a zoom costs.
+    if (!wall.empty()) {
+        state.counters["first_ms"] = wall.front() * 1e3;
+        state.counters["first_cpu_ms"] = cpu.front() * 1e3;
+    }
 }
 
 // A page whose area grows with the count, about as crowded as a real

@@ -97,12 +97,29 @@ struct TextStampKey {
     COLORREF textColor;
     bool opaque;
     COLORREF bkColor; // 0 when transparent
+    // Under a zoom, the scale and the fraction of a device pixel at which
+    // the box starts: glyphs land on whole pixels, so a text looks the same
+    // only where both are the same.
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    double phaseX = 0.0;
+    double phaseY = 0.0;
     friend bool operator==(const TextStampKey&, const TextStampKey&) = default;
 };
 
 size_t qHash(const TextStampKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.bounds, key.textColor, key.opaque, key.bkColor);
+    return qHashMulti(seed, key.bounds, key.textColor, key.opaque, key.bkColor, key.scaleX, key.scaleY,
+                      key.phaseX, key.phaseY);
 }
+
+// Where a stamp lies on the device: its corner (`anchor`, in the painter's
+// coordinates when `toPixels` is the identity, in device pixels otherwise)
+// and how a point of the box, relative to the box's corner, maps onto the
+// pixels from that corner.
+struct StampPlacement {
+    QPoint anchor;
+    QTransform toPixels;
+};
 
 struct TextStamp {
     QImage image; // null when the text marks nothing
@@ -220,12 +237,30 @@ QRect MarkedPart(const QImage& image) {
     return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// The pixels a text laid out to `used` in a box of size `box` at the
+// origin can mark, as `toPixels` maps the box: the box clips the text.
+QRect StampArea(const QSize& box, const QRectF& used, int room, const QTransform& toPixels) {
+    return toPixels.mapRect(QRectF(GlyphReach(used, room))).toAlignedRect() &
+           toPixels.mapRect(QRectF(QRect(QPoint(0, 0), box))).toAlignedRect();
+}
+
+// A text larger than this on the device is always drawn straight: a stamp
+// of it would take a good part of the cache, and much of it may lie beyond
+// the device (a long text at a high zoom).
+constexpr qint64 kLargestStampPixels = qint64(1) << 18;
+
+bool IsStampable(const QRect& area) {
+    return qint64(area.width()) * area.height() <= kLargestStampPixels;
+}
+
 // The stamp of a text in a box of size `box` at the origin, for a target
-// image whose resolution it takes.
+// image whose resolution it takes, drawn onto the pixels as `toPixels` maps
+// the box.
 TextStamp MakeTextStamp(const QImage& target, const QFont& font, const QString& text, const QSize& box,
-                        const QTextOption& option, const QRectF& used, const TextLook& look, int room) {
-    // The box clips the text.
-    const QRect area = GlyphReach(used, room) & QRect(QPoint(0, 0), box);
+                        const QTextOption& option, const QRectF& used, const TextLook& look, int room,
+                        const QTransform& toPixels) {
+    const QRect boxAtOrigin(QPoint(0, 0), box);
+    const QRect area = StampArea(box, used, room, toPixels);
     if (area.isEmpty()) {
         return {};
     }
@@ -237,9 +272,14 @@ TextStamp MakeTextStamp(const QImage& target, const QFont& font, const QString& 
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.translate(-area.topLeft());
+        painter.setTransform(toPixels * QTransform::fromTranslate(-area.left(), -area.top()));
+        if (!toPixels.isIdentity()) {
+            // A scaled box covers parts of its edge pixels, as it does
+            // when the text is drawn straight.
+            painter.setClipRect(boxAtOrigin);
+        }
         painter.setFont(font);
-        PaintText(painter, text, QRectF(QPointF(0, 0), QSizeF(box)), option, used, look);
+        PaintText(painter, text, QRectF(boxAtOrigin), option, used, look);
     }
     // Every copy blends the whole stamp, and most of the room around the
     // text stays clear: only the part that was marked is kept.
@@ -248,6 +288,44 @@ TextStamp MakeTextStamp(const QImage& target, const QFont& font, const QString& 
         return {};
     }
     return {image.copy(marked), area.topLeft() + marked.topLeft()};
+}
+
+// Glyph positions are kept in 64ths of a pixel. Under a scale that is a
+// whole number of 64ths (every zoom rung from 25 % up) they map onto the
+// device without rounding, so a text's pixels depend only on the fraction
+// of a pixel at which its box starts, as its stamp's key does. Under other
+// scales (fine wheel steps) a position that falls on a 64th rounds either
+// way, by where the box lies on the device, and a copy could be a pixel off.
+bool MapsGlyphsExactly(const QTransform& transform) {
+    const auto isWhole64ths = [](double scale) { return std::floor(scale * 64.0) == scale * 64.0; };
+    return isWhole64ths(transform.m11()) && isWhole64ths(transform.m22());
+}
+
+// Where the stamp of a text in `box` goes under the painter's `transform`.
+StampPlacement StampPlacementOf(const QTransform& transform, const QRect& box) {
+    if (transform.type() <= QTransform::TxTranslate) {
+        return {box.topLeft(), QTransform()};
+    }
+    const QPointF corner = transform.map(QPointF(box.topLeft()));
+    const QPoint pixel(qFloor(corner.x()), qFloor(corner.y()));
+    const QPointF phase = corner - QPointF(pixel);
+    return {pixel, QTransform(transform.m11(), 0.0, 0.0, transform.m22(), phase.x(), phase.y())};
+}
+
+void DrawStamp(QPainter& painter, const TextStamp& stamp, const StampPlacement& placement) {
+    if (stamp.image.isNull()) {
+        return;
+    }
+    const QPoint corner = placement.anchor + stamp.offset;
+    if (placement.toPixels.isIdentity()) {
+        painter.drawImage(corner, stamp.image);
+        return;
+    }
+    // The stamp holds device pixels: the painter's scale would resample it.
+    const QTransform own = painter.transform();
+    painter.setTransform(QTransform());
+    painter.drawImage(corner, stamp.image);
+    painter.setTransform(own);
 }
 
 // A text drawn clipped to `clip`, or not clipped at all when it is null:
@@ -723,34 +801,43 @@ bool CPainterDC::IsTextTooSmall() {
 }
 
 bool CPainterDC::CanStampText() const {
-    // Only images take stamps at the same pixels: printers and scaled
-    // painters draw text their own way.
-    return m_painter->device()->devType() == QInternal::Image &&
-           m_painter->transform().type() <= QTransform::TxTranslate &&
+    // Only images take stamps at the same pixels: printers draw text their
+    // own way, and a turned or mirrored text would need a stamp of its own.
+    return m_painter->device()->devType() == QInternal::Image && IsPlainScale() &&
+           MapsGlyphsExactly(m_painter->transform()) &&
            m_painter->compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 void CPainterDC::StampText(const QString& text, const QRect& box, const QTextOption& option, const QRectF& used) {
     const auto* target = static_cast<const QImage*>(m_painter->device());
     const TextLook look = CurrentTextLook();
-    TextStampKey key{{text, box.size(), static_cast<int>(option.alignment()), static_cast<int>(option.wrapMode()),
-                      GetFontState(), target->logicalDpiX(), target->logicalDpiY()},
+    const StampPlacement placement = StampPlacementOf(m_painter->transform(), box);
+    const QTransform& toPixels = placement.toPixels;
+    TextStampKey key{{text, box.size(), static_cast<int>(option.alignment()),
+                      static_cast<int>(option.wrapMode()), GetFontState(), target->logicalDpiX(),
+                      target->logicalDpiY()},
                      look.textColor,
                      look.opaque,
-                     look.bkColor};
+                     look.bkColor,
+                     toPixels.m11(),
+                     toPixels.m22(),
+                     toPixels.dx(),
+                     toPixels.dy()};
     TextStampCache& cache = TextStamps();
-    const TextStamp* stamp = nullptr;
     if (const auto found = cache.stamps.constFind(key); found != cache.stamps.constEnd()) {
-        stamp = &found.value();
-    } else if (cache.ComesBack(key)) {
-        stamp = &cache.Add(std::move(key), MakeTextStamp(*target, m_qfont, text, box.size(), option,
-                                                         used.translated(-box.topLeft()), look, TextRoom()));
-    } else {
-        PaintTextOnce(*m_painter, text, box, option, used, look, TextRoom());
+        DrawStamp(*m_painter, found.value(), placement);
         return;
     }
-    if (!stamp->image.isNull()) {
-        m_painter->drawImage(box.topLeft() + stamp->offset, stamp->image);
+    const QRectF usedInBox = used.translated(-box.topLeft());
+    if (cache.ComesBack(key) && IsStampable(StampArea(box.size(), usedInBox, TextRoom(), toPixels))) {
+        const TextStamp& stamp =
+            cache.Add(std::move(key), MakeTextStamp(*target, m_qfont, text, box.size(), option, usedInBox,
+                                                    look, TextRoom(), toPixels));
+        DrawStamp(*m_painter, stamp, placement);
+    } else if (toPixels.isIdentity()) {
+        PaintTextOnce(*m_painter, text, box, option, used, look, TextRoom());
+    } else {
+        PaintTextClipped(*m_painter, text, box, option, used, look, box);
     }
 }
 

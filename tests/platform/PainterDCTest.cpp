@@ -343,7 +343,8 @@ TEST(PainterDCTest, SurfaceOverSomeRowsDrawsThoseRowsOfTheWholePicture) {
 
 TEST(PainterDCTest, TextIsThePaintersOwnWhereverItRepeats) {
     // Texts on images are drawn once and then copied wherever they come
-    // again; every copy must be the painter's own drawing of the text.
+    // again, at any zoom; every copy must be the painter's own drawing of
+    // the text at that zoom.
     struct Row {
         const char* name;
         QString text;
@@ -360,41 +361,54 @@ TEST(PainterDCTest, TextIsThePaintersOwnWhereverItRepeats) {
         {"descenders and accents", QStringLiteral("gjpqy \u00C9\u00C7\u00E5"), DT_SINGLELINE | DT_BOTTOM, true},
         {"another script", QStringLiteral("\u0928\u092E\u0938\u094D\u0924\u0947 \u05E9\u05DC\u05D5\u05DD"), 0, true},
     };
-    const QRect boxes[] = {QRect(10, 10, 160, 60), QRect(200, 90, 160, 60), QRect(-70, 150, 160, 60),
-                           QRect(260, -25, 160, 60)};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        QImage drawn = WhiteImage(400, 200);
-        {
-            CPainterDC dc(&drawn);
-            dc.SetTextColor(0x0000FF);
-            dc.SetBkColor(0x00FFFF);
-            dc.SetBkMode(row.opaque ? OPAQUE : TRANSPARENT);
-            for (const QRect& box : boxes) {
-                dc.DrawText(row.text, CRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1), row.flags);
-            }
-        }
-        QImage painted = WhiteImage(400, 200);
-        {
-            QPainter painter(&painted);
-            painter.setRenderHint(QPainter::TextAntialiasing, false);
-            painter.setFont(CFont::ToQFont(static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont()));
-            painter.setPen(QColor(255, 0, 0));
-            const Qt::Alignment vertical = (row.flags & DT_VCENTER)  ? Qt::AlignVCenter
-                                           : (row.flags & DT_BOTTOM) ? Qt::AlignBottom
-                                                                     : Qt::AlignTop;
-            QTextOption option(((row.flags & DT_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft) | vertical);
-            option.setWrapMode((row.flags & DT_WORDBREAK) ? QTextOption::WordWrap : QTextOption::NoWrap);
-            for (const QRect& box : boxes) {
-                painter.save();
-                painter.setClipRect(box);
-                if (row.opaque) {
-                    painter.fillRect(painter.boundingRect(QRectF(box), row.text, option), QColor(255, 255, 0));
+    // Under a zoom of 3/4 or 1/2, the first three boxes start at the same
+    // fraction of a pixel, so their texts are copies too.
+    const QRect boxes[] = {QRect(10, 10, 160, 60), QRect(10, 70, 160, 60), QRect(-70, 150, 160, 60),
+                           QRect(200, 90, 160, 60), QRect(261, -25, 160, 60)};
+    const QPoint origin(-5, 7);
+    for (const double scale : {1.0, 0.5, 0.75, 1.7, 2.0}) {
+        const QSize size(qCeil(400 * scale), qCeil(200 * scale));
+        for (const Row& row : rows) {
+            SCOPED_TRACE(QString("%1 at scale %2").arg(row.name).arg(scale).toStdString());
+            QImage drawn = WhiteImage(size.width(), size.height());
+            {
+                CPainterDC dc(&drawn);
+                dc.SetWindowOrg(origin.x(), origin.y());
+                dc.SetWindowScale(scale);
+                dc.SetTextColor(0x0000FF);
+                dc.SetBkColor(0x00FFFF);
+                dc.SetBkMode(row.opaque ? OPAQUE : TRANSPARENT);
+                for (const QRect& box : boxes) {
+                    dc.DrawText(row.text, CRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1),
+                                row.flags);
                 }
-                painter.drawText(QRectF(box), row.text, option);
-                painter.restore();
             }
+            QImage painted = WhiteImage(size.width(), size.height());
+            {
+                QPainter painter(&painted);
+                painter.setRenderHint(QPainter::TextAntialiasing, false);
+                painter.translate(-origin);
+                painter.scale(scale, scale);
+                painter.setFont(CFont::ToQFont(
+                    static_cast<CFont*>(CGdiObject::GetStockObject(SYSTEM_FONT))->GetLogFont()));
+                painter.setPen(QColor(255, 0, 0));
+                const Qt::Alignment vertical = (row.flags & DT_VCENTER)  ? Qt::AlignVCenter
+                                               : (row.flags & DT_BOTTOM) ? Qt::AlignBottom
+                                                                         : Qt::AlignTop;
+                QTextOption option(((row.flags & DT_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft) | vertical);
+                option.setWrapMode((row.flags & DT_WORDBREAK) ? QTextOption::WordWrap : QTextOption::NoWrap);
+                for (const QRect& box : boxes) {
+                    painter.save();
+                    painter.setClipRect(box);
+                    if (row.opaque) {
+                        painter.fillRect(painter.boundingRect(QRectF(box), row.text, option),
+                                         QColor(255, 255, 0));
+                    }
+                    painter.drawText(QRectF(box), row.text, option);
+                    painter.restore();
+                }
+            }
+            EXPECT_TRUE(drawn == painted);
         }
-        EXPECT_TRUE(drawn == painted);
     }
 }
