@@ -2,6 +2,7 @@
 
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
+#include "platform/Numbers.h"
 
 #include <QHash>
 
@@ -53,10 +54,12 @@ void CDiagramClipboardHandler::Paste(CDiagramEntityList* container) {
     // already exists on the canvas.
     // Numbers are handed out in the order the groups first appear.
     QHash<int, int> newGroupOf;
+    container->RaiseGroupCounterAboveGroups();
     for (const auto& copy : PasteList()) {
         const int group = copy->GetGroup();
         if (group != 0 && !newGroupOf.contains(group)) {
-            newGroupOf.insert(group, ++g_groupCounter);
+            g_groupCounter = SaturatedAdd(g_groupCounter, 1);
+            newGroupOf.insert(group, g_groupCounter);
         }
     }
     const CDiagramEntityList::ChangeBatch batch(*container);

@@ -2,6 +2,7 @@
 
 #include "model/DiagramEntity.h"
 #include "model/UndoItem.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 #include <new>
@@ -219,8 +220,15 @@ void CDiagramEntityList::SelectWithGroups(const std::vector<CDiagramEntity*>& en
     m_runs.SelectWithGroups(entities);
 }
 
+void CDiagramEntityList::RaiseGroupCounterAboveGroups() const {
+    for (const CDiagramEntity* entity : Entities()) {
+        g_groupCounter = std::max(g_groupCounter, entity->GetGroup());
+    }
+}
+
 void CDiagramEntityList::GroupSelected() {
-    const int group = ++g_groupCounter;
+    RaiseGroupCounterAboveGroups();
+    const int group = g_groupCounter = SaturatedAdd(g_groupCounter, 1);
     for (CDiagramEntity* entity : SelectedEntities()) {
         entity->SetGroup(group);
     }

@@ -82,6 +82,10 @@ public:
 
     // Grouping; callers take the undo snapshot first.
     void GroupSelected();
+    // Lifts the shared group counter above every group of this container: a
+    // mockup read from a file brings numbers the counter has not handed out,
+    // and a new group must never join one of them.
+    void RaiseGroupCounterAboveGroups() const;
     void UngroupSelected();
 
     // Calls HandleCommand on the entities from the back until one accepts.

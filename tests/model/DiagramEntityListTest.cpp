@@ -104,6 +104,25 @@ TEST(DiagramEntityListTest, GroupingTakesConsecutiveNumbersEvenWithoutSelection)
     EXPECT_EQ(list.GetAt(0)->GetGroup(), before + 1);
 }
 
+TEST(DiagramEntityListTest, ANewGroupNeverJoinsOneReadFromAFile) {
+    CDiagramEntityList list;
+    FillContainer(list, {"a", "b", "c"});
+    const int read = g_groupCounter + 5; // as a file's numbers come, past the counter
+    list.GetAt(0)->SetGroup(read);
+    list.GetAt(1)->Select(true);
+    list.GroupSelected();
+    EXPECT_EQ(list.GetAt(1)->GetGroup(), read + 1);
+
+    // Pasted groups too.
+    CDiagramEntityList other;
+    FillContainer(other, {"d", "e"});
+    other.GetAt(0)->SetGroup(read + 10);
+    list.GetAt(1)->Select(true);
+    list.GetClipboardHandler()->CopySelected(&list);
+    list.GetClipboardHandler()->Paste(&other);
+    EXPECT_EQ(other.GetAt(2)->GetGroup(), read + 11);
+}
+
 TEST(DiagramEntityListTest, SendCommandCutStopsAtTheBackMostSelected) {
     CDiagramEntityList list;
     FillContainer(list, {"a", "b", "c", "d"});

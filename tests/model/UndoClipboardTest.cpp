@@ -2,6 +2,7 @@
 
 #include "model/UndoItem.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -122,7 +123,7 @@ TEST(ClipboardTest, PasteTwiceGivesTwoOffsetSetsUnderFreshGroups) {
     clipboard->CopySelected(&list);
     ASSERT_EQ(clipboard->GetPasteCount(), 3);
 
-    const int before = g_groupCounter;
+    const int before = std::max(g_groupCounter, 3); // above the mockup's own group
     clipboard->Paste(&list);
     clipboard->Paste(&list);
     ASSERT_EQ(list.GetCount(), 9);
