@@ -22,26 +22,24 @@ CViewPreferences::CViewPreferences(QSettings& settings, QObject* parent)
       m_smartGuides(settings.value(kSmartGuidesKey, true).toBool()) {}
 
 void CViewPreferences::SetGridShown(bool show) {
-    m_showGrid = show;
-    m_settings.setValue(kShowGridKey, show);
-    ApplyToAll();
+    Remember(m_showGrid, kShowGridKey, show);
 }
 
 void CViewPreferences::SetSnapToGrid(bool snap) {
-    m_snapToGrid = snap;
-    m_settings.setValue(kSnapToGridKey, snap);
-    ApplyToAll();
+    Remember(m_snapToGrid, kSnapToGridKey, snap);
 }
 
 void CViewPreferences::SetPictureScaled(bool scaled) {
-    m_pictureScaled = scaled;
-    m_settings.setValue(kScaleTextKey, scaled);
-    ApplyToAll();
+    Remember(m_pictureScaled, kScaleTextKey, scaled);
 }
 
 void CViewPreferences::SetSmartGuides(bool on) {
-    m_smartGuides = on;
-    m_settings.setValue(kSmartGuidesKey, on);
+    Remember(m_smartGuides, kSmartGuidesKey, on);
+}
+
+void CViewPreferences::Remember(bool& choice, const QString& key, bool value) {
+    choice = value;
+    m_settings.setValue(key, value);
     ApplyToAll();
 }
 

@@ -31,6 +31,8 @@ public:
     void Attach(CDiagramEditor& view);
 
 private:
+    // Keeps a choice, writes it to the settings and shows it in every view.
+    void Remember(bool& choice, const QString& key, bool value);
     void Apply(CDiagramEditor& view) const;
     void ApplyToAll();
 
