@@ -3,6 +3,7 @@
 #include "editor/DiagramEditor.h"
 
 #include "editor/DiagramMenu.h"
+#include "editor/PaintWorker.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
 #include "model/UndoItem.h"
@@ -14,6 +15,7 @@
 #include <QRegion>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -436,11 +438,79 @@ void CDiagramEditor::RenderBackBuffer(CRect client) {
     }
     const int h = GetHScroll();
     const int v = GetVScroll();
-    CPainterDC dc(&m_backBuffer);
-    EraseOutsidePage(&dc, client, Shifted(PageRect(), -h, -v));
-    RenderArea(dc, client);
+    if (m_paintInBands && qint64(size.width()) * size.height() >= kSmallestBandedPaint &&
+        QThread::idealThreadCount() > 1) {
+        RenderInBands(Shifted(client, h, v));
+    } else {
+        CPainterDC dc(&m_backBuffer);
+        EraseOutsidePage(&dc, client, Shifted(PageRect(), -h, -v));
+        RenderArea(dc, client);
+    }
     m_backBufferScroll = CPoint(h, v);
     m_backBufferCurrent = true;
+}
+
+void CDiagramEditor::RenderInBands(CRect area) {
+    const double zoom = GetDrawingZoom();
+    const CRect page = PageRect();
+    m_paintArea = area;
+    CollectShown(m_pictureScaled ? 1.0 : zoom, zoom, m_shown);
+    m_paintArea.reset();
+
+    const int middle = area.top + area.Height() / 2;
+    PaintBand& upper = m_bands[0];
+    PaintBand& lower = m_bands[1];
+    upper.area = CRect(area.left, area.top, area.right, middle);
+    lower.area = CRect(area.left, middle, area.right, area.bottom);
+    // Drawing writes to the entity drawn, so one that reaches both bands is
+    // drawn in the lower one as a copy.
+    std::vector<std::unique_ptr<CDiagramEntity>> copies;
+    upper.entities.clear();
+    lower.entities.clear();
+    for (CDiagramEntity* entity : m_shown) {
+        const bool inUpper = Reaches(*entity, zoom, upper.area);
+        if (inUpper) {
+            upper.entities.push_back(entity);
+        }
+        if (Reaches(*entity, zoom, lower.area)) {
+            if (inUpper) {
+                copies.push_back(entity->CreateDrawingCopy());
+            }
+            lower.entities.push_back(inUpper ? copies.back().get() : entity);
+        }
+    }
+
+    // Both bands are rows of the back buffer, drawn through images of their own.
+    uchar* const pixels = m_backBuffer.bits();
+    const qsizetype stride = m_backBuffer.bytesPerLine();
+    QImage upperRows(pixels, m_backBuffer.width(), upper.area.Height(), stride, QImage::Format_RGB32);
+    QImage lowerRows(pixels + upper.area.Height() * stride, m_backBuffer.width(), lower.area.Height(), stride,
+                     QImage::Format_RGB32);
+    if (!m_paintWorker) {
+        m_paintWorker = std::make_unique<CPaintWorker>();
+    }
+    m_paintWorker->Start([&] { RenderBand(lower, lowerRows, page, zoom); });
+    try {
+        RenderBand(upper, upperRows, page, zoom);
+    } catch (...) {
+        m_paintWorker->Wait(); // the worker draws with this frame's locals
+        throw;
+    }
+    m_paintWorker->Wait();
+
+    if (HasMarksOverObjects()) {
+        CPainterDC dc(&m_backBuffer);
+        dc.SetWindowOrg(area.left, area.top);
+        DrawOverObjects(&dc);
+    }
+}
+
+void CDiagramEditor::RenderBand(PaintBand& band, QImage& rows, CRect page, double zoom) {
+    CPainterDC dc(&rows);
+    dc.SetWindowOrg(band.area.left, band.area.top);
+    EraseOutsidePage(&dc, band.area, page);
+    DrawUnderObjects(&dc, page, zoom, band.area);
+    DrawShown(&dc, zoom, band.entities, band.boxes);
 }
 
 void CDiagramEditor::RenderDirtyArea() {
@@ -502,18 +572,30 @@ void CDiagramEditor::EraseOutsidePage(CDC* dc, CRect client, CRect page) {
 
 void CDiagramEditor::Draw(CDC* dc, CRect page) {
     const double zoom = GetDrawingZoom();
-    DrawBackground(dc, page, zoom);
-    if (m_gridVisible) {
-        DrawGrid(dc, page, zoom);
-    }
-    if (m_marginsVisible) {
-        DrawMargins(dc, page, zoom);
-    }
+    DrawUnderObjects(dc, page, zoom, m_paintArea);
     if (m_pictureScaled) {
         DrawScaledObjects(dc, zoom);
     } else {
         DrawObjects(dc, zoom);
     }
+    DrawOverObjects(dc);
+}
+
+void CDiagramEditor::DrawUnderObjects(CDC* dc, CRect page, double zoom, const std::optional<CRect>& area) {
+    DrawBackground(dc, page, zoom);
+    if (m_gridVisible) {
+        DrawGridLines(dc, page, zoom, area);
+    }
+    if (m_marginsVisible) {
+        DrawMargins(dc, page, zoom);
+    }
+}
+
+bool CDiagramEditor::HasMarksOverObjects() const {
+    return (m_pageResizeAllowed && m_pageSelected) || m_panning;
+}
+
+void CDiagramEditor::DrawOverObjects(CDC* dc) {
     if (m_pageResizeAllowed && m_pageSelected) {
         DrawPageHandles(dc);
     }
@@ -537,6 +619,10 @@ void CDiagramEditor::DrawBackground(CDC* dc, CRect rect, double) {
 }
 
 void CDiagramEditor::DrawGrid(CDC* dc, CRect rect, double zoom) {
+    DrawGridLines(dc, rect, zoom, m_paintArea);
+}
+
+void CDiagramEditor::DrawGridLines(CDC* dc, CRect rect, double zoom, const std::optional<CRect>& area) {
     CPen pen(m_gridPenStyle, 1, m_gridColor);
     dc->SelectObject(&pen);
     const CSize virtualSize = GetVirtualSize();
@@ -548,10 +634,10 @@ void CDiagramEditor::DrawGrid(CDC* dc, CRect rect, double zoom) {
     // its pattern keeps its phase): the pixels are the same, and neither a
     // fine grid nor a huge page costs more than the window shows.
     CRect visible(0, 0, SaturatedAdd(width, 1), SaturatedAdd(height, 1));
-    if (m_paintArea) {
-        visible = CRect::Intersection(visible, *m_paintArea);
+    if (area) {
+        visible = CRect::Intersection(visible, *area);
     }
-    const bool clipLines = m_paintArea && m_gridPenStyle == PS_SOLID;
+    const bool clipLines = area && m_gridPenStyle == PS_SOLID;
     const int lineTop = clipLines ? visible.top : 0;
     const int lineBottom = clipLines ? std::min(visible.bottom, height) : height;
     const int lineLeft = clipLines ? visible.left : 0;
@@ -611,20 +697,40 @@ void CDiagramEditor::DrawMargins(CDC* dc, CRect rect, double zoom) {
 }
 
 void CDiagramEditor::DrawObjects(CDC* dc, double zoom) {
+    CollectShown(zoom, zoom, m_shown);
+    DrawEntities(dc, zoom, m_shown);
+}
+
+void CDiagramEditor::CollectShown(double fitZoom, double zoom, std::vector<CDiagramEntity*>& shown) {
+    shown.clear();
+    ForEachEntity(*m_container, [&](CDiagramEntity* entity) {
+        // Fitted first, so that an entity is culled by the rectangle it will draw.
+        entity->FitToDrawing(fitZoom);
+        if (!m_paintArea || IsInPaintArea(*entity, zoom)) {
+            shown.push_back(entity);
+        }
+    });
+}
+
+void CDiagramEditor::DrawShown(CDC* dc, double zoom, const std::vector<CDiagramEntity*>& entities,
+                               std::vector<CRect>& boxes) {
+    if (m_pictureScaled) {
+        DrawScaledEntities(dc, zoom, entities, boxes);
+    } else {
+        DrawEntities(dc, zoom, entities);
+    }
+}
+
+void CDiagramEditor::DrawEntities(CDC* dc, double zoom, const std::vector<CDiagramEntity*>& entities) {
     // Every entity starts from the same surface state (font, text colours,
     // background mode), so that its picture never depends on which entities
     // happened to be drawn before it: a paint of part of the window draws
     // only some of them.
     const CDC::DrawingState start = dc->GetDrawingState();
-    ForEachEntity(*m_container, [&](CDiagramEntity* entity) {
-        // Fitted first, so that an entity is culled by the rectangle it will draw.
-        entity->FitToDrawing(zoom);
-        if (m_paintArea && !IsInPaintArea(*entity, zoom)) {
-            return;
-        }
+    for (CDiagramEntity* entity : entities) {
         dc->SetDrawingState(start);
         entity->Draw(dc, zoom);
-    });
+    }
 }
 
 CDiagramEditor::DrawingDetail CDiagramEditor::DetailAt(const CDiagramEntity& entity, double zoom) {
@@ -647,6 +753,13 @@ CDiagramEditor::DrawingDetail CDiagramEditor::DetailAt(const CDiagramEntity& ent
 }
 
 void CDiagramEditor::DrawScaledObjects(CDC* dc, double zoom) {
+    // The picture is the snapshot's, drawn at zoom 1 and magnified.
+    CollectShown(1.0, zoom, m_shown);
+    DrawScaledEntities(dc, zoom, m_shown, m_bands[0].boxes);
+}
+
+void CDiagramEditor::DrawScaledEntities(CDC* dc, double zoom, const std::vector<CDiagramEntity*>& entities,
+                                        std::vector<CRect>& boxes) {
     const CDC::DrawingState start = dc->GetDrawingState();
     std::vector<CDiagramEntity*> selected;
     const double previousScale = dc->GetWindowScale();
@@ -664,7 +777,7 @@ void CDiagramEditor::DrawScaledObjects(CDC* dc, double zoom) {
             scale = wanted;
         }
     };
-    std::vector<CRect>& boxes = m_simplifiedBoxes;
+    boxes.clear();
     const auto drawBoxes = [&] {
         if (!boxes.empty()) {
             useScale(1.0);
@@ -673,11 +786,7 @@ void CDiagramEditor::DrawScaledObjects(CDC* dc, double zoom) {
             boxes.clear();
         }
     };
-    ForEachEntity(*m_container, [&](CDiagramEntity* entity) {
-        entity->FitToDrawing(1.0);
-        if (m_paintArea && !IsInPaintArea(*entity, zoom)) {
-            return;
-        }
+    for (CDiagramEntity* entity : entities) {
         const DrawingDetail detail = DetailAt(*entity, zoom);
         if (detail == DrawingDetail::Full) {
             drawBoxes();
@@ -692,7 +801,7 @@ void CDiagramEditor::DrawScaledObjects(CDC* dc, double zoom) {
         if (entity->IsSelected()) {
             selected.push_back(entity);
         }
-    });
+    }
     drawBoxes();
     useScale(previousScale);
     dc->SetSmallestTextLine(previousSmallestText);
@@ -711,6 +820,16 @@ void CDiagramEditor::DrawSimplified(CDC* dc, const std::vector<CRect>& boxes) {
 }
 
 bool CDiagramEditor::IsInPaintArea(const CDiagramEntity& entity, double zoom) const {
+    if (!Reaches(entity, zoom, *m_paintArea)) {
+        return false;
+    }
+    if (m_paintRects.size() <= 1) {
+        return true;
+    }
+    return std::ranges::any_of(m_paintRects, [&](const CRect& area) { return Reaches(entity, zoom, area); });
+}
+
+bool CDiagramEditor::Reaches(const CDiagramEntity& entity, double zoom, const CRect& area) const {
     // Worked in doubles so the test stays cheap on huge containers; the
     // margin covers the rounding of the edges, the frames that reach a pixel
     // beyond them (as many pixels as the zoom when the picture is scaled)
@@ -724,19 +843,10 @@ bool CDiagramEditor::IsInPaintArea(const CDiagramEntity& entity, double zoom) co
     const double right = std::max(entity.GetLeft(), entity.GetRight()) * zoom;
     const double top = std::min(entity.GetTop(), entity.GetBottom()) * zoom;
     const double bottom = std::max(entity.GetTop(), entity.GetBottom()) * zoom;
-    const auto reaches = [&](const CRect& area) {
-        // NaN edges compare false everywhere and so count as visible: the
-        // entity itself decides what it draws.
-        return !(left - marginX >= area.right || right + marginX <= area.left || top - marginY >= area.bottom ||
-                 bottom + marginY <= area.top);
-    };
-    if (!reaches(*m_paintArea)) {
-        return false;
-    }
-    if (m_paintRects.size() <= 1) {
-        return true;
-    }
-    return std::ranges::any_of(m_paintRects, reaches);
+    // NaN edges compare false everywhere and so count as visible: the
+    // entity itself decides what it draws.
+    return !(left - marginX >= area.right || right + marginX <= area.left || top - marginY >= area.bottom ||
+             bottom + marginY <= area.top);
 }
 
 void CDiagramEditor::DrawPageHandles(CDC* dc) {

@@ -26,6 +26,7 @@ class CDiagramEntity;
 class CDiagramEntityList;
 class CPainterDC;
 class CDiagramMenu;
+class CPaintWorker;
 class CUndoItem;
 class QVariant;
 
@@ -129,6 +130,10 @@ public:
     bool IsRepaintingPartly() const { return m_partialRepaints > 0; }
     // While off, Redraw does nothing; used around multi-step operations.
     void SetRedraw(bool on) { m_redrawEnabled = on; }
+    // On (the default), a paint of the whole of a large window is drawn in
+    // two bands, the lower one on a second thread; off, every paint is drawn
+    // on the GUI thread alone. The picture is the same either way.
+    void SetPaintInBands(bool on) { m_paintInBands = on; }
 
     // --- Zoom -----------------------------------------------------------
     virtual void SetZoom(double zoom);
@@ -380,6 +385,32 @@ private:
     void RenderDirtyArea();
     // Draws the page's part under a window area onto the back buffer.
     void RenderArea(CPainterDC& dc, CRect area);
+    // One horizontal band of a paint: the page device pixels it covers and
+    // the entities that reach them, fitted and in z-order. Kept from paint
+    // to paint, so that the lists keep their room.
+    struct PaintBand {
+        CRect area;
+        std::vector<CDiagramEntity*> entities;
+        std::vector<CRect> boxes; // the run of simplified controls being gathered
+    };
+    // Draws the back buffer, the page device pixels `area`, as an upper and
+    // a lower band at the same time, the lower one on the paint worker.
+    void RenderInBands(CRect area);
+    // Draws a band into `rows`, the back buffer's rows under it. Reads the
+    // canvas and draws the band's entities, and nothing else.
+    void RenderBand(PaintBand& band, QImage& rows, CRect page, double zoom);
+    // What Draw draws under the entities (the page, grid and margins), the
+    // grid only where it crosses `area`, and what it draws over them (page
+    // handles, pan marker).
+    void DrawUnderObjects(CDC* dc, CRect page, double zoom, const std::optional<CRect>& area);
+    void DrawGridLines(CDC* dc, CRect rect, double zoom, const std::optional<CRect>& area);
+    bool HasMarksOverObjects() const;
+    void DrawOverObjects(CDC* dc);
+    // The entities in the paint area (all of them outside a paint), each
+    // fitted to `fitZoom` first, in z-order.
+    void CollectShown(double fitZoom, double zoom, std::vector<CDiagramEntity*>& shown);
+    void DrawShown(CDC* dc, double zoom, const std::vector<CDiagramEntity*>& entities, std::vector<CRect>& boxes);
+    void DrawEntities(CDC* dc, double zoom, const std::vector<CDiagramEntity*>& entities);
     // The page as drawn at the zoom, in page device pixels.
     CRect PageRect() const;
     void EraseOutsidePage(CDC* dc, CRect client, CRect page);
@@ -387,6 +418,11 @@ private:
     // The controls as a snapshot draws them, scaled by the zoom, then the
     // markers of the selected ones at their own size.
     void DrawScaledObjects(CDC* dc, double zoom);
+    void DrawScaledEntities(CDC* dc, double zoom, const std::vector<CDiagramEntity*>& entities,
+                            std::vector<CRect>& boxes);
+    // A paint of fewer pixels is drawn on one thread: handing a band over
+    // would cost about what it saves.
+    static constexpr qint64 kSmallestBandedPaint = 256 * 1024;
     // Zoomed out, a control smaller than this many window pixels across and
     // down has no legible detail: it is drawn as an outlined box, and under
     // one pixel either way not at all, so that a view of 100,000 controls
@@ -407,6 +443,9 @@ private:
     static DrawingDetail DetailAt(const CDiagramEntity& entity, double zoom);
     static void DrawSimplified(CDC* dc, const std::vector<CRect>& boxes);
     bool IsInPaintArea(const CDiagramEntity& entity, double zoom) const;
+    // Whether the entity's picture and markers may reach the page device
+    // pixels `area`.
+    bool Reaches(const CDiagramEntity& entity, double zoom, const CRect& area) const;
 
     // Scrolling
     void ApplyScrollRange(Qt::Orientation orientation, int maximum, int page);
@@ -538,8 +577,8 @@ private:
     friend class CSelectionRepaint;
     friend class CContentRepaint;
     int m_partialRepaints = 0;
-    // The painted area in page device pixels while a paint runs; entities
-    // wholly outside it are skipped.
+    bool m_paintInBands = true;
+    std::unique_ptr<CPaintWorker> m_paintWorker; // made at the first paint in bands
     struct SelectionSummary {
         int count = 0;
         CDiagramEntity* front = nullptr;
@@ -548,10 +587,12 @@ private:
     // Worked out once per steady selection for the eleven arrange rules.
     mutable std::optional<ArrangeSelection> m_steadyArrange;
     CDiagramEntity* m_keyObject = nullptr; // compared only, never followed unless found selected
+    // The painted area in page device pixels while a paint runs on the GUI
+    // thread alone; entities wholly outside it are skipped.
     std::optional<CRect> m_paintArea;
     // The rectangles within it, in page device pixels, that a partial paint draws.
     std::vector<CRect> m_paintRects;
-    // The run of simplified controls a zoomed-out paint is gathering, kept
-    // so that its room is not asked for again on every paint.
-    std::vector<CRect> m_simplifiedBoxes;
+    // The entities a paint draws, and its bands when drawn in two.
+    std::vector<CDiagramEntity*> m_shown;
+    std::array<PaintBand, 2> m_bands;
 };

@@ -69,9 +69,7 @@ void CSnapshotBands::Assign(CDiagramEntity* entity) {
     }
     m_bands[static_cast<size_t>(first)].push_back(entity);
     for (int band = first + 1; band <= last; ++band) {
-        std::unique_ptr<CDiagramEntity> copy(entity->CreateCopy());
-        // Exactly the drawn record, whatever the copy's size limits say.
-        copy->m_record = entity->m_record;
+        std::unique_ptr<CDiagramEntity> copy = entity->CreateDrawingCopy();
         m_bands[static_cast<size_t>(band)].push_back(copy.get());
         m_copies.push_back(std::move(copy));
     }

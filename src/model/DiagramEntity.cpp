@@ -75,6 +75,12 @@ CDiagramEntity* CDiagramEntity::CreateCopy() const {
     return copy;
 }
 
+std::unique_ptr<CDiagramEntity> CDiagramEntity::CreateDrawingCopy() const {
+    std::unique_ptr<CDiagramEntity> copy(CreateCopy());
+    copy->m_record = m_record;
+    return copy;
+}
+
 void CDiagramEntity::CopyFrom(const CDiagramEntity& other) {
     ResetDefaults();
     m_record = other.m_record;

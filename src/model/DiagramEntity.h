@@ -53,6 +53,11 @@ public:
 
     virtual void ResetDefaults();
     virtual CDiagramEntity* CreateCopy() const;
+    // A copy that draws exactly as this entity does, for a second thread
+    // that draws it at the same time: drawing writes to the entity drawn
+    // (its zoom, a table's fitted height). The record is this one's,
+    // whatever the copy's size limits would make of it.
+    std::unique_ptr<CDiagramEntity> CreateDrawingCopy() const;
     virtual void CopyFrom(const CDiagramEntity& other);
     virtual bool AssignRecord(EntityRecord record);
 
