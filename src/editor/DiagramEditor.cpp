@@ -10,6 +10,7 @@
 #include "platform/PainterDC.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPalette>
 #include <QRegion>
@@ -408,41 +409,88 @@ void CDiagramEditor::paintEvent(QPaintEvent* event) {
     if (client.IsRectEmpty()) {
         return;
     }
+    const QSize size(client.Width(), client.Height());
+    CPainterDC window(viewport());
+    QImage windowPixels = WindowPixels(window.Painter(), size);
+    const bool onWindow = !windowPixels.isNull();
+    if (onWindow) {
+        m_backBuffer = QImage(); // not needed while the window's own pixels hold the picture
+    } else if (m_backBuffer.size() != size) {
+        m_backBuffer = QImage(size, QImage::Format_RGB32);
+    }
+    QImage& picture = onWindow ? windowPixels : m_backBuffer;
+
     const CPoint scroll(GetHScroll(), GetVScroll());
     const bool reuse = m_reuseBackBuffer && m_backBufferCurrent && m_backBufferScroll == scroll &&
-                       m_backBuffer.size() == QSize(client.Width(), client.Height());
-    if (reuse) {
-        RenderDirtyArea();
+                       m_backBufferSize == size && m_backBufferOnWindow == onWindow;
+    if (reuse && onWindow) {
+        // Whatever Qt asks to be shown again is drawn again: on the window's
+        // own pixels, that also takes away the band and guides drawn last
+        // time, and mends what another window covered.
+        for (const QRect& area : event->region()) {
+            m_dirtyArea.Add(CRect(area.left(), area.top(), area.right() + 1, area.bottom() + 1), client);
+        }
+    }
+    if (reuse && !m_dirtyArea.IsMostOf(client)) {
+        RenderDirtyArea(picture);
     } else {
-        RenderBackBuffer(client);
+        RenderBackBuffer(picture, client);
     }
     m_reuseBackBuffer = false;
     m_dirtyArea.Clear();
+    m_backBufferSize = size;
+    m_backBufferOnWindow = onWindow;
 
-    CPainterDC window(viewport());
-    const QRect shown = event->rect();
-    window.BitBlt(shown.x(), shown.y(), shown.width(), shown.height(), m_backBuffer, shown.x(), shown.y());
-    // The rubber band is the one thing drawn straight onto the window.
+    if (!onWindow) {
+        const QRect shown = event->rect();
+        window.BitBlt(shown.x(), shown.y(), shown.width(), shown.height(), m_backBuffer, shown.x(), shown.y());
+    }
+    // The rubber band and the guides are drawn straight onto the window.
+    m_shownRubberBand.SetRectEmpty();
     if (m_interactMode == MODE_RUBBERBANDING && m_rubberBand.TopLeft() != m_rubberBand.BottomRight()) {
-        CRect band = m_rubberBand;
-        band.NormalizeRect();
-        window.DrawFocusRect(band);
+        m_shownRubberBand = m_rubberBand;
+        m_shownRubberBand.NormalizeRect();
+        window.DrawFocusRect(m_shownRubberBand);
     }
     DrawGuides(window);
 }
 
-void CDiagramEditor::RenderBackBuffer(CRect client) {
-    const QSize size(client.Width(), client.Height());
-    if (m_backBuffer.size() != size) {
-        m_backBuffer = QImage(size, QImage::Format_RGB32);
+QImage CDiagramEditor::WindowPixels(QPainter& painter, QSize size) {
+    // A paint of the window goes into its backing store, on every raster
+    // platform an image; a grab or render goes elsewhere.
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine != nullptr ? engine->paintDevice() : nullptr;
+    if (device == nullptr || engine->type() != QPaintEngine::Raster || device->devType() != QInternal::Image) {
+        return {};
     }
+    auto* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
+        image->devicePixelRatio() != 1.0) {
+        return {};
+    }
+    // The viewport lies at a whole pixel of the image, unscaled.
+    const QTransform toImage = painter.deviceTransform();
+    const QPoint offset(qRound(toImage.dx()), qRound(toImage.dy()));
+    if (toImage.type() > QTransform::TxTranslate || offset.x() != toImage.dx() || offset.y() != toImage.dy() ||
+        !image->rect().contains(QRect(offset, size))) {
+        return {};
+    }
+    // The painter began on the image, which made its pixels its own, so
+    // this writes into the backing store itself. Every pixel drawn is
+    // opaque, which premultiplied pixels hold exactly as RGB32 ones do.
+    uchar* const pixels = image->bits() + offset.y() * image->bytesPerLine() + offset.x() * 4;
+    return QImage(pixels, size.width(), size.height(), image->bytesPerLine(), QImage::Format_RGB32);
+}
+
+void CDiagramEditor::RenderBackBuffer(QImage& picture, CRect client) {
     const int h = GetHScroll();
     const int v = GetVScroll();
-    if (m_paintInBands && qint64(size.width()) * size.height() >= kSmallestBandedPaint &&
+    if (m_paintInBands && qint64(client.Width()) * client.Height() >= kSmallestBandedPaint &&
         QThread::idealThreadCount() > 1) {
-        RenderInBands(Shifted(client, h, v));
+        RenderInBands(picture, Shifted(client, h, v));
     } else {
-        CPainterDC dc(&m_backBuffer);
+        CPainterDC dc(&picture);
         EraseOutsidePage(&dc, client, Shifted(PageRect(), -h, -v));
         RenderArea(dc, client);
     }
@@ -450,7 +498,7 @@ void CDiagramEditor::RenderBackBuffer(CRect client) {
     m_backBufferCurrent = true;
 }
 
-void CDiagramEditor::RenderInBands(CRect area) {
+void CDiagramEditor::RenderInBands(QImage& picture, CRect area) {
     const double zoom = GetDrawingZoom();
     const CRect page = PageRect();
     m_paintArea = area;
@@ -480,11 +528,11 @@ void CDiagramEditor::RenderInBands(CRect area) {
         }
     }
 
-    // Both bands are rows of the back buffer, drawn through images of their own.
-    uchar* const pixels = m_backBuffer.bits();
-    const qsizetype stride = m_backBuffer.bytesPerLine();
-    QImage upperRows(pixels, m_backBuffer.width(), upper.area.Height(), stride, QImage::Format_RGB32);
-    QImage lowerRows(pixels + upper.area.Height() * stride, m_backBuffer.width(), lower.area.Height(), stride,
+    // Both bands are rows of the picture, drawn through images of their own.
+    uchar* const pixels = picture.bits();
+    const qsizetype stride = picture.bytesPerLine();
+    QImage upperRows(pixels, picture.width(), upper.area.Height(), stride, QImage::Format_RGB32);
+    QImage lowerRows(pixels + upper.area.Height() * stride, picture.width(), lower.area.Height(), stride,
                      QImage::Format_RGB32);
     if (!m_paintWorker) {
         m_paintWorker = std::make_unique<CPaintWorker>();
@@ -499,7 +547,7 @@ void CDiagramEditor::RenderInBands(CRect area) {
     m_paintWorker->Wait();
 
     if (HasMarksOverObjects()) {
-        CPainterDC dc(&m_backBuffer);
+        CPainterDC dc(&picture);
         dc.SetWindowOrg(area.left, area.top);
         DrawOverObjects(&dc);
     }
@@ -513,7 +561,7 @@ void CDiagramEditor::RenderBand(PaintBand& band, QImage& rows, CRect page, doubl
     DrawShown(&dc, zoom, band.entities, band.boxes);
 }
 
-void CDiagramEditor::RenderDirtyArea() {
+void CDiagramEditor::RenderDirtyArea(QImage& picture) {
     const std::vector<CRect>& areas = m_dirtyArea.Rects();
     if (areas.empty()) {
         return;
@@ -528,7 +576,7 @@ void CDiagramEditor::RenderDirtyArea() {
         bounds = CRect(std::min(bounds.left, area.left), std::min(bounds.top, area.top),
                        std::max(bounds.right, area.right), std::max(bounds.bottom, area.bottom));
     }
-    CPainterDC dc(&m_backBuffer);
+    CPainterDC dc(&picture);
     dc.Painter().setClipRegion(clip);
     EraseOutsidePage(&dc, bounds, Shifted(PageRect(), -GetHScroll(), -GetVScroll()));
     for (const CRect& area : areas) {
@@ -874,10 +922,25 @@ void CDiagramEditor::DrawPanMarker(CDC* dc) {
 }
 
 void CDiagramEditor::RepaintRubberBand() {
-    // The picture under the band is unchanged: the next paint only shows it
-    // again with the band on top.
+    // The picture under the band is unchanged: the next paint only shows
+    // the outlines of the band as it was and as it is again, the new one on top.
     m_reuseBackBuffer = true;
     if (m_redrawEnabled) {
-        viewport()->update();
+        CRect band = m_rubberBand;
+        band.NormalizeRect();
+        viewport()->update(OutlineRegion(m_shownRubberBand) + OutlineRegion(band));
     }
+}
+
+QRegion CDiagramEditor::OutlineRegion(const CRect& rect) {
+    if (rect.IsRectEmpty()) {
+        return {};
+    }
+    // Its one-pixel edges, with a pixel to spare on either side.
+    const QRect outer(rect.left - 1, rect.top - 1, rect.Width() + 2, rect.Height() + 2);
+    QRegion region(outer);
+    if (rect.Width() > 4 && rect.Height() > 4) {
+        region -= outer.adjusted(3, 3, -3, -3);
+    }
+    return region;
 }

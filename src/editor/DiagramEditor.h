@@ -28,6 +28,8 @@ class CPainterDC;
 class CDiagramMenu;
 class CPaintWorker;
 class CUndoItem;
+class QPainter;
+class QRegion;
 class QVariant;
 
 // Interaction states of the canvas (m_interactMode).
@@ -381,8 +383,15 @@ private:
     void ReleaseContainer();
 
     // Painting
-    void RenderBackBuffer(CRect client);
-    void RenderDirtyArea();
+    // The pixels of the window under the viewport when the paint goes into
+    // an image the canvas can draw into as into its own (RGB32 pixels, one
+    // per device pixel); null otherwise, and the canvas draws into
+    // m_backBuffer and copies that.
+    static QImage WindowPixels(QPainter& painter, QSize size);
+    // Draw the whole picture, or only the dirty area of the last one, into
+    // the window's pixels or the back buffer.
+    void RenderBackBuffer(QImage& picture, CRect client);
+    void RenderDirtyArea(QImage& picture);
     // Draws the page's part under a window area onto the back buffer.
     void RenderArea(CPainterDC& dc, CRect area);
     // One horizontal band of a paint: the page device pixels it covers and
@@ -395,7 +404,7 @@ private:
     };
     // Draws the back buffer, the page device pixels `area`, as an upper and
     // a lower band at the same time, the lower one on the paint worker.
-    void RenderInBands(CRect area);
+    void RenderInBands(QImage& picture, CRect area);
     // Draws a band into `rows`, the back buffer's rows under it. Reads the
     // canvas and draws the band's entities, and nothing else.
     void RenderBand(PaintBand& band, QImage& rows, CRect page, double zoom);
@@ -415,6 +424,8 @@ private:
     CRect PageRect() const;
     void EraseOutsidePage(CDC* dc, CRect client, CRect page);
     void RepaintRubberBand();
+    // The pixels a focus rectangle drawn around `rect` may change.
+    static QRegion OutlineRegion(const CRect& rect);
     // The controls as a snapshot draws them, scaled by the zoom, then the
     // markers of the selected ones at their own size.
     void DrawScaledObjects(CDC* dc, double zoom);
@@ -566,12 +577,19 @@ private:
     ScrollRange m_vScrollRange;
     QBasicTimer m_panTimer;
 
-    // The off-screen image of the last paint. The next paint draws only the
-    // dirty area into it when asked to reuse it (the rubber band moved, or
-    // selected entities changed), and all of it otherwise.
+    // The picture of the last paint, drawn straight into the window's own
+    // pixels where the platform's backing store lets it (they stay as drawn
+    // until Qt asks for a paint of them), and else into m_backBuffer, an
+    // image of the canvas's size that each paint copies onto the window. The
+    // next paint draws only the dirty area when asked to reuse the picture
+    // (the rubber band moved, or selected entities changed), and all of it
+    // otherwise.
     QImage m_backBuffer;
     bool m_backBufferCurrent = false;
+    bool m_backBufferOnWindow = false;
     CPoint m_backBufferScroll;
+    QSize m_backBufferSize;
+    CRect m_shownRubberBand; // as the last paint drew it, normalized; empty when it drew none
     bool m_reuseBackBuffer = false;
     CDirtyArea m_dirtyArea;
     friend class CSelectionRepaint;
