@@ -9,8 +9,9 @@
 // first line of its text laid in with QPainter, on one thread.
 //
 // - Repaint: a full repaint of a 1920 x 1080 canvas showing the middle of a
-//   page ten times the window, against the floor drawing the visible
-//   controls onto an image of the window's size.
+//   page ten times the window (drawn in two bands on two threads, onto the
+//   window), against the floor drawing the visible controls onto an image
+//   of the window's size.
 // - Snapshot: the PNG export of a mockup file as the command line does it
 //   (read, drawn and encoded in bands on every core, written to a file),
 //   against pugixml parsing the same file, the floor drawing every control
@@ -28,9 +29,9 @@
 // Every ratio is of medians within the run, as processor time (cpu_ratio,
 // the goal) and wall time (ratio). The goals are checked: a run over one
 // counts it in over_goal and names it on stderr. For mockups with unique
-// texts, the repaint's and the snapshot's processor time is at most 1.2
-// times the floor's, and the snapshot's wall time, on two cores, at most
-// 0.7 times. Run with repetitions and read the median rows:
+// texts, the repaint's and the snapshot's processor time (of every thread)
+// is at most 1.2 times the floor's, and their wall time, on two cores, at
+// most 0.7 times. Run with repetitions and read the median rows:
 //
 //   build/release/bench/drawing_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include "BenchClock.h"
@@ -73,12 +74,6 @@ const CSize kRepaintPage(kWindowWidth * kPageScale, kWindowHeight * kPageScale);
 // The window shows the middle of the page.
 const QPoint kScroll((kRepaintPage.cx - kWindowWidth) / 2, (kRepaintPage.cy - kWindowHeight) / 2);
 
-// The processor time of this thread, for work done on one thread: the
-// machines are shared, and wall time counts the others' work.
-double ThreadSeconds() {
-    return Seconds(CLOCK_THREAD_CPUTIME_ID);
-}
-
 double WallSeconds() {
     return Seconds(CLOCK_MONOTONIC);
 }
@@ -94,16 +89,15 @@ double SecondsOf(const std::function<void()>& step, double (*clock)()) {
 }
 
 // Runs the work and its floor once per iteration and reports the work's
-// wall-clock time, beside processor time on `processorClock`: the whole process's for work spread over threads, the
-// thread's own for drawing that waits on nothing but may be preempted.
+// wall-clock time, beside the whole process's processor time: the canvas
+// and the snapshot spread their drawing over threads.
 void MeasureWallAndCpuAgainstFloor(benchmark::State& state, const std::function<void()>& work,
-                                   const std::function<void()>& floor, double (*processorClock)()) {
+                                   const std::function<void()>& floor) {
     std::vector<double> workWall, workCpu, floorWall, floorCpu;
-    const auto measure = [processorClock](const std::function<void()>& step, std::vector<double>& wall,
-                                          std::vector<double>& cpu) {
-        const double cpuStart = processorClock();
+    const auto measure = [](const std::function<void()>& step, std::vector<double>& wall, std::vector<double>& cpu) {
+        const double cpuStart = ProcessSeconds();
         wall.push_back(SecondsOf(step, WallSeconds));
-        cpu.push_back(processorClock() - cpuStart);
+        cpu.push_back(ProcessSeconds() - cpuStart);
     };
     for (auto _ : state) {
         measure(work, workWall, workCpu);
@@ -220,11 +214,12 @@ void BM_Repaint(benchmark::State& state) {
     const QFont font = SystemQFont();
     QImage image(kWindowWidth, kWindowHeight, QImage::Format_RGB32);
     MeasureWallAndCpuAgainstFloor(
-        state, [&] { editor.viewport()->repaint(); }, [&] { PaintShapes(image, shapes, font); }, ThreadSeconds);
+        state, [&] { editor.viewport()->repaint(); }, [&] { PaintShapes(image, shapes, font); });
     state.counters["visible"] = static_cast<double>(shapes.size());
     if (texts == MockupTexts::Unique) {
-        CheckGoal(state, RunName("Repaint", state, texts) + " cpu_ratio", state.counters["cpu_ratio"],
-                  kUniqueTextsCpuGoal);
+        const std::string name = RunName("Repaint", state, texts);
+        CheckGoal(state, name + " cpu_ratio", state.counters["cpu_ratio"], kUniqueTextsCpuGoal);
+        CheckGoal(state, name + " ratio", state.counters["ratio"], kUniqueTextsWallGoal);
     }
 }
 
@@ -284,7 +279,7 @@ void BM_ZoomedRepaint(benchmark::State& state) {
     QImage image(kWindowWidth, kWindowHeight, QImage::Format_RGB32);
     MeasureWallAndCpuAgainstFloor(
         state, [&] { editor.viewport()->repaint(); },
-        [&] { PaintZoomedShapes(image, shapes, font, zoom, remainder); }, ThreadSeconds);
+        [&] { PaintZoomedShapes(image, shapes, font, zoom, remainder); });
     state.counters["visible"] = static_cast<double>(shapes.size());
 }
 
@@ -306,12 +301,12 @@ void BM_WheelStep(benchmark::State& state) {
     std::vector<double> wall, cpu, outWall, outCpu, inWall, inCpu;
     int notch = -120;
     for (auto _ : state) {
-        const double cpuStart = ThreadSeconds();
+        const double cpuStart = ProcessSeconds();
         const double wallStart = WallSeconds();
         CViewZoom::ZoomByWheel(editor, notch, centre);
         editor.viewport()->repaint();
         wall.push_back(WallSeconds() - wallStart);
-        cpu.push_back(ThreadSeconds() - cpuStart);
+        cpu.push_back(ProcessSeconds() - cpuStart);
         (notch < 0 ? outWall : inWall).push_back(wall.back());
         (notch < 0 ? outCpu : inCpu).push_back(cpu.back());
         state.SetIterationTime(wall.back());
@@ -400,7 +395,7 @@ void BM_Snapshot(benchmark::State& state) {
                 state.SkipWithError("the snapshot could not be written");
             }
         },
-        [&] { ExportFloor(mockupPath, floorPath, size, font); }, ProcessSeconds);
+        [&] { ExportFloor(mockupPath, floorPath, size, font); });
     state.counters["megapixels"] = size.width() * static_cast<double>(size.height()) * 1e-6;
     if (texts == MockupTexts::Unique) {
         const std::string name = RunName("Snapshot", state, texts);
