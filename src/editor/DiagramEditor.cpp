@@ -421,18 +421,12 @@ void CDiagramEditor::paintEvent(QPaintEvent* event) {
     QImage& picture = onWindow ? windowPixels : m_backBuffer;
 
     const CPoint scroll(GetHScroll(), GetVScroll());
-    const bool reuse = m_reuseBackBuffer && m_backBufferCurrent && m_backBufferScroll == scroll &&
-                       m_backBufferSize == size && m_backBufferOnWindow == onWindow;
-    if (reuse && onWindow) {
-        // Whatever Qt asks to be shown again is drawn again: on the window's
-        // own pixels, that also takes away the band and guides drawn last
-        // time, and mends what another window covered.
-        for (const QRect& area : event->region()) {
-            m_dirtyArea.Add(CRect(area.left(), area.top(), area.right() + 1, area.bottom() + 1), client);
-        }
-    }
-    if (reuse && !m_dirtyArea.IsMostOf(client)) {
-        RenderDirtyArea(picture);
+    const bool kept = m_backBufferCurrent && m_backBufferScroll == scroll && m_backBufferSize == size &&
+                      m_backBufferOnWindow == onWindow;
+    if (onWindow) {
+        RenderOnWindow(picture, client, event->region(), kept);
+    } else if (m_reuseBackBuffer && kept && !m_dirtyArea.IsMostOf(client)) {
+        RenderDirtyArea(picture, m_dirtyArea.Region());
     } else {
         RenderBackBuffer(picture, client);
     }
@@ -453,6 +447,24 @@ void CDiagramEditor::paintEvent(QPaintEvent* event) {
         window.DrawFocusRect(m_shownRubberBand);
     }
     DrawGuides(window);
+}
+
+void CDiagramEditor::RenderOnWindow(QImage& picture, CRect client, const QRegion& asked, bool kept) {
+    // The window keeps its pixels from paint to paint, and Qt asks for a
+    // paint of every part that must change: an edit's dirty area, the band
+    // and guides drawn last time, what another window covered. Only that
+    // part is drawn, clipped, so that the band and the guides elsewhere stay.
+    if (kept && !(QRegion(client.left, client.top, client.Width(), client.Height()) - asked).isEmpty()) {
+        for (const QRect& area : asked) {
+            m_dirtyArea.Add(CRect(area.left(), area.top(), area.right() + 1, area.bottom() + 1), client);
+        }
+        const bool overlaid = !m_shownRubberBand.IsRectEmpty() || !m_guideSnap.lines.empty();
+        if (overlaid || !m_dirtyArea.IsMostOf(client)) {
+            RenderDirtyArea(picture, asked);
+            return;
+        }
+    }
+    RenderBackBuffer(picture, client);
 }
 
 QImage CDiagramEditor::WindowPixels(QPainter& painter, QSize size) {
@@ -561,18 +573,16 @@ void CDiagramEditor::RenderBand(PaintBand& band, QImage& rows, CRect page, doubl
     DrawShown(&dc, zoom, band.entities, band.boxes);
 }
 
-void CDiagramEditor::RenderDirtyArea(QImage& picture) {
+void CDiagramEditor::RenderDirtyArea(QImage& picture, const QRegion& clip) {
     const std::vector<CRect>& areas = m_dirtyArea.Rects();
     if (areas.empty()) {
         return;
     }
-    // Drawing is clipped to the dirty area, so every pixel outside it keeps
-    // what the last paint drew there; one walk over the entities draws those
-    // that reach any of its rectangles.
-    QRegion clip;
+    // Drawing is clipped, so every pixel outside the clip keeps what the
+    // last paint drew there; one walk over the entities draws those that
+    // reach any of the dirty area's rectangles, which cover the clip.
     CRect bounds = areas.front();
     for (const CRect& area : areas) {
-        clip += QRect(area.left, area.top, area.Width(), area.Height());
         bounds = CRect(std::min(bounds.left, area.left), std::min(bounds.top, area.top),
                        std::max(bounds.right, area.right), std::max(bounds.bottom, area.bottom));
     }

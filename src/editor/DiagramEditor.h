@@ -388,10 +388,13 @@ private:
     // per device pixel); null otherwise, and the canvas draws into
     // m_backBuffer and copies that.
     static QImage WindowPixels(QPainter& painter, QSize size);
-    // Draw the whole picture, or only the dirty area of the last one, into
-    // the window's pixels or the back buffer.
+    // Draw the whole picture, or only the dirty area of the last one,
+    // clipped, into the window's pixels or the back buffer.
     void RenderBackBuffer(QImage& picture, CRect client);
-    void RenderDirtyArea(QImage& picture);
+    void RenderDirtyArea(QImage& picture, const QRegion& clip);
+    // A paint into the window's pixels of what Qt asks for; `kept` when
+    // they still hold the last picture for this view.
+    void RenderOnWindow(QImage& picture, CRect client, const QRegion& asked, bool kept);
     // Draws the page's part under a window area onto the back buffer.
     void RenderArea(CPainterDC& dc, CRect area);
     // One horizontal band of a paint: the page device pixels it covers and

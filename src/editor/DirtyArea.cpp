@@ -48,6 +48,14 @@ void CDirtyArea::Add(CRect rect, CRect window) {
     }
 }
 
+QRegion CDirtyArea::Region() const {
+    QRegion region;
+    for (const CRect& rect : m_rects) {
+        region += QRect(rect.left, rect.top, rect.Width(), rect.Height());
+    }
+    return region;
+}
+
 bool CDirtyArea::IsMostOf(CRect window) const {
     long long covered = 0;
     for (const CRect& rect : m_rects) {

@@ -2,6 +2,7 @@
 
 #include "platform/Geometry.h"
 
+#include <QRegion>
 #include <vector>
 
 // The parts of a window that must be drawn again, kept as a few rectangles:
@@ -14,6 +15,7 @@ public:
     void Clear() { m_rects.clear(); }
     bool IsEmpty() const { return m_rects.empty(); }
     const std::vector<CRect>& Rects() const { return m_rects; }
+    QRegion Region() const;
     // True when the rectangles cover so much of the window that drawing
     // the whole window is about as cheap.
     bool IsMostOf(CRect window) const;

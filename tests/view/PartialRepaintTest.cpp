@@ -60,6 +60,8 @@ TEST_F(PartialRepaintTest, EveryGestureShowsWhatAFullRepaintShows) {
         {"let go", [&] { Release({590, 300}); }},
         {"start a rubber band", [&] { Press({6, 6}); }},
         {"pull it open", [&] { MoveTo({300, 130}); }},
+        {"pull it back, in", [&] { MoveTo({140, 70}); }},
+        {"pull it open again", [&] { MoveTo({300, 130}); }},
         {"select with it", [&] { Release({300, 130}); }},
         {"delete the selection", [&] { Key(Qt::Key_Delete); }},
         {"undo the deletion", [&] { QTest::keyClick(Canvas(), Qt::Key_Z, Qt::ControlModifier); }},
@@ -119,3 +121,48 @@ TEST_F(PartialRepaintTest, APictureDoesNotDependOnTheOneDrawnBeforeIt) {
 }
 
 } // namespace
+
+// A large paint is drawn in two bands on two threads, into the window's own
+// pixels; one thread alone, and a grab through the back buffer, must show
+// the same picture, also where controls and markers cross from one band
+// into the other.
+TEST_F(PartialRepaintTest, APaintInTwoBandsShowsWhatOneThreadDraws) {
+    OpenGallery();
+    for (const double zoom : {1.0, 1.7}) {
+        SCOPED_TRACE("zoom " + std::to_string(zoom));
+        view->SetZoom(zoom);
+        view->SetHScroll(0);
+        view->SetVScroll(0);
+        // Controls across the row where the bands meet, one selected, and a
+        // table, whose drawing fits its height.
+        const int middle = static_cast<int>(Canvas()->height() / 2 / zoom);
+        Add(ControlKindId::Table, CRect(20, middle - 40, 220, middle + 30))->SetText(QStringLiteral("A,B\r\n1,2\r\n3,4"));
+        CDiagramEntity* button = Add(ControlKindId::Button, CRect(260, middle - 12, 360, middle + 12));
+        button->SetText(QStringLiteral("Across"));
+        button->Select(true);
+        Add(ControlKindId::Edit, CRect(400, middle - 1, 520, middle + 22));
+
+        view->SetPaintInBands(true);
+        const QImage inBands = DrawnAfresh();
+        view->SetPaintInBands(false);
+        ASSERT_EQ(inBands, DrawnAfresh());
+        view->SetPaintInBands(true);
+        ASSERT_EQ(inBands, Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+// The canvas draws into the pixels of the window it is part of; placed
+// anywhere in a larger one, it shows what a grab of it alone shows.
+TEST_F(PartialRepaintTest, TheCanvasDrawsWhereItLiesInItsWindow) {
+    OpenGallery();
+    QWidget frame;
+    frame.resize(900, 700);
+    view->setParent(&frame);
+    view->move(37, 23);
+    frame.show();
+    QApplication::processEvents();
+    view->SetZoom(1.7);
+    const QImage shown = DrawnAfresh();
+    EXPECT_EQ(shown, Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    view->setParent(nullptr); // the fixture owns it
+}
