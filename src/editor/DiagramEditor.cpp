@@ -377,6 +377,7 @@ void CDiagramEditor::resizeEvent(QResizeEvent*) {
 
 void CDiagramEditor::Redraw() {
     m_backBufferCurrent = false;
+    m_bandMove = QRegion();
     m_dirtyArea.Clear();
     if (m_redrawEnabled) {
         viewport()->update();
@@ -384,6 +385,7 @@ void CDiagramEditor::Redraw() {
 }
 
 void CDiagramEditor::RedrawAreas(const std::vector<CRect>& windowAreas) {
+    m_bandMove = QRegion(); // the next paint has more to show than the band
     if (!m_backBufferCurrent) {
         Redraw(); // the whole picture is due anyway
         return;
@@ -423,8 +425,17 @@ void CDiagramEditor::paintEvent(QPaintEvent* event) {
     const CPoint scroll(GetHScroll(), GetVScroll());
     const bool kept = m_backBufferCurrent && m_backBufferScroll == scroll && m_backBufferSize == size &&
                       m_backBufferOnWindow == onWindow;
-    if (onWindow) {
-        RenderOnWindow(picture, client, event->region(), kept);
+    const QRegion& asked = event->region();
+    const bool bandMovedOnly = onWindow && kept && m_bandIntact && !m_bandMove.isEmpty() &&
+                               asked == (m_bandMove & viewport()->rect());
+    m_bandMove = QRegion();
+    bool clipped = true; // to what Qt asked for: the window's pixels elsewhere stay as they were
+    if (bandMovedOnly) {
+        // The band is drawn by inversion: inverted again, its old outline
+        // shows the picture under it, and nothing needs drawing.
+        window.DrawFocusRect(m_shownRubberBand);
+    } else if (onWindow) {
+        clipped = RenderOnWindow(picture, client, asked, kept);
     } else if (m_reuseBackBuffer && kept && !m_dirtyArea.IsMostOf(client)) {
         RenderDirtyArea(picture, m_dirtyArea.Region());
     } else {
@@ -440,31 +451,38 @@ void CDiagramEditor::paintEvent(QPaintEvent* event) {
         window.BitBlt(shown.x(), shown.y(), shown.width(), shown.height(), m_backBuffer, shown.x(), shown.y());
     }
     // The rubber band and the guides are drawn straight onto the window.
+    const CRect bandBefore = m_shownRubberBand;
     m_shownRubberBand.SetRectEmpty();
     if (m_interactMode == MODE_RUBBERBANDING && m_rubberBand.TopLeft() != m_rubberBand.BottomRight()) {
         m_shownRubberBand = m_rubberBand;
         m_shownRubberBand.NormalizeRect();
         window.DrawFocusRect(m_shownRubberBand);
     }
+    // Whether the window's pixels show the band whole, as inverting it
+    // again to take it away needs: drawn whole now, or kept from before.
+    const bool drawnWhole = (OutlineRegion(m_shownRubberBand) - asked).isEmpty();
+    m_bandIntact = onWindow && (drawnWhole || (clipped && m_bandIntact && bandBefore == m_shownRubberBand));
     DrawGuides(window);
 }
 
-void CDiagramEditor::RenderOnWindow(QImage& picture, CRect client, const QRegion& asked, bool kept) {
+bool CDiagramEditor::RenderOnWindow(QImage& picture, CRect client, const QRegion& asked, bool kept) {
     // The window keeps its pixels from paint to paint, and Qt asks for a
     // paint of every part that must change: an edit's dirty area, the band
     // and guides drawn last time, what another window covered. Only that
     // part is drawn, clipped, so that the band and the guides elsewhere stay.
-    if (kept && !(QRegion(client.left, client.top, client.Width(), client.Height()) - asked).isEmpty()) {
+    const bool askedWhole = (QRegion(client.left, client.top, client.Width(), client.Height()) - asked).isEmpty();
+    if (kept && !askedWhole) {
         for (const QRect& area : asked) {
             m_dirtyArea.Add(CRect(area.left(), area.top(), area.right() + 1, area.bottom() + 1), client);
         }
         const bool overlaid = !m_shownRubberBand.IsRectEmpty() || !m_guideSnap.lines.empty();
         if (overlaid || !m_dirtyArea.IsMostOf(client)) {
             RenderDirtyArea(picture, asked);
-            return;
+            return true;
         }
     }
     RenderBackBuffer(picture, client);
+    return askedWhole;
 }
 
 QImage CDiagramEditor::WindowPixels(QPainter& painter, QSize size) {
@@ -938,7 +956,9 @@ void CDiagramEditor::RepaintRubberBand() {
     if (m_redrawEnabled) {
         CRect band = m_rubberBand;
         band.NormalizeRect();
-        viewport()->update(OutlineRegion(m_shownRubberBand) + OutlineRegion(band));
+        const QRegion outlines = OutlineRegion(m_shownRubberBand) + OutlineRegion(band);
+        m_bandMove += outlines;
+        viewport()->update(outlines);
     }
 }
 

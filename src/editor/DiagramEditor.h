@@ -14,6 +14,7 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QImage>
+#include <QRegion>
 #include <array>
 #include <functional>
 #include <memory>
@@ -29,7 +30,6 @@ class CDiagramMenu;
 class CPaintWorker;
 class CUndoItem;
 class QPainter;
-class QRegion;
 class QVariant;
 
 // Interaction states of the canvas (m_interactMode).
@@ -91,8 +91,10 @@ struct ScrollRange {
 // The canvas window: shows the entities of one container on a virtual page at
 // a zoom factor, with background, grid and margins, scrolled by two bars, and
 // turns mouse and keyboard input into selecting, moving, resizing, placing
-// and editing entities. The viewport is the canvas; every paint renders into
-// an off-screen image of the viewport's size and copies it in one block.
+// and editing entities. The viewport is the canvas; a paint draws straight
+// into the window's own pixels where the backing store is a plain image (a
+// large one in two bands on two threads), and else into an off-screen image
+// of the viewport's size that it copies in one block.
 //
 // Coordinates: canvas units are the entities' own; a window point is a pixel
 // of the viewport. Device pixels of the page are canvas units times the zoom,
@@ -393,9 +395,10 @@ private:
     void RenderBackBuffer(QImage& picture, CRect client);
     void RenderDirtyArea(QImage& picture, const QRegion& clip);
     // A paint into the window's pixels of what Qt asks for; `kept` when
-    // they still hold the last picture for this view.
-    void RenderOnWindow(QImage& picture, CRect client, const QRegion& asked, bool kept);
-    // Draws the page's part under a window area onto the back buffer.
+    // they still hold the last picture for this view. False when it drew
+    // beyond what was asked.
+    bool RenderOnWindow(QImage& picture, CRect client, const QRegion& asked, bool kept);
+    // Draws the page's part under a window area onto the picture.
     void RenderArea(CPainterDC& dc, CRect area);
     // One horizontal band of a paint: the page device pixels it covers and
     // the entities that reach them, fitted and in z-order. Kept from paint
@@ -405,10 +408,10 @@ private:
         std::vector<CDiagramEntity*> entities;
         std::vector<CRect> boxes; // the run of simplified controls being gathered
     };
-    // Draws the back buffer, the page device pixels `area`, as an upper and
-    // a lower band at the same time, the lower one on the paint worker.
+    // Draws the whole picture, the page device pixels `area`, as an upper
+    // and a lower band at the same time, the lower one on the paint worker.
     void RenderInBands(QImage& picture, CRect area);
-    // Draws a band into `rows`, the back buffer's rows under it. Reads the
+    // Draws a band into `rows`, the picture's rows under it. Reads the
     // canvas and draws the band's entities, and nothing else.
     void RenderBand(PaintBand& band, QImage& rows, CRect page, double zoom);
     // What Draw draws under the entities (the page, grid and margins), the
@@ -581,18 +584,22 @@ private:
     QBasicTimer m_panTimer;
 
     // The picture of the last paint, drawn straight into the window's own
-    // pixels where the platform's backing store lets it (they stay as drawn
-    // until Qt asks for a paint of them), and else into m_backBuffer, an
-    // image of the canvas's size that each paint copies onto the window. The
-    // next paint draws only the dirty area when asked to reuse the picture
-    // (the rubber band moved, or selected entities changed), and all of it
-    // otherwise.
+    // pixels where the platform's backing store lets it, and else into
+    // m_backBuffer, an image of the canvas's size that each paint copies
+    // onto the window. The window's pixels stay as drawn until Qt asks for a
+    // paint of them, and only that part is drawn again. The back buffer is
+    // drawn again only in the dirty area when asked to reuse it (the rubber
+    // band moved, or selected entities changed), and all of it otherwise.
     QImage m_backBuffer;
     bool m_backBufferCurrent = false;
     bool m_backBufferOnWindow = false;
     CPoint m_backBufferScroll;
     QSize m_backBufferSize;
     CRect m_shownRubberBand; // as the last paint drew it, normalized; empty when it drew none
+    // The outlines the rubber band asked to show again since the last paint,
+    // while nothing else asked for more.
+    QRegion m_bandMove;
+    bool m_bandIntact = false; // the window's pixels show m_shownRubberBand whole
     bool m_reuseBackBuffer = false;
     CDirtyArea m_dirtyArea;
     friend class CSelectionRepaint;
