@@ -565,7 +565,7 @@ void CDiagramEditor::RenderInBands(QImage& picture, CRect area) {
     QImage lowerRows(pixels + upper.area.Height() * stride, picture.width(), lower.area.Height(), stride,
                      QImage::Format_RGB32);
     if (!m_paintWorker) {
-        m_paintWorker = std::make_unique<CPaintWorker>();
+        m_paintWorker = CPaintWorker::Shared();
     }
     m_paintWorker->Start([&] { RenderBand(lower, lowerRows, page, zoom); });
     try {

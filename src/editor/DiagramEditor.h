@@ -606,7 +606,7 @@ private:
     friend class CContentRepaint;
     int m_partialRepaints = 0;
     bool m_paintInBands = true;
-    std::unique_ptr<CPaintWorker> m_paintWorker; // made at the first paint in bands
+    std::shared_ptr<CPaintWorker> m_paintWorker; // the shared one, from the first paint in bands
     struct SelectionSummary {
         int count = 0;
         CDiagramEntity* front = nullptr;

@@ -2,6 +2,16 @@
 
 #include <utility>
 
+std::shared_ptr<CPaintWorker> CPaintWorker::Shared() {
+    static std::weak_ptr<CPaintWorker> shared;
+    std::shared_ptr<CPaintWorker> worker = shared.lock();
+    if (!worker) {
+        worker = std::make_shared<CPaintWorker>();
+        shared = worker;
+    }
+    return worker;
+}
+
 CPaintWorker::CPaintWorker() : m_thread([this] { Run(); }) {}
 
 CPaintWorker::~CPaintWorker() {
