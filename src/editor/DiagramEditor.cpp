@@ -516,8 +516,7 @@ QImage CDiagramEditor::WindowPixels(QPainter& painter, QSize size) {
 void CDiagramEditor::RenderBackBuffer(QImage& picture, CRect client) {
     const int h = GetHScroll();
     const int v = GetVScroll();
-    if (m_paintInBands && qint64(client.Width()) * client.Height() >= kSmallestBandedPaint &&
-        QThread::idealThreadCount() > 1) {
+    if (IsWorthBands(client)) {
         RenderInBands(picture, Shifted(client, h, v));
     } else {
         CPainterDC dc(&picture);
@@ -528,11 +527,21 @@ void CDiagramEditor::RenderBackBuffer(QImage& picture, CRect client) {
     m_backBufferCurrent = true;
 }
 
+bool CDiagramEditor::IsWorthBands(CRect client) const {
+    // Zoomed out to an overview, the picture has no text and its controls
+    // are boxes or small pictures: the walk over the entities is most of
+    // the paint, and a second thread would mostly fetch them again.
+    const bool overview = m_pictureScaled && GetDrawingZoom() <= kOverviewZoom;
+    return m_paintInBands && !overview && qint64(client.Width()) * client.Height() >= kSmallestBandedPaint &&
+           QThread::idealThreadCount() > 1;
+}
+
 void CDiagramEditor::RenderInBands(QImage& picture, CRect area) {
     const double zoom = GetDrawingZoom();
     const CRect page = PageRect();
     m_paintArea = area;
-    CollectShown(m_pictureScaled ? 1.0 : zoom, zoom, m_shown);
+    m_shown.clear();
+    ForEachShown(m_pictureScaled ? 1.0 : zoom, zoom, [this](CDiagramEntity* entity) { m_shown.push_back(entity); });
     m_paintArea.reset();
 
     const int middle = area.top + area.Height() / 2;
@@ -773,40 +782,44 @@ void CDiagramEditor::DrawMargins(CDC* dc, CRect rect, double zoom) {
 }
 
 void CDiagramEditor::DrawObjects(CDC* dc, double zoom) {
-    CollectShown(zoom, zoom, m_shown);
-    DrawEntities(dc, zoom, m_shown);
+    // Each entity is drawn as the walk finds it, while it is in the cache.
+    DrawEntities(dc, zoom, [&](const auto& visit) { ForEachShown(zoom, zoom, visit); });
 }
 
-void CDiagramEditor::CollectShown(double fitZoom, double zoom, std::vector<CDiagramEntity*>& shown) {
-    shown.clear();
+template <class Visit> void CDiagramEditor::ForEachShown(double fitZoom, double zoom, const Visit& visit) {
     ForEachEntity(*m_container, [&](CDiagramEntity* entity) {
         // Fitted first, so that an entity is culled by the rectangle it will draw.
         entity->FitToDrawing(fitZoom);
         if (!m_paintArea || IsInPaintArea(*entity, zoom)) {
-            shown.push_back(entity);
+            visit(entity);
         }
     });
 }
 
 void CDiagramEditor::DrawShown(CDC* dc, double zoom, const std::vector<CDiagramEntity*>& entities,
                                std::vector<CRect>& boxes) {
+    const auto forEach = [&entities](const auto& visit) {
+        for (CDiagramEntity* entity : entities) {
+            visit(entity);
+        }
+    };
     if (m_pictureScaled) {
-        DrawScaledEntities(dc, zoom, entities, boxes);
+        DrawScaledEntities(dc, zoom, forEach, boxes);
     } else {
-        DrawEntities(dc, zoom, entities);
+        DrawEntities(dc, zoom, forEach);
     }
 }
 
-void CDiagramEditor::DrawEntities(CDC* dc, double zoom, const std::vector<CDiagramEntity*>& entities) {
+template <class ForEach> void CDiagramEditor::DrawEntities(CDC* dc, double zoom, const ForEach& forEach) {
     // Every entity starts from the same surface state (font, text colours,
     // background mode), so that its picture never depends on which entities
     // happened to be drawn before it: a paint of part of the window draws
     // only some of them.
     const CDC::DrawingState start = dc->GetDrawingState();
-    for (CDiagramEntity* entity : entities) {
+    forEach([&](CDiagramEntity* entity) {
         dc->SetDrawingState(start);
         entity->Draw(dc, zoom);
-    }
+    });
 }
 
 CDiagramEditor::DrawingDetail CDiagramEditor::DetailAt(const CDiagramEntity& entity, double zoom) {
@@ -830,12 +843,11 @@ CDiagramEditor::DrawingDetail CDiagramEditor::DetailAt(const CDiagramEntity& ent
 
 void CDiagramEditor::DrawScaledObjects(CDC* dc, double zoom) {
     // The picture is the snapshot's, drawn at zoom 1 and magnified.
-    CollectShown(1.0, zoom, m_shown);
-    DrawScaledEntities(dc, zoom, m_shown, m_bands[0].boxes);
+    DrawScaledEntities(dc, zoom, [&](const auto& visit) { ForEachShown(1.0, zoom, visit); }, m_bands[0].boxes);
 }
 
-void CDiagramEditor::DrawScaledEntities(CDC* dc, double zoom, const std::vector<CDiagramEntity*>& entities,
-                                        std::vector<CRect>& boxes) {
+template <class ForEach>
+void CDiagramEditor::DrawScaledEntities(CDC* dc, double zoom, const ForEach& forEach, std::vector<CRect>& boxes) {
     const CDC::DrawingState start = dc->GetDrawingState();
     std::vector<CDiagramEntity*> selected;
     const double previousScale = dc->GetWindowScale();
@@ -862,7 +874,7 @@ void CDiagramEditor::DrawScaledEntities(CDC* dc, double zoom, const std::vector<
             boxes.clear();
         }
     };
-    for (CDiagramEntity* entity : entities) {
+    forEach([&](CDiagramEntity* entity) {
         const DrawingDetail detail = DetailAt(*entity, zoom);
         if (detail == DrawingDetail::Full) {
             drawBoxes();
@@ -877,7 +889,7 @@ void CDiagramEditor::DrawScaledEntities(CDC* dc, double zoom, const std::vector<
         if (entity->IsSelected()) {
             selected.push_back(entity);
         }
-    }
+    });
     drawBoxes();
     useScale(previousScale);
     dc->SetSmallestTextLine(previousSmallestText);

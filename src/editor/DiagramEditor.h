@@ -135,8 +135,9 @@ public:
     // While off, Redraw does nothing; used around multi-step operations.
     void SetRedraw(bool on) { m_redrawEnabled = on; }
     // On (the default), a paint of the whole of a large window is drawn in
-    // two bands, the lower one on a second thread; off, every paint is drawn
-    // on the GUI thread alone. The picture is the same either way.
+    // two bands, the lower one on a second thread (except zoomed out to an
+    // overview); off, every paint is drawn on the GUI thread alone. The
+    // picture is the same either way.
     void SetPaintInBands(bool on) { m_paintInBands = on; }
 
     // --- Zoom -----------------------------------------------------------
@@ -408,6 +409,7 @@ private:
         std::vector<CDiagramEntity*> entities;
         std::vector<CRect> boxes; // the run of simplified controls being gathered
     };
+    bool IsWorthBands(CRect client) const;
     // Draws the whole picture, the page device pixels `area`, as an upper
     // and a lower band at the same time, the lower one on the paint worker.
     void RenderInBands(QImage& picture, CRect area);
@@ -421,11 +423,12 @@ private:
     void DrawGridLines(CDC* dc, CRect rect, double zoom, const std::optional<CRect>& area);
     bool HasMarksOverObjects() const;
     void DrawOverObjects(CDC* dc);
-    // The entities in the paint area (all of them outside a paint), each
-    // fitted to `fitZoom` first, in z-order.
-    void CollectShown(double fitZoom, double zoom, std::vector<CDiagramEntity*>& shown);
+    // Visits the entities in the paint area (all of them outside a paint),
+    // each fitted to `fitZoom` first, in z-order.
+    template <class Visit> void ForEachShown(double fitZoom, double zoom, const Visit& visit);
     void DrawShown(CDC* dc, double zoom, const std::vector<CDiagramEntity*>& entities, std::vector<CRect>& boxes);
-    void DrawEntities(CDC* dc, double zoom, const std::vector<CDiagramEntity*>& entities);
+    // Draw the entities that `forEach(visit)` visits.
+    template <class ForEach> void DrawEntities(CDC* dc, double zoom, const ForEach& forEach);
     // The page as drawn at the zoom, in page device pixels.
     CRect PageRect() const;
     void EraseOutsidePage(CDC* dc, CRect client, CRect page);
@@ -435,8 +438,8 @@ private:
     // The controls as a snapshot draws them, scaled by the zoom, then the
     // markers of the selected ones at their own size.
     void DrawScaledObjects(CDC* dc, double zoom);
-    void DrawScaledEntities(CDC* dc, double zoom, const std::vector<CDiagramEntity*>& entities,
-                            std::vector<CRect>& boxes);
+    template <class ForEach>
+    void DrawScaledEntities(CDC* dc, double zoom, const ForEach& forEach, std::vector<CRect>& boxes);
     // A paint of fewer pixels is drawn on one thread: handing a band over
     // would cost about what it saves.
     static constexpr qint64 kSmallestBandedPaint = 256 * 1024;
