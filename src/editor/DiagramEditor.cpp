@@ -450,6 +450,10 @@ void CDiagramEditor::paintEvent(QPaintEvent* event) {
         const QRect shown = event->rect();
         window.BitBlt(shown.x(), shown.y(), shown.width(), shown.height(), m_backBuffer, shown.x(), shown.y());
     }
+    DrawOverlays(window, asked, onWindow && clipped);
+}
+
+void CDiagramEditor::DrawOverlays(CPainterDC& window, const QRegion& asked, bool keptElsewhere) {
     // The rubber band and the guides are drawn straight onto the window.
     const CRect bandBefore = m_shownRubberBand;
     m_shownRubberBand.SetRectEmpty();
@@ -461,7 +465,8 @@ void CDiagramEditor::paintEvent(QPaintEvent* event) {
     // Whether the window's pixels show the band whole, as inverting it
     // again to take it away needs: drawn whole now, or kept from before.
     const bool drawnWhole = (OutlineRegion(m_shownRubberBand) - asked).isEmpty();
-    m_bandIntact = onWindow && (drawnWhole || (clipped && m_bandIntact && bandBefore == m_shownRubberBand));
+    const bool keptWhole = keptElsewhere && m_bandIntact && bandBefore == m_shownRubberBand;
+    m_bandIntact = m_backBufferOnWindow && (drawnWhole || keptWhole);
     DrawGuides(window);
 }
 

@@ -399,6 +399,9 @@ private:
     // they still hold the last picture for this view. False when it drew
     // beyond what was asked.
     bool RenderOnWindow(QImage& picture, CRect client, const QRegion& asked, bool kept);
+    // The rubber band and the guides, on top of the picture; `keptElsewhere`
+    // when the window's pixels outside `asked` stay as the last paint left them.
+    void DrawOverlays(CPainterDC& window, const QRegion& asked, bool keptElsewhere);
     // Draws the page's part under a window area onto the picture.
     void RenderArea(CPainterDC& dc, CRect area);
     // One horizontal band of a paint: the page device pixels it covers and
