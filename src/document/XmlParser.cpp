@@ -8,11 +8,8 @@
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <exception>
 #include <new>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -389,10 +386,9 @@ bool XML_PARSER::ParseSource() {
 }
 
 // Checked for a reader, the document is left as it is, references and
-// all: the check and the reader then only read it and may run side by
-// side, so that the check of a large document costs the reader next to no
-// time. A small document is checked first and read only when what the
-// reader does not check is well-formed.
+// all, and the reader checks what it claims while it reads it. What is
+// left is nearly always a handful of nodes around the claimed part, checked
+// first; only then is the document read.
 bool XML_PARSER::CheckWhileReading(const DocumentReader& reader) {
     pugi::xml_node claimed = reader.claim(m_documentElement);
     // A claim at the top level, which only the whole walk can check, is
@@ -400,37 +396,11 @@ bool XML_PARSER::CheckWhileReading(const DocumentReader& reader) {
     if (!claimed.empty() && claimed.parent() == m_document) {
         claimed = pugi::xml_node();
     }
-    CWellFormednessCheck readerCheck(SourceView(), false, m_sourceIsAscii);
-    const auto read = [&] { return reader.read(m_documentElement, readerCheck); };
-    constexpr qsizetype kSideBySideSize = 64 * 1024; // below it a thread costs more than it saves
-    if (m_source.size() >= kSideBySideSize) {
-        bool accepted = false;
-        // An exception must not end the program on the checker's thread;
-        // it is thrown again here, once the checker has been joined.
-        std::exception_ptr checkerFailure;
-        // Joins when it goes, also should the reader throw.
-        std::jthread checker;
-        try {
-            checker = std::jthread([this, claimed, &accepted, &checkerFailure] {
-                try {
-                    accepted = CheckUnclaimed(claimed);
-                } catch (...) {
-                    checkerFailure = std::current_exception();
-                }
-            });
-        } catch (const std::system_error&) {
-            // No thread to be had: check first, as for a small document.
-        }
-        if (checker.joinable()) {
-            const bool readAccepted = read();
-            checker.join();
-            if (checkerFailure) {
-                std::rethrow_exception(checkerFailure);
-            }
-            return accepted && readAccepted;
-        }
+    if (!CheckUnclaimed(claimed)) {
+        return false;
     }
-    return CheckUnclaimed(claimed) && read();
+    CWellFormednessCheck readerCheck(SourceView(), false, m_sourceIsAscii);
+    return reader.read(m_documentElement, readerCheck);
 }
 
 // Every node in document order, but for the claimed node, the siblings

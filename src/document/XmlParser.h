@@ -47,15 +47,16 @@ public:
     bool Load_Text(const QString& text);
     bool Load_Utf8(QByteArray utf8);
     // The same loads for a reader that takes the parsed document whole:
-    // read is called once, without On_Node_Loaded for each node. A large
-    // document is read while the checks of well-formedness run on another
-    // core, so the reader must not change the document and must drop what
-    // it read when the load returns false. The references in the
-    // document's values stay as written: the reader resolves each value it
-    // takes with Resolved_Utf8.
+    // read is called once, without On_Node_Loaded for each node, on a
+    // document whose checks of well-formedness are not all done, so the
+    // reader must not change the document and must drop what it read when
+    // the load returns false. The references in the document's values stay
+    // as written: the reader resolves each value it takes with
+    // Resolved_Utf8.
     //
     // The reader checks the part of the document it reads itself, while
-    // the nodes are at hand, and the other core checks the rest:
+    // the nodes are at hand, instead of a second walk over the whole
+    // document; the rest is checked before read is called.
     // claim(documentElement) names the first node of that part (null for
     // none), which is that node, the siblings after it and everything below
     // them; none of them may be the document element or beside it. read

@@ -219,8 +219,8 @@ TEST(XmlParserTest, LoadTextVisitsEveryNodeInDocumentOrder) {
     EXPECT_EQ(xml.Get_Node_Name(), QStringLiteral("a"));
 }
 
-// A reader takes the document whole, its references as written, whether the
-// document is checked before it or, being large, beside it on another core.
+// A reader takes the document whole, its references as written, small or
+// large, and is overruled by the check of what it does not claim.
 TEST(XmlParserTest, ReaderTakesTheDocumentAsWrittenAndIsOverruledByTheCheck) {
     const QString padding = QStringLiteral("<!--%1-->").arg(QString(100 * 1024, u'p'));
     for (const QString& before : {QString(), padding}) {
