@@ -13,9 +13,9 @@
 //   pugixml parsing the same bytes into a DOM.
 //
 // Saving reports the work's processor time (the machines are shared, and
-// wall time counts the others' work). Loading reports wall time, because a
-// large load checks the document on a second core while it reads it: its
-// processor time, of every thread, is printed beside it (cpu_ratio). The
+// wall time counts the others' work). Loading reports wall time, with its
+// processor time, of every thread, beside it (cpu_ratio), where the goal
+// is. The
 // counters give the floor's median and the ratio of the medians within the
 // run. The load's goal is checked (a run over it counts in over_goal and is
 // named on stderr): with unique texts, from 10,000 controls, at most three

@@ -26,9 +26,10 @@ CDiagramControl::CDiagramControl(ControlKindId id) : m_kindId(id) {
     SetMaximumSize(kind.maximumSize);
     m_defaultSize = kind.defaultSize;
     ApplyMarkers(*this, kind.markers);
-    SetKindName(kind.kindName);
-    SetName(kind.name);
-    SetText(kind.text);
+    // A new entity belongs to no container yet: nothing to note as changed.
+    m_record.kindName = kind.kindName;
+    m_record.name = kind.name;
+    m_record.text = kind.text;
     if (kind.HasProperties()) {
         m_record.hasProperties = 1;
         m_propertyDialog = &m_propertyDlg;

@@ -107,19 +107,6 @@ pugi::xml_node NextInRun(pugi::xml_node node) {
     return EndsSiblingRun(node.type()) ? pugi::xml_node() : node.next_sibling();
 }
 
-// The loops over children below ask a node for its type only: past the
-// last child it is node_null, which spares asking whether it is empty.
-pugi::xml_node ChildNamed(pugi::xml_node parent, std::string_view name) {
-    pugi::xml_node_type type;
-    for (pugi::xml_node child = parent.first_child(); (type = child.type()) != pugi::node_null;
-         child = child.next_sibling()) {
-        if (HasName(type) && IsName(child.name(), name)) {
-            return child;
-        }
-    }
-    return {};
-}
-
 // The first node named name below start in document order, start excluded.
 // Iterative, so deep nesting cannot overflow the stack.
 pugi::xml_node DescendantNamed(pugi::xml_node start, std::string_view name) {
@@ -166,23 +153,28 @@ int ReadNumber(const char* raw, std::string& buffer) {
     return *stop == '&' ? ParseMockupInt(Resolved(raw, buffer), stop) : number;
 }
 
+// The loops over children below ask a node for its type only: past the
+// last child it is node_null, which spares asking whether it is empty.
+
 // The value of the element's first text child as the document holds it,
-// references and all (a CDATA section does not count), null without one.
-const char* RawTextOf(pugi::xml_node element) {
+// references and all (a CDATA section does not count), null without one;
+// every node below the element is checked on the way, and accepted tells
+// whether all passed.
+const char* RawTextOf(pugi::xml_node element, CWellFormednessCheck& check, bool& accepted) {
+    const char* text = nullptr;
     pugi::xml_node_type type;
     for (pugi::xml_node child = element.first_child(); (type = child.type()) != pugi::node_null;
          child = child.next_sibling()) {
-        if (type == pugi::node_pcdata) {
-            return child.value();
+        if (!check.AcceptWithin(child)) {
+            accepted = false;
+            return nullptr;
+        }
+        if (text == nullptr && type == pugi::node_pcdata) {
+            text = child.value();
         }
     }
-    return nullptr;
-}
-
-// The same, resolved into buffer when it holds references.
-const char* TextOf(pugi::xml_node element, std::string& buffer) {
-    const char* raw = RawTextOf(element);
-    return raw != nullptr ? Resolved(raw, buffer) : nullptr;
+    accepted = true;
+    return text;
 }
 
 bool IsTrue(const char* utf8) {
@@ -315,35 +307,71 @@ QChar* WriteUtf16(QChar* out, char32_t c) {
     return text;
 }
 
-// One child of "properties" that has a name.
-void ReadProperty(pugi::xml_node child, const char* name, std::string& buffer, EntityRecord& record) {
+// One child of "properties" that has a name, with everything below it
+// checked; false when something there is refused.
+bool ReadProperty(pugi::xml_node child, const char* name, std::string& buffer, EntityRecord& record,
+                  CWellFormednessCheck& check) {
+    bool accepted = false;
+    const char* raw = RawTextOf(child, check, accepted);
+    if (!accepted) {
+        return false;
+    }
+    const auto isTrue = [&] { return raw != nullptr && IsTrue(Resolved(raw, buffer)); };
     if (IsName(name, "text")) {
-        record.text = ReadTextProperty(RawTextOf(child), buffer);
+        record.text = ReadTextProperty(raw, buffer);
     } else if (IsName(name, "hscrollbar")) {
-        if (IsTrue(TextOf(child, buffer))) {
+        if (isTrue()) {
             record.horizontalScrollBar = 1;
         }
     } else if (IsName(name, "vscrollbar")) {
-        if (IsTrue(TextOf(child, buffer))) {
+        if (isTrue()) {
             record.verticalScrollBar = 1;
         }
     }
+    return true;
 }
 
-// The children of the control's first "properties" child, up to the first
-// text node or processing instruction among them.
-void ReadProperties(pugi::xml_node control, std::string& buffer, EntityRecord& record) {
-    const pugi::xml_node properties = ChildNamed(control, "properties");
+// The children of a control's "properties" element up to the first text
+// node or processing instruction among them; all of them, and everything
+// below, are checked. False when something is refused.
+bool ReadProperties(pugi::xml_node properties, std::string& buffer, EntityRecord& record,
+                    CWellFormednessCheck& check) {
+    bool reading = true;
     pugi::xml_node_type type;
     for (pugi::xml_node child = properties.first_child(); (type = child.type()) != pugi::node_null;
          child = child.next_sibling()) {
-        if (HasName(type)) {
-            ReadProperty(child, child.name(), buffer, record);
+        if (!check.Accept(child, false)) {
+            return false;
         }
-        if (EndsSiblingRun(type)) {
-            break;
+        const bool accepted = reading && HasName(type) ? ReadProperty(child, child.name(), buffer, record, check)
+                                                       : check.AcceptBelow(child);
+        if (!accepted) {
+            return false;
+        }
+        reading = reading && !EndsSiblingRun(type);
+    }
+    return true;
+}
+
+// The children of a control: its first child named "properties" is read,
+// and every node below the control is checked, in one walk. False when
+// something is refused.
+bool ReadControlChildren(pugi::xml_node control, std::string& buffer, EntityRecord& record,
+                         CWellFormednessCheck& check) {
+    bool propertiesSeen = false;
+    pugi::xml_node_type type;
+    for (pugi::xml_node child = control.first_child(); (type = child.type()) != pugi::node_null;
+         child = child.next_sibling()) {
+        if (!check.Accept(child, false)) {
+            return false;
+        }
+        const bool properties = !propertiesSeen && HasName(type) && IsName(child.name(), "properties");
+        propertiesSeen = propertiesSeen || properties;
+        if (!(properties ? ReadProperties(child, buffer, record, check) : check.AcceptBelow(child))) {
+            return false;
         }
     }
+    return true;
 }
 
 // The kinds named in one document, by the document's own UTF-8. A mockup
@@ -420,34 +448,49 @@ ControlAttribute AttributeNamed(const char* name) {
 }
 
 // The first value of each of the control's attributes as written, null
-// where there is none. Past the last attribute the name is empty, which no
-// parsed attribute's is: that spares asking whether it is empty.
-std::array<const char*, AttributeCount> ReadAttributes(pugi::xml_node node) {
+// where there is none; each attribute is checked on the way, and accepted
+// tells whether all passed. Past the last attribute the name is empty,
+// which no parsed attribute's is: that spares asking whether it is empty.
+std::array<const char*, AttributeCount> ReadAttributes(pugi::xml_node node, CWellFormednessCheck& check,
+                                                       bool& accepted) {
     std::array<const char*, AttributeCount> values{};
+    CWellFormednessCheck::AttributeNames seen;
     const char* name;
     for (pugi::xml_attribute attribute = node.first_attribute(); *(name = attribute.name()) != '\0';
          attribute = attribute.next_attribute()) {
+        const char* value = attribute.value();
+        if (!check.AcceptAttribute(attribute, name, value, seen)) {
+            accepted = false;
+            return values;
+        }
         const ControlAttribute which = AttributeNamed(name);
         if (which != AttributeCount && values[which] == nullptr) {
-            values[which] = attribute.value();
+            values[which] = value;
         }
     }
+    accepted = check.AcceptAttributeNames(node, seen);
     return values;
 }
 
 struct ControlRead {
     EntityRecord record;
     const ControlKind* kind = nullptr;
+    bool accepted = false; // whether the element and everything below it are well-formed
 };
 
-// The record of one control. The attributes are taken in a fixed order, so
-// width and height always add to the left and top just read. Numbers are
-// parsed from the document's own UTF-8: only ASCII counts in them, so this
-// reads the same as parsing the decoded string.
-ControlRead ReadControl(pugi::xml_node node, KindNames& kindNames, ValueBuffers& buffers) {
-    const std::array<const char*, AttributeCount> values = ReadAttributes(node);
-
+// The record of one control, read from an element, which is checked on the
+// way. The attributes are taken in a fixed order, so width and height
+// always add to the left and top just read. Numbers are parsed from the
+// document's own UTF-8: only ASCII counts in them, so this reads the same
+// as parsing the decoded string.
+ControlRead ReadControl(pugi::xml_node node, KindNames& kindNames, ValueBuffers& buffers,
+                        CWellFormednessCheck& check) {
     ControlRead control;
+    const std::array<const char*, AttributeCount> values = ReadAttributes(node, check, control.accepted);
+    if (!control.accepted || !check.AcceptElementName(node)) {
+        control.accepted = false;
+        return control;
+    }
     EntityRecord& record = control.record;
     if (values[Type] != nullptr) {
         const char* type = Resolved(values[Type], buffers.attributes[Type]);
@@ -468,7 +511,7 @@ ControlRead ReadControl(pugi::xml_node node, KindNames& kindNames, ValueBuffers&
         record.bottom = SaturatedAdd(top, number(Height));
     }
     record.group = number(Group);
-    ReadProperties(node, buffers.text, record);
+    control.accepted = ReadControlChildren(node, buffers.text, record, check);
     return control;
 }
 
@@ -492,23 +535,46 @@ bool IsBlankUtf8(QByteArrayView utf8) {
 
 using Entities = std::vector<std::unique_ptr<CDiagramEntity>>;
 
-// The controls of a parsed document: only the first "control" found below
-// the document element and the nodes that follow it at the same level are
-// controls; a sibling that is a text node ends the list. Controls of unknown
-// kinds are skipped.
-Entities ReadControls(pugi::xml_node documentElement) {
-    Entities entities;
+// Where the controls of a parsed document start: the first "control" found
+// below the document element.
+pugi::xml_node FirstControl(pugi::xml_node documentElement) {
+    return DescendantNamed(documentElement, "control");
+}
+
+// The controls of a parsed document: only the first control and the nodes
+// that follow it at the same level are controls; a sibling that is a text
+// node ends the list. Controls of unknown kinds are skipped. Every node from
+// the first control on, at its level and below, is checked too; false at
+// the first that is not well-formed.
+bool ReadControls(pugi::xml_node documentElement, CWellFormednessCheck& check, Entities& entities) {
     KindNames kindNames;
     ValueBuffers buffers;
-    for (pugi::xml_node node = DescendantNamed(documentElement, "control"); !node.empty(); node = NextInRun(node)) {
-        ControlRead control = ReadControl(node, kindNames, buffers);
+    pugi::xml_node node = FirstControl(documentElement);
+    pugi::xml_node last;
+    for (; !node.empty(); last = node, node = NextInRun(node)) {
+        if (node.type() != pugi::node_element) {
+            // Nothing else has the attributes of a control.
+            if (!check.AcceptWithin(node)) {
+                return false;
+            }
+            continue;
+        }
+        ControlRead control = ReadControl(node, kindNames, buffers, check);
+        if (!control.accepted) {
+            return false;
+        }
         if (control.kind != nullptr) {
             if (CDiagramEntity* entity = CreateEntityOfKind(*control.kind, std::move(control.record))) {
                 entities.emplace_back(entity);
             }
         }
     }
-    return entities;
+    for (node = last.empty() ? last : last.next_sibling(); !node.empty(); node = node.next_sibling()) {
+        if (!check.AcceptWithin(node)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Adds the entities to the container, which owns them then. By now they
@@ -524,8 +590,9 @@ void AddAll(CDiagramEntityList& container, Entities& entities) {
     }
 }
 
-// Loads a text into xml with load, adds the controls read from it to the
-// container when it is well-formed, then empties the document.
+// Loads a text into xml with load, which hands it a reader, adds the
+// controls read from it to the container when it is well-formed, then
+// empties the document.
 template <typename Load>
 MockupTextKind ReadMockup(CDiagramEntityList& container, XML_PARSER& xml, bool isFileLoad, Load load) {
     // The parsed text, as large as the file, is let go also when reading
@@ -535,7 +602,11 @@ MockupTextKind ReadMockup(CDiagramEntityList& container, XML_PARSER& xml, bool i
         ~ResetWhenDone() { xml.Reset_Document(); }
     } resetWhenDone{xml};
     Entities entities;
-    load([&](pugi::xml_node documentElement) { entities = ReadControls(documentElement); });
+    const XML_PARSER::DocumentReader reader{
+        FirstControl, [&](pugi::xml_node documentElement, CWellFormednessCheck& check) {
+            return ReadControls(documentElement, check, entities);
+        }};
+    load(reader);
     const bool wellFormed = xml.HasDocumentElement();
     const bool isMockup = wellFormed && xml.Is_Node_Name("skelvar");
     const CDiagramEntityList::ChangeBatch batch(container);

@@ -68,6 +68,12 @@ const char* FindSpecialBefore(const char* text, const char* end, const ByteTable
             text += 16;
             continue;
         }
+        // Most values are short and hold nothing special: the first stop is
+        // their terminator, told without reading the byte again.
+        const auto zeros = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_setzero_si128())));
+        if ((mask & (0u - mask) & zeros) != 0) {
+            return text + std::countr_zero(mask);
+        }
         text += std::countr_zero(mask);
         if (special[static_cast<unsigned char>(*text)]) {
             return text;
@@ -447,8 +453,7 @@ inline bool CWellFormednessCheck::ResolveText(pugi::xml_node node) {
            ResolveValue(value, special, false, [&](const char* resolved) { return node.set_value(resolved); });
 }
 
-inline bool CWellFormednessCheck::ResolveAttributeValue(pugi::xml_attribute attribute) {
-    const char* value = attribute.value();
+inline bool CWellFormednessCheck::ResolveAttributeValue(pugi::xml_attribute attribute, const char* value) {
     const char* special = FindSpecialInValue(value, kSpecialInAttribute, '<');
     return *special == '\0' ||
            ResolveValue(value, special, true, [&](const char* resolved) { return attribute.set_value(resolved); });
@@ -565,25 +570,63 @@ bool CWellFormednessCheck::AcceptDocumentType(pugi::xml_node documentType) const
 }
 
 bool CWellFormednessCheck::AcceptElement(pugi::xml_node element) {
-    if (!m_namesParsed && LengthIfName(element.name()) == 0) {
+    if (!AcceptElementName(element)) {
         return false;
     }
-    // Names whose bits all differ cannot repeat, which settles nearly every
-    // element without gathering and comparing names. Past the last
-    // attribute the name is empty, which no parsed attribute's is.
-    uint64_t bits = 0;
-    bool mayRepeat = false;
+    // Past the last attribute the name is empty, which no parsed
+    // attribute's is: that spares asking whether it is empty.
+    AttributeNames seen;
     const char* name;
     for (pugi::xml_attribute attribute = element.first_attribute(); *(name = attribute.name()) != '\0';
          attribute = attribute.next_attribute()) {
-        if ((!m_namesParsed && LengthIfName(name) == 0) || !ResolveAttributeValue(attribute)) {
+        if (!AcceptAttribute(attribute, name, attribute.value(), seen)) {
             return false;
         }
-        const uint64_t bit = NameBit(name);
-        mayRepeat = mayRepeat || (bits & bit) != 0;
-        bits |= bit;
     }
-    return !mayRepeat || !HasDuplicateAttributeNames(element);
+    return AcceptAttributeNames(element, seen);
+}
+
+bool CWellFormednessCheck::AcceptElementName(pugi::xml_node element) const {
+    return m_namesParsed || LengthIfName(element.name()) != 0;
+}
+
+bool CWellFormednessCheck::AcceptAttribute(pugi::xml_attribute attribute, const char* name, const char* value,
+                                           AttributeNames& seen) {
+    if ((!m_namesParsed && LengthIfName(name) == 0) || !ResolveAttributeValue(attribute, value)) {
+        return false;
+    }
+    // Names whose bits all differ cannot repeat, which settles nearly every
+    // element without gathering and comparing names.
+    const uint64_t bit = NameBit(name);
+    seen.mayRepeat = seen.mayRepeat || (seen.bits & bit) != 0;
+    seen.bits |= bit;
+    return true;
+}
+
+bool CWellFormednessCheck::AcceptAttributeNames(pugi::xml_node element, const AttributeNames& seen) {
+    return !seen.mayRepeat || !HasDuplicateAttributeNames(element);
+}
+
+bool CWellFormednessCheck::AcceptBelow(pugi::xml_node root) {
+    pugi::xml_node node = root.first_child();
+    while (!node.empty()) {
+        if (!Accept(node, false)) {
+            return false;
+        }
+        if (const pugi::xml_node child = node.first_child(); !child.empty()) {
+            node = child;
+            continue;
+        }
+        while (node != root && node.next_sibling().empty()) {
+            node = node.parent();
+        }
+        node = node == root ? pugi::xml_node() : node.next_sibling();
+    }
+    return true;
+}
+
+bool CWellFormednessCheck::AcceptWithin(pugi::xml_node node) {
+    return Accept(node, false) && AcceptBelow(node);
 }
 
 bool CWellFormednessCheck::HasDuplicateAttributeNames(pugi::xml_node element) {

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,27 @@ public:
     // After the last node: whether the document had its one element.
     bool HasDocumentElement() const { return m_elements == 1; }
 
+    // Accept for every node below node (not the node itself), in document
+    // order; none of them may be at the top level. Iterative, so any depth
+    // is safe.
+    bool AcceptBelow(pugi::xml_node node);
+    // Accept for the node and everything below it, away from the top level.
+    bool AcceptWithin(pugi::xml_node node);
+
+    // The parts of Accept for an element, for a reader that walks the
+    // element's attributes itself: the element's name, then each attribute
+    // as it comes, with its name and value as the document holds them,
+    // then AcceptAttributeNames once after the last one. Together they
+    // accept what Accept would.
+    struct AttributeNames {
+        uint64_t bits = 0; // NameBit of every name so far
+        bool mayRepeat = false;
+    };
+    bool AcceptElementName(pugi::xml_node element) const;
+    bool AcceptAttribute(pugi::xml_attribute attribute, const char* name, const char* value,
+                         AttributeNames& seen);
+    bool AcceptAttributeNames(pugi::xml_node element, const AttributeNames& seen);
+
 private:
     bool AcceptTopLevel(pugi::xml_node node);
     bool AcceptDeclaration(pugi::xml_node declaration) const;
@@ -65,7 +87,7 @@ private:
     // forbidden control character, "&" or other.
     const char* FindSpecialInValue(const char* value, const std::array<bool, 256>& special, char other) const;
     bool ResolveText(pugi::xml_node node);
-    bool ResolveAttributeValue(pugi::xml_attribute attribute);
+    bool ResolveAttributeValue(pugi::xml_attribute attribute, const char* value);
     // Resolves the references of a value that holds something to resolve or
     // refuse, from the first such byte on; store sets a resolved value that
     // is not in the source buffer. False when the value holds a character or

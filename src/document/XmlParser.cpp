@@ -8,11 +8,8 @@
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <exception>
 #include <new>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -340,7 +337,7 @@ void XML_PARSER::TakeUtf8(QByteArray utf8) {
 // read: null to visit each node with On_Node_Loaded instead.
 bool XML_PARSER::LoadSource(const DocumentReader* read) {
     const bool parsed = ParseSource();
-    const bool accepted = read != nullptr ? parsed && CheckWhileReading(*read) : WalkLoadedDocument(true);
+    const bool accepted = read != nullptr ? parsed && CheckWhileReading(*read) : WalkLoadedDocument();
     if (!parsed || !accepted) {
         ForgetDocument();
         m_documentElement = pugi::xml_node();
@@ -389,43 +386,56 @@ bool XML_PARSER::ParseSource() {
 }
 
 // Checked for a reader, the document is left as it is, references and
-// all: the check and the reader then only read it and may run side by
-// side, so that the check of a large document costs the reader next to no
-// time. A small document is checked first and read only when well-formed.
-bool XML_PARSER::CheckWhileReading(const DocumentReader& read) {
-    constexpr qsizetype kSideBySideSize = 64 * 1024; // below it a thread costs more than it saves
-    if (m_source.size() >= kSideBySideSize) {
-        bool accepted = false;
-        // An exception must not end the program on the checker's thread;
-        // it is thrown again here, once the checker has been joined.
-        std::exception_ptr checkerFailure;
-        // Joins when it goes, also should the reader throw.
-        std::jthread checker;
-        try {
-            checker = std::jthread([this, &accepted, &checkerFailure] {
-                try {
-                    accepted = WalkLoadedDocument(false);
-                } catch (...) {
-                    checkerFailure = std::current_exception();
-                }
-            });
-        } catch (const std::system_error&) {
-            // No thread to be had: check first, as for a small document.
-        }
-        if (checker.joinable()) {
-            read(m_documentElement);
-            checker.join();
-            if (checkerFailure) {
-                std::rethrow_exception(checkerFailure);
-            }
-            return accepted;
-        }
+// all, and the reader checks what it claims while it reads it. What is
+// left is nearly always a handful of nodes around the claimed part, checked
+// first; only then is the document read.
+bool XML_PARSER::CheckWhileReading(const DocumentReader& reader) {
+    pugi::xml_node claimed = reader.claim(m_documentElement);
+    // A claim at the top level, which only the whole walk can check, is
+    // checked twice rather than not at all.
+    if (!claimed.empty() && claimed.parent() == m_document) {
+        claimed = pugi::xml_node();
     }
-    if (!WalkLoadedDocument(false)) {
+    if (!CheckUnclaimed(claimed)) {
         return false;
     }
-    read(m_documentElement);
-    return true;
+    CWellFormednessCheck readerCheck(SourceView(), false, m_sourceIsAscii);
+    return reader.read(m_documentElement, readerCheck);
+}
+
+// Every node in document order, but for the claimed node, the siblings
+// after it and everything below them. Iterative, so any depth is safe.
+bool XML_PARSER::CheckUnclaimed(pugi::xml_node claimed) const {
+    CWellFormednessCheck check(SourceView(), false, m_sourceIsAscii);
+    int depth = 0; // 0 for the children of the document node
+    pugi::xml_node node = m_document.first_child();
+    while (!node.empty()) {
+        if (node != claimed) {
+            if (!check.Accept(node, depth == 0)) {
+                return false;
+            }
+            if (const pugi::xml_node child = node.first_child(); !child.empty()) {
+                node = child;
+                ++depth;
+                continue;
+            }
+            if (const pugi::xml_node next = node.next_sibling(); !next.empty()) {
+                node = next;
+                continue;
+            }
+        }
+        // On after the nearest ancestor that has a sibling after it.
+        do {
+            node = node.parent();
+            --depth;
+        } while (depth >= 0 && node.next_sibling().empty());
+        node = depth >= 0 ? node.next_sibling() : pugi::xml_node();
+    }
+    return check.HasDocumentElement();
+}
+
+std::string_view XML_PARSER::SourceView() const {
+    return std::string_view(m_source.constData(), static_cast<size_t>(m_source.size()));
 }
 
 const char* XML_PARSER::ResolvedFrom(const char* value, const char* firstReference, std::string& buffer) {
@@ -440,37 +450,33 @@ void XML_PARSER::ForgetDocument() {
     m_infoNode = pugi::xml_node();
 }
 
-// Visits every node in document order and checks each. forHook: the
-// document node and each node that passes are handed to the hook, and
-// references are resolved in the document; otherwise the document is only
-// read. Stops at the first node that breaks a rule of XML and returns
-// whether there was none. The walker keeps its own position, so a hook
-// that moves the cursor cannot derail it, and pugixml walks without
+// Visits every node in document order, checks each and resolves the
+// references in the document; the document node and each node that passes
+// are handed to the hook. Stops at the first node that breaks a rule of XML
+// and returns whether there was none. The walker keeps its own position, so
+// a hook that moves the cursor cannot derail it, and pugixml walks without
 // recursion, so any depth is safe.
-bool XML_PARSER::WalkLoadedDocument(bool forHook) {
+bool XML_PARSER::WalkLoadedDocument() {
     class Walker final : public pugi::xml_tree_walker {
     public:
-        Walker(XML_PARSER* parser, std::string_view source, bool asciiSource)
-            : m_parser(parser), m_check(source, parser != nullptr, asciiSource) {}
+        Walker(XML_PARSER& parser, std::string_view source, bool asciiSource)
+            : m_parser(parser), m_check(source, true, asciiSource) {}
         bool for_each(pugi::xml_node& node) override {
             m_accepted = m_check.Accept(node, depth() == 0);
-            if (m_accepted && m_parser != nullptr) {
-                m_parser->VisitLoadedNode(node);
+            if (m_accepted) {
+                m_parser.VisitLoadedNode(node);
             }
             return m_accepted;
         }
         bool Accepted() const { return m_accepted && m_check.HasDocumentElement(); }
 
     private:
-        XML_PARSER* m_parser; // null: no hook
+        XML_PARSER& m_parser;
         CWellFormednessCheck m_check;
         bool m_accepted = true;
     };
-    if (forHook) {
-        VisitLoadedNode(m_document);
-    }
-    Walker walker(forHook ? this : nullptr, std::string_view(m_source.constData(), static_cast<size_t>(m_source.size())),
-                  m_sourceIsAscii);
+    VisitLoadedNode(m_document);
+    Walker walker(*this, SourceView(), m_sourceIsAscii);
     m_document.traverse(walker);
     return walker.Accepted();
 }

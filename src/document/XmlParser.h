@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+class CWellFormednessCheck;
+
 // A cursor over one XML document: it holds the document and a current node,
 // keeps that node's name, text and attributes at hand, builds a document
 // element by element, parses a text and moves through it, and writes the
@@ -45,13 +47,26 @@ public:
     bool Load_Text(const QString& text);
     bool Load_Utf8(QByteArray utf8);
     // The same loads for a reader that takes the parsed document whole:
-    // read(documentElement) is called once, without On_Node_Loaded for each
-    // node. A large document is read while the checks of well-formedness
-    // run on another core, so the reader must not change the document and
-    // must drop what it read when the load returns false. The references in
-    // the document's values stay as written: the reader resolves each value
-    // it takes with Resolved_Utf8.
-    using DocumentReader = std::function<void(pugi::xml_node documentElement)>;
+    // read is called once, without On_Node_Loaded for each node, on a
+    // document whose checks of well-formedness are not all done, so the
+    // reader must not change the document and must drop what it read when
+    // the load returns false. The references in the document's values stay
+    // as written: the reader resolves each value it takes with
+    // Resolved_Utf8.
+    //
+    // The reader checks the part of the document it reads itself, while
+    // the nodes are at hand, instead of a second walk over the whole
+    // document; the rest is checked before read is called.
+    // claim(documentElement) names the first node of that part (null for
+    // none), which is that node, the siblings after it and everything below
+    // them; none of them may be the document element or beside it. read
+    // hands each of their nodes to check (Accept, or its parts for a
+    // reader that walks an element's attributes itself) and returns false
+    // at the first one refused.
+    struct DocumentReader {
+        std::function<pugi::xml_node(pugi::xml_node documentElement)> claim;
+        std::function<bool(pugi::xml_node documentElement, CWellFormednessCheck& check)> read;
+    };
     bool Load_Text(const QString& text, const DocumentReader& read);
     bool Load_Utf8(QByteArray utf8, const DocumentReader& read);
     QString Get_Node_Name() const;
@@ -124,9 +139,12 @@ private:
     void TakeUtf8(QByteArray utf8);
     bool LoadSource(const DocumentReader* read);
     bool ParseSource();
-    bool CheckWhileReading(const DocumentReader& read);
+    bool CheckWhileReading(const DocumentReader& reader);
+    // The checks of every node but the claimed part (see DocumentReader).
+    bool CheckUnclaimed(pugi::xml_node claimed) const;
+    std::string_view SourceView() const;
     void ForgetDocument();
-    bool WalkLoadedDocument(bool forHook);
+    bool WalkLoadedDocument();
     void VisitLoadedNode(pugi::xml_node node);
 
     // The node info (current name, text and attribute arrays) is read from

@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
+#include <memory>
+
 namespace {
 
 // The template: the dialog and each control in dialog units.
@@ -58,18 +60,18 @@ QString CDiagramPropertyDlg::FromFieldText(QString text) {
 }
 
 CDiagramPropertyDlg::~CDiagramPropertyDlg() {
-    if (m_window != nullptr) {
-        m_window->disconnect(); // its destroyed signal must not reach this half-gone object
-        delete m_window.data();
+    if (HasWindow()) {
+        m_parts->window->disconnect(); // its destroyed signal must not reach this half-gone object
+        delete m_parts->window.data();
     }
 }
 
 bool CDiagramPropertyDlg::HasWindow() const {
-    return m_window != nullptr;
+    return m_parts != nullptr && m_parts->window != nullptr;
 }
 
 QDialog* CDiagramPropertyDlg::GetWindow() const {
-    return m_window.data();
+    return HasWindow() ? m_parts->window.data() : nullptr;
 }
 
 bool CDiagramPropertyDlg::Create(int templateId, QWidget* parent) {
@@ -79,17 +81,20 @@ bool CDiagramPropertyDlg::Create(int templateId, QWidget* parent) {
     if (templateId != IDD_PROPERTIES) {
         return false;
     }
-    m_window = new QDialog(parent);
-    m_window->setWindowTitle(QStringLiteral("Properties"));
-    m_window->setModal(false);
+    if (m_parts == nullptr) {
+        m_parts = std::make_unique<Parts>();
+    }
+    m_parts->window = new QDialog(parent);
+    m_parts->window->setWindowTitle(QStringLiteral("Properties"));
+    m_parts->window->setModal(false);
     // The canvas takes the window with it when it goes first.
-    QObject::connect(m_window, &QObject::destroyed, [this] {
+    QObject::connect(m_parts->window, &QObject::destroyed, [this] {
         m_editor = nullptr;
-        m_textLabel = nullptr;
-        m_singleLineText = nullptr;
-        m_multiLineText = nullptr;
-        m_horizontalScrollBar = nullptr;
-        m_verticalScrollBar = nullptr;
+        m_parts->textLabel = nullptr;
+        m_parts->singleLineText = nullptr;
+        m_parts->multiLineText = nullptr;
+        m_parts->horizontalScrollBar = nullptr;
+        m_parts->verticalScrollBar = nullptr;
     });
     CreateControls();
     SetEditor(qobject_cast<CDiagramEditor*>(parent));
@@ -98,37 +103,38 @@ bool CDiagramPropertyDlg::Create(int templateId, QWidget* parent) {
 }
 
 void CDiagramPropertyDlg::CreateControls() {
-    m_window->setFont(CDialogUnits::DialogFont());
-    const CDialogUnits units(m_window->font());
-    m_window->resize(units.ToPixelsX(kDialogWidth), units.ToPixelsY(kDialogHeight));
+    Parts& parts = *m_parts;
+    parts.window->setFont(CDialogUnits::DialogFont());
+    const CDialogUnits units(parts.window->font());
+    parts.window->resize(units.ToPixelsX(kDialogWidth), units.ToPixelsY(kDialogHeight));
 
-    m_textLabel = new QLabel(QStringLiteral("Text"), m_window);
-    Place(m_textLabel, units, kTextLabel, IDC_TEXT_LABEL);
+    parts.textLabel = new QLabel(QStringLiteral("Text"), parts.window);
+    Place(parts.textLabel, units, kTextLabel, IDC_TEXT_LABEL);
 
-    m_singleLineText = new QLineEdit(m_window);
-    Place(m_singleLineText, units, kSingleLineText, IDC_SINGLE_LINE_TEXT);
+    parts.singleLineText = new QLineEdit(parts.window);
+    Place(parts.singleLineText, units, kSingleLineText, IDC_SINGLE_LINE_TEXT);
 
-    m_multiLineText = new QPlainTextEdit(m_window);
-    m_multiLineText->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_multiLineText->setTabChangesFocus(true);
-    Place(m_multiLineText, units, kMultiLineText, IDC_MULTI_LINE_TEXT);
+    parts.multiLineText = new QPlainTextEdit(parts.window);
+    parts.multiLineText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    parts.multiLineText->setTabChangesFocus(true);
+    Place(parts.multiLineText, units, kMultiLineText, IDC_MULTI_LINE_TEXT);
 
-    m_horizontalScrollBar = new QCheckBox(QStringLiteral("Horizontal Scroll Bar"), m_window);
-    Place(m_horizontalScrollBar, units, kHorizontalScrollBar, IDC_HORIZONTAL_SCROLLBAR);
+    parts.horizontalScrollBar = new QCheckBox(QStringLiteral("Horizontal Scroll Bar"), parts.window);
+    Place(parts.horizontalScrollBar, units, kHorizontalScrollBar, IDC_HORIZONTAL_SCROLLBAR);
 
-    m_verticalScrollBar = new QCheckBox(QStringLiteral("Vertical Scroll Bar"), m_window);
-    Place(m_verticalScrollBar, units, kVerticalScrollBar, IDC_VERTICAL_SCROLLBAR);
+    parts.verticalScrollBar = new QCheckBox(QStringLiteral("Vertical Scroll Bar"), parts.window);
+    Place(parts.verticalScrollBar, units, kVerticalScrollBar, IDC_VERTICAL_SCROLLBAR);
 
-    QObject::connect(m_singleLineText, &QLineEdit::textChanged, m_window,
+    QObject::connect(parts.singleLineText, &QLineEdit::textChanged, parts.window,
                      [this](const QString& text) { OnTextEdited(text); });
     // Return in the single-line field closes the dialog as OK does; the
     // multi-line field keeps Return for new lines.
-    QObject::connect(m_singleLineText, &QLineEdit::returnPressed, m_window, [this] { CloseWithOk(); });
-    QObject::connect(m_multiLineText, &QPlainTextEdit::textChanged, m_window,
-                     [this] { OnTextEdited(FromFieldText(m_multiLineText->toPlainText())); });
-    QObject::connect(m_horizontalScrollBar, &QCheckBox::clicked, m_window,
+    QObject::connect(parts.singleLineText, &QLineEdit::returnPressed, parts.window, [this] { CloseWithOk(); });
+    QObject::connect(parts.multiLineText, &QPlainTextEdit::textChanged, parts.window,
+                     [this] { OnTextEdited(FromFieldText(m_parts->multiLineText->toPlainText())); });
+    QObject::connect(parts.horizontalScrollBar, &QCheckBox::clicked, parts.window,
                      [this] { OnScrollBarClicked(IDC_HORIZONTAL_SCROLLBAR); });
-    QObject::connect(m_verticalScrollBar, &QCheckBox::clicked, m_window,
+    QObject::connect(parts.verticalScrollBar, &QCheckBox::clicked, parts.window,
                      [this] { OnScrollBarClicked(IDC_VERTICAL_SCROLLBAR); });
 }
 
@@ -137,11 +143,11 @@ QWidget* CDiagramPropertyDlg::GetDlgItem(int id) const {
         return nullptr;
     }
     switch (id) {
-    case IDC_TEXT_LABEL: return m_textLabel;
-    case IDC_SINGLE_LINE_TEXT: return m_singleLineText;
-    case IDC_MULTI_LINE_TEXT: return m_multiLineText;
-    case IDC_HORIZONTAL_SCROLLBAR: return m_horizontalScrollBar;
-    case IDC_VERTICAL_SCROLLBAR: return m_verticalScrollBar;
+    case IDC_TEXT_LABEL: return m_parts->textLabel;
+    case IDC_SINGLE_LINE_TEXT: return m_parts->singleLineText;
+    case IDC_MULTI_LINE_TEXT: return m_parts->multiLineText;
+    case IDC_HORIZONTAL_SCROLLBAR: return m_parts->horizontalScrollBar;
+    case IDC_VERTICAL_SCROLLBAR: return m_parts->verticalScrollBar;
     default: return nullptr;
     }
 }
@@ -159,33 +165,33 @@ void CDiagramPropertyDlg::Layout() {
     }
     const CDiagramEntity* entity = ShownEntity();
     const QString name = entity != nullptr ? entity->GetName() : QString();
-    m_window->setWindowTitle(name.isEmpty() ? QStringLiteral("Properties")
+    m_parts->window->setWindowTitle(name.isEmpty() ? QStringLiteral("Properties")
                                             : name + QStringLiteral(" Properties"));
 
     int y = 8; // the running bottom of the shown controls, client pixels
     if (m_showSingleLineText || m_showMultiLineText) {
-        m_textLabel->show();
+        m_parts->textLabel->show();
     }
     if (m_showSingleLineText) {
-        m_singleLineText->show();
-        y = BottomOf(m_singleLineText);
+        m_parts->singleLineText->show();
+        y = BottomOf(m_parts->singleLineText);
     }
     if (m_showMultiLineText) {
-        m_multiLineText->move(m_textLabel->x(), BottomOf(m_textLabel) + 2);
-        m_multiLineText->show();
-        y = BottomOf(m_multiLineText);
+        m_parts->multiLineText->move(m_parts->textLabel->x(), BottomOf(m_parts->textLabel) + 2);
+        m_parts->multiLineText->show();
+        y = BottomOf(m_parts->multiLineText);
     }
     if (m_showHorizontalScrollBar) {
-        m_horizontalScrollBar->move(m_horizontalScrollBar->x(), y + 4);
-        m_horizontalScrollBar->show();
-        y = BottomOf(m_horizontalScrollBar);
+        m_parts->horizontalScrollBar->move(m_parts->horizontalScrollBar->x(), y + 4);
+        m_parts->horizontalScrollBar->show();
+        y = BottomOf(m_parts->horizontalScrollBar);
     }
     if (m_showVerticalScrollBar) {
-        m_verticalScrollBar->move(m_verticalScrollBar->x(), y + 4);
-        m_verticalScrollBar->show();
-        y = BottomOf(m_verticalScrollBar);
+        m_parts->verticalScrollBar->move(m_parts->verticalScrollBar->x(), y + 4);
+        m_parts->verticalScrollBar->show();
+        y = BottomOf(m_parts->verticalScrollBar);
     }
-    m_window->resize(m_window->width(), y + 40);
+    m_parts->window->resize(m_parts->window->width(), y + 40);
     PlaceBesideEntity();
 }
 
@@ -201,8 +207,8 @@ void CDiagramPropertyDlg::PlaceBesideEntity() {
     const CRect window = m_editor->CanvasToWindow(entity->GetRect());
     const int left = SaturatedAdd(window.left, clientOrigin.x());
     const int right = SaturatedAdd(window.right, clientOrigin.x());
-    const int width = m_window->width();
-    const int height = m_window->height();
+    const int width = m_parts->window->width();
+    const int height = m_parts->window->height();
 
     // Beside the entity, on the side with room, so the dialog never covers it.
     int x = 0;
@@ -212,17 +218,17 @@ void CDiagramPropertyDlg::PlaceBesideEntity() {
         x = width + 8 < left ? left - width - 8 : 0;
     }
     const int y = screen.top + (screen.Height() - height) / 2;
-    m_window->move(x, y);
+    m_parts->window->move(x, y);
 }
 
 void CDiagramPropertyDlg::Show() {
     if (!HasWindow()) {
         return;
     }
-    if (!m_window->isVisible()) {
-        m_stepEntity = nullptr; // a new showing, whose first change is a new undo step
+    if (!m_parts->window->isVisible()) {
+        m_parts->stepEntity = nullptr; // a new showing, whose first change is a new undo step
     }
-    m_window->show();
+    m_parts->window->show();
 }
 
 void CDiagramPropertyDlg::SetValues() {
@@ -230,19 +236,19 @@ void CDiagramPropertyDlg::SetValues() {
         return;
     }
     // Writing the entity's own values back must not count as an edit.
-    const QSignalBlocker singleLine(m_singleLineText);
-    const QSignalBlocker multiLine(m_multiLineText);
+    const QSignalBlocker singleLine(m_parts->singleLineText);
+    const QSignalBlocker multiLine(m_parts->multiLineText);
     if (m_showSingleLineText) {
-        m_singleLineText->setText(m_entity->GetText());
+        m_parts->singleLineText->setText(m_entity->GetText());
     }
     if (m_showMultiLineText) {
-        m_multiLineText->setPlainText(ToFieldText(m_entity->GetText()));
+        m_parts->multiLineText->setPlainText(ToFieldText(m_entity->GetText()));
     }
     if (m_showHorizontalScrollBar) {
-        m_horizontalScrollBar->setChecked(m_entity->m_record.horizontalScrollBar != 0);
+        m_parts->horizontalScrollBar->setChecked(m_entity->m_record.horizontalScrollBar != 0);
     }
     if (m_showVerticalScrollBar) {
-        m_verticalScrollBar->setChecked(m_entity->m_record.verticalScrollBar != 0);
+        m_parts->verticalScrollBar->setChecked(m_entity->m_record.verticalScrollBar != 0);
     }
 }
 
@@ -250,11 +256,11 @@ void CDiagramPropertyDlg::SetFocus() {
     if (!HasWindow()) {
         return;
     }
-    m_window->raise();
-    m_window->activateWindow();
+    m_parts->window->raise();
+    m_parts->window->activateWindow();
     for (QWidget* field :
-         {static_cast<QWidget*>(m_singleLineText), static_cast<QWidget*>(m_multiLineText),
-          static_cast<QWidget*>(m_horizontalScrollBar), static_cast<QWidget*>(m_verticalScrollBar)}) {
+         {static_cast<QWidget*>(m_parts->singleLineText), static_cast<QWidget*>(m_parts->multiLineText),
+          static_cast<QWidget*>(m_parts->horizontalScrollBar), static_cast<QWidget*>(m_parts->verticalScrollBar)}) {
         if (!field->isHidden()) {
             field->setFocus(Qt::OtherFocusReason);
             return;
@@ -265,7 +271,7 @@ void CDiagramPropertyDlg::SetFocus() {
 void CDiagramPropertyDlg::CloseWithOk() {
     // Every edit already reached the entity, so OK only hides the window.
     if (HasWindow()) {
-        m_window->accept();
+        m_parts->window->accept();
     }
 }
 
@@ -290,7 +296,7 @@ void CDiagramPropertyDlg::OnScrollBarClicked(int id) {
         return;
     }
     const bool horizontal = id == IDC_HORIZONTAL_SCROLLBAR;
-    const QCheckBox* box = horizontal ? m_horizontalScrollBar : m_verticalScrollBar;
+    const QCheckBox* box = horizontal ? m_parts->horizontalScrollBar : m_parts->verticalScrollBar;
     if (box->checkState() == Qt::PartiallyChecked) {
         return;
     }
@@ -313,7 +319,7 @@ void CDiagramPropertyDlg::OnScrollBarClicked(int id) {
 void CDiagramPropertyDlg::BeforeChange() {
     CDiagramEntityList* container = m_entity->m_container;
     if (container == nullptr ||
-        (m_stepEntity == m_entity && m_stepRevision == container->GetUndoRevision())) {
+        (m_parts->stepEntity == m_entity && m_parts->stepRevision == container->GetUndoRevision())) {
         return;
     }
     if (m_editor != nullptr && m_editor->GetDiagramEntityContainer() == container) {
@@ -321,8 +327,8 @@ void CDiagramPropertyDlg::BeforeChange() {
     } else {
         container->Snapshot();
     }
-    m_stepEntity = m_entity;
-    m_stepRevision = container->GetUndoRevision();
+    m_parts->stepEntity = m_entity;
+    m_parts->stepRevision = container->GetUndoRevision();
 }
 
 void CDiagramPropertyDlg::MarkModified() {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class CDiagramEditor;
 class CDiagramEntity;
@@ -31,10 +32,11 @@ enum PropertyDialogId {
 // goes into the entity at once and the canvas redraws. The changes made while
 // the dialog is shown are one undo step.
 //
-// Every control kind embeds one, and every undo snapshot copies every
-// entity, so the object is only a handful of flags and null pointers until
-// Create makes its window. The window is a child of the canvas: if the
-// canvas goes first, the window goes with it and the dialog notices.
+// Every control kind embeds one, and mockups are read by the hundred
+// thousand controls, so the object is only a handful of flags and pointers
+// until Create makes its window and the parts that go with it. The window is
+// a child of the canvas: if the canvas goes first, the window goes with it
+// and the dialog notices.
 class CDiagramPropertyDlg : public IEntityPropertyDialog {
 public:
     CDiagramPropertyDlg();
@@ -84,14 +86,19 @@ private:
     void BeforeChange();
     void MarkModified();
 
-    QPointer<QDialog> m_window;
-    // The entity whose undo step this showing of the dialog has taken, null
-    // before its first change; and the history's revision just after it.
-    const CDiagramEntity* m_stepEntity = nullptr;
-    std::uint64_t m_stepRevision = 0;
-    QLabel* m_textLabel = nullptr;
-    QLineEdit* m_singleLineText = nullptr;
-    QPlainTextEdit* m_multiLineText = nullptr;
-    QCheckBox* m_horizontalScrollBar = nullptr;
-    QCheckBox* m_verticalScrollBar = nullptr;
+    // The window and what belongs to it, made by the first Create.
+    struct Parts {
+        QPointer<QDialog> window;
+        // The entity whose undo step this showing of the dialog has taken,
+        // null before its first change; and the history's revision just
+        // after it.
+        const CDiagramEntity* stepEntity = nullptr;
+        std::uint64_t stepRevision = 0;
+        QLabel* textLabel = nullptr;
+        QLineEdit* singleLineText = nullptr;
+        QPlainTextEdit* multiLineText = nullptr;
+        QCheckBox* horizontalScrollBar = nullptr;
+        QCheckBox* verticalScrollBar = nullptr;
+    };
+    std::unique_ptr<Parts> m_parts;
 };

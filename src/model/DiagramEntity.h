@@ -154,18 +154,26 @@ public:
 
     // Read freely; a write from outside goes with NoteChanged.
     EntityRecord m_record;
-    CDiagramEntityList* m_container = nullptr; // not owned
     IEntityPropertyDialog* m_propertyDialog = nullptr; // not owned: the kind embeds it
     int m_propertyDialogId = 0;
     CSize m_defaultSize;
     std::array<int, 8> m_markerEnabled{1, 1, 1, 1, 1, 1, 1, 1};
+    // The container, the run and the selection flag lie side by side: adding
+    // a mockup's entities to a container, long after they were made, then
+    // brings one cache line of each back, not three.
+    CDiagramEntityList* m_container = nullptr; // not owned
+
+private:
+    // The run of the container's list that holds the entity; null while the
+    // entity is in no container's list (a copy, a prototype).
+    CEntityRun* m_run = nullptr;
 
 protected:
+    int m_selected = 0;
     CSize m_markerSize{6, 6};
     CSize m_minimumSize{1, 1};
     CSize m_maximumSize{-1, -1};
     double m_zoom = 1.0;
-    int m_selected = 0;
 
 private:
     friend class CEntityRuns;
@@ -183,7 +191,4 @@ private:
     // it belongs to; neither is copied by CopyFrom.
     mutable std::shared_ptr<const CDiagramEntity> m_storedCopy;
     mutable const CDiagramEntity* m_liveEntity = nullptr;
-    // The run of the container's list that holds the entity; null while the
-    // entity is in no container's list (a copy, a prototype).
-    CEntityRun* m_run = nullptr;
 };

@@ -11,8 +11,8 @@ namespace {
 constexpr int kMaxInt = std::numeric_limits<int>::max();
 constexpr int kMinInt = std::numeric_limits<int>::min();
 
-// Each text as it is and behind a comment that makes it large enough to be
-// checked on a second core while it is read: both ways must read the same.
+// Each text as it is and behind a large comment, which the check walks
+// before the reader checks and reads the controls: both must read the same.
 QStringList InBothSizes(const QString& text) {
     static const QString kLargeComment = QStringLiteral("<!--%1-->").arg(QString(100 * 1024, u'x'));
     return {text, kLargeComment + text};

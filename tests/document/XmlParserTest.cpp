@@ -1,10 +1,14 @@
 #include "document/XmlParser.h"
 
+#include "document/WellFormednessCheck.h"
+
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -215,8 +219,8 @@ TEST(XmlParserTest, LoadTextVisitsEveryNodeInDocumentOrder) {
     EXPECT_EQ(xml.Get_Node_Name(), QStringLiteral("a"));
 }
 
-// A reader takes the document whole, its references as written, whether the
-// document is checked before it or, being large, beside it on another core.
+// A reader takes the document whole, its references as written, small or
+// large, and is overruled by the check of what it does not claim.
 TEST(XmlParserTest, ReaderTakesTheDocumentAsWrittenAndIsOverruledByTheCheck) {
     const QString padding = QStringLiteral("<!--%1-->").arg(QString(100 * 1024, u'p'));
     for (const QString& before : {QString(), padding}) {
@@ -224,11 +228,14 @@ TEST(XmlParserTest, ReaderTakesTheDocumentAsWrittenAndIsOverruledByTheCheck) {
         RecordingParser xml;
         std::string value;
         std::string buffer;
-        const auto read = [&](pugi::xml_node element) {
-            value = element.attribute("v").value();
-            value += '|';
-            value += XML_PARSER::Resolved_Utf8(element.attribute("v").value(), buffer);
-        };
+        const XML_PARSER::DocumentReader read{[](pugi::xml_node) { return pugi::xml_node(); },
+                                              [&](pugi::xml_node element, CWellFormednessCheck&) {
+                                                  value = element.attribute("v").value();
+                                                  value += '|';
+                                                  value += XML_PARSER::Resolved_Utf8(
+                                                      element.attribute("v").value(), buffer);
+                                                  return true;
+                                              }};
         ASSERT_TRUE(xml.Load_Text(before + QStringLiteral("<a v=\"x&lt;&#65;&amp;lt;\"/>"), read));
         EXPECT_EQ(value, "x&lt;&#65;&amp;lt;|x<A&lt;");
         EXPECT_TRUE(xml.visited.isEmpty()) << "no hook for a reader";
@@ -236,6 +243,48 @@ TEST(XmlParserTest, ReaderTakesTheDocumentAsWrittenAndIsOverruledByTheCheck) {
 
         EXPECT_FALSE(xml.Load_Utf8((before + QStringLiteral("<a v=\"1\"/><b/>")).toUtf8(), read));
         EXPECT_FALSE(xml.HasDocumentElement()) << "a failed load leaves an empty document";
+    }
+}
+
+// The first element named "c" below the document element.
+pugi::xml_node ClaimedStart(pugi::xml_node element) {
+    return element.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "c"; });
+}
+
+// The part a reader claims is left to the reader's own check, and the rest
+// is walked as before, on either path.
+TEST(XmlParserTest, AReaderChecksWhatItClaimsAndTheWalkTheRest) {
+    struct Row {
+        const char* why;
+        const char* text;
+        bool readerChecks;
+        bool accepted;
+    };
+    const Row rows[] = {
+        {"well-formed", "<r><x/><c/><c v=\"1\">t</c><y/></r>", true, true},
+        {"refused by the reader's check", "<r><x/><c/><c v=\"&bad;\"/><y/></r>", true, false},
+        {"later siblings are claimed too", "<r><x/><c/>t<y>&#1;</y></r>", true, false},
+        {"the walk leaves the claimed part alone", "<r><x/><c/><c v=\"&bad;\"/></r>", false, true},
+        {"but not what comes before it", "<r><x>&bad;</x><c/></r>", false, false},
+        {"nor what comes after its parent", "<r><p><c/></p><x>&bad;</x></r>", false, false},
+    };
+    const QString padding = QStringLiteral("<!--%1-->").arg(QString(100 * 1024, u'p'));
+    for (const QString& before : {QString(), padding}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::to_string(before.size()) + " " + row.why);
+            const XML_PARSER::DocumentReader reader{
+                ClaimedStart, [&](pugi::xml_node element, CWellFormednessCheck& check) {
+                    for (pugi::xml_node node = ClaimedStart(element); row.readerChecks && !node.empty();
+                         node = node.next_sibling()) {
+                        if (!check.AcceptWithin(node)) {
+                            return false;
+                        }
+                    }
+                    return true;
+                }};
+            XML_PARSER xml;
+            EXPECT_EQ(xml.Load_Utf8((before + QString::fromUtf8(row.text)).toUtf8(), reader), row.accepted);
+        }
     }
 }
 
