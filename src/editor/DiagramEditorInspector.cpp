@@ -32,6 +32,12 @@ std::vector<CDiagramEntity*> EntitiesOf(const std::vector<std::vector<CDiagramEn
     return entities;
 }
 
+// The record's switch for one scroll bar, to read or to write.
+template <class Record>
+auto& ScrollBarFlag(Record& record, bool horizontal) {
+    return horizontal ? record.horizontalScrollBar : record.verticalScrollBar;
+}
+
 // An open property dialog shows what the inspector changed.
 void ShowInDialog(CDiagramEntity& entity) {
     if (entity.m_propertyDialog != nullptr) {
@@ -124,14 +130,11 @@ bool CDiagramEditor::SetSelectionText(const QString& text) {
 
 bool CDiagramEditor::SetSelectionScrollBar(bool horizontal, bool on) {
     const int state = on ? 1 : 0;
-    const auto flagOf = [horizontal](const CDiagramEntity& entity) -> const int& {
-        return horizontal ? entity.m_record.horizontalScrollBar : entity.m_record.verticalScrollBar;
-    };
     const std::vector<CDiagramEntity*> changing = SelectedWhere([&](const CDiagramEntity& entity) {
         const CDiagramPropertyDlg* dialog = CDiagramPropertyDlg::Of(entity);
         const bool offered =
             dialog != nullptr && (horizontal ? dialog->m_showHorizontalScrollBar : dialog->m_showVerticalScrollBar);
-        return offered && flagOf(entity) != state;
+        return offered && ScrollBarFlag(entity.m_record, horizontal) != state;
     });
     if (changing.empty()) {
         return false;
@@ -139,7 +142,7 @@ bool CDiagramEditor::SetSelectionScrollBar(bool horizontal, bool on) {
     const CSelectionRepaint repaint(*this);
     TakeSnapshot();
     for (CDiagramEntity* entity : changing) {
-        (horizontal ? entity->m_record.horizontalScrollBar : entity->m_record.verticalScrollBar) = state;
+        ScrollBarFlag(entity->m_record, horizontal) = state;
         entity->NoteChanged(); // a write past the setters: undo must see it
         ShowInDialog(*entity);
     }
