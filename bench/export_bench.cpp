@@ -100,17 +100,12 @@ void BM_VectorExport(benchmark::State& state, const VectorGoal& goal) {
     }
 }
 
+// Both formats run on the repeated-text and the unique-text mockup.
+void BothMockups(benchmark::internal::Benchmark* run) {
+    run->Arg(0)->Arg(1)->ArgName("unique_texts")->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
-BENCHMARK_CAPTURE(BM_VectorExport, pdf, kPdfGoal)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("unique_texts")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_VectorExport, svg, kSvgGoal)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("unique_texts")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VectorExport, pdf, kPdfGoal)->Apply(BothMockups);
+BENCHMARK_CAPTURE(BM_VectorExport, svg, kSvgGoal)->Apply(BothMockups);
