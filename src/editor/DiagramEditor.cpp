@@ -6,6 +6,7 @@
 #include "editor/PaintWorker.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
+#include "model/EntityWalk.h"
 #include "model/UndoItem.h"
 #include "platform/PainterDC.h"
 
@@ -36,24 +37,6 @@ QScrollBar* BarOf(const QAbstractScrollArea* area, Qt::Orientation orientation) 
     return orientation == Qt::Horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
 }
 
-// Every entity lives in an allocation of its own, so a walk over 100,000 of
-// them waits on memory far longer than it works. The entity a few steps
-// ahead is asked for early, while this one is handled.
-template <class Visit>
-void ForEachEntity(const CDiagramEntityList& container, const Visit& visit) {
-    constexpr std::ptrdiff_t kAhead = 8;
-    constexpr size_t kCacheLine = 64;
-    const auto entities = container.Entities();
-    for (auto it = entities.begin(); it != entities.end(); ++it) {
-        if (entities.end() - it > kAhead) {
-            const auto* ahead = reinterpret_cast<const char*>(*(it + kAhead));
-            for (size_t offset = 0; offset < sizeof(CDiagramEntity); offset += kCacheLine) {
-                __builtin_prefetch(ahead + offset);
-            }
-        }
-        visit(*it);
-    }
-}
 
 } // namespace
 
@@ -232,7 +215,7 @@ CSize CDiagramEditor::GetObjectsExtent() const {
         return {};
     }
     CSize extent(std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
-    ForEachEntity(*m_container, [&extent](const CDiagramEntity* entity) {
+    ForEachEntityPrefetched(*m_container, [&extent](const CDiagramEntity* entity) {
         extent.cx = std::max(extent.cx, TruncToInt(entity->GetRight()));
         extent.cy = std::max(extent.cy, TruncToInt(entity->GetBottom()));
     });
@@ -787,18 +770,19 @@ void CDiagramEditor::DrawMargins(CDC* dc, CRect rect, double zoom) {
 }
 
 void CDiagramEditor::DrawObjects(CDC* dc, double zoom) {
-    // Each entity is drawn as the walk finds it, while it is in the cache.
     DrawEntities(dc, zoom, [&](const auto& visit) { ForEachShown(zoom, zoom, visit); });
 }
 
 template <class Visit> void CDiagramEditor::ForEachShown(double fitZoom, double zoom, const Visit& visit) {
-    ForEachEntity(*m_container, [&](CDiagramEntity* entity) {
-        // Fitted first, so that an entity is culled by the rectangle it will draw.
-        entity->FitToDrawing(fitZoom);
-        if (!m_paintArea || IsInPaintArea(*entity, zoom)) {
+    if (!m_paintArea) {
+        ForEachEntityPrefetched(*m_container, [&](CDiagramEntity* entity) {
+            entity->FitToDrawing(fitZoom);
             visit(entity);
-        }
-    });
+        });
+        return;
+    }
+    m_shownBoxes.Update(*m_container, fitZoom, zoom, FrameReach(zoom));
+    m_shownBoxes.ForEachReaching(*m_paintArea, m_paintRects, visit);
 }
 
 void CDiagramEditor::DrawShown(CDC* dc, double zoom, const std::vector<CDiagramEntity*>& entities,
@@ -912,34 +896,14 @@ void CDiagramEditor::DrawSimplified(CDC* dc, const std::vector<CRect>& boxes) {
     }
 }
 
-bool CDiagramEditor::IsInPaintArea(const CDiagramEntity& entity, double zoom) const {
-    if (!Reaches(entity, zoom, *m_paintArea)) {
-        return false;
-    }
-    if (m_paintRects.size() <= 1) {
-        return true;
-    }
-    return std::ranges::any_of(m_paintRects, [&](const CRect& area) { return Reaches(entity, zoom, area); });
+double CDiagramEditor::FrameReach(double zoom) const {
+    // The rounding of the edges and the frames reach a pixel or two beyond
+    // the rectangle, as many pixels as the zoom when the picture is scaled.
+    return 2.0 * (m_pictureScaled ? std::max(zoom, 1.0) : 1.0);
 }
 
 bool CDiagramEditor::Reaches(const CDiagramEntity& entity, double zoom, const CRect& area) const {
-    // Worked in doubles so the test stays cheap on huge containers; the
-    // margin covers the rounding of the edges, the frames that reach a pixel
-    // beyond them (as many pixels as the zoom when the picture is scaled)
-    // and the selection markers, which reach half a marker beyond the
-    // rectangle at their own size.
-    const CSize marker = entity.GetMarkerSize();
-    const double reach = 2.0 * (m_pictureScaled ? std::max(zoom, 1.0) : 1.0);
-    const double marginX = std::abs(marker.cx / 2) + reach;
-    const double marginY = std::abs(marker.cy / 2) + reach;
-    const double left = std::min(entity.GetLeft(), entity.GetRight()) * zoom;
-    const double right = std::max(entity.GetLeft(), entity.GetRight()) * zoom;
-    const double top = std::min(entity.GetTop(), entity.GetBottom()) * zoom;
-    const double bottom = std::max(entity.GetTop(), entity.GetBottom()) * zoom;
-    // NaN edges compare false everywhere and so count as visible: the
-    // entity itself decides what it draws.
-    return !(left - marginX >= area.right || right + marginX <= area.left || top - marginY >= area.bottom ||
-             bottom + marginY <= area.top);
+    return CShownBoxes::Reaches(CShownBoxes::BoxOf(entity, zoom, FrameReach(zoom)), area);
 }
 
 void CDiagramEditor::DrawPageHandles(CDC* dc) {

@@ -5,6 +5,7 @@
 #include "editor/RestraintArea.h"
 #include "editor/SelectionGeometry.h"
 #include "editor/SelectionProperties.h"
+#include "editor/ShownBoxes.h"
 #include "editor/SmartGuides.h"
 #include "framework/CmdTarget.h"
 #include "platform/Cursors.h"
@@ -427,7 +428,8 @@ private:
     bool HasMarksOverObjects() const;
     void DrawOverObjects(CDC* dc);
     // Visits the entities in the paint area (all of them outside a paint),
-    // each fitted to `fitZoom` first, in z-order.
+    // each fitted to `fitZoom` first, in z-order. Within a paint, an entity
+    // is fitted again only after the mockup or the zoom changed.
     template <class Visit> void ForEachShown(double fitZoom, double zoom, const Visit& visit);
     void DrawShown(CDC* dc, double zoom, const std::vector<CDiagramEntity*>& entities, std::vector<CRect>& boxes);
     // Draw the entities that `forEach(visit)` visits.
@@ -465,7 +467,8 @@ private:
     enum class DrawingDetail { Full, Box, None };
     static DrawingDetail DetailAt(const CDiagramEntity& entity, double zoom);
     static void DrawSimplified(CDC* dc, const std::vector<CRect>& boxes);
-    bool IsInPaintArea(const CDiagramEntity& entity, double zoom) const;
+    // How many pixels a frame may reach beyond an entity's device rectangle.
+    double FrameReach(double zoom) const;
     // Whether the entity's picture and markers may reach the page device
     // pixels `area`.
     bool Reaches(const CDiagramEntity& entity, double zoom, const CRect& area) const;
@@ -626,6 +629,9 @@ private:
     std::optional<CRect> m_paintArea;
     // The rectangles within it, in page device pixels, that a partial paint draws.
     std::vector<CRect> m_paintRects;
+    // What each entity reaches at the zoom last painted, kept between paints
+    // while the mockup stays as it is (scrolling, a window uncovered).
+    CShownBoxes m_shownBoxes;
     // The entities a paint draws, and its bands when drawn in two.
     std::vector<CDiagramEntity*> m_shown;
     std::array<PaintBand, 2> m_bands;

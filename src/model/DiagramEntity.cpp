@@ -165,7 +165,7 @@ void CDiagramEntity::SetMarkerSize(CSize size) {
 
 void CDiagramEntity::NoteChanged() const {
     if (m_run != nullptr) {
-        m_run->changed = true;
+        m_run->owner->ContentChanged(*m_run);
     }
 }
 

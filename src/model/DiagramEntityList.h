@@ -49,6 +49,10 @@ public:
     // The front-most selected entity, or null; walks the runs and at most
     // one run's entities.
     CDiagramEntity* GetFrontSelected() const;
+    // Changes whenever an entity changes (through its setters or
+    // NoteChanged) or the list does; selection aside. A view may keep what
+    // it worked out from the entities while this stays.
+    std::uint64_t GetContentRevision() const { return m_runs.ContentRevision(); }
     CSize GetVirtualSize() const { return m_virtualSize; }
     void SetVirtualSize(CSize size) { m_virtualSize = size; }
     bool IsModified() const { return m_modified != 0; }

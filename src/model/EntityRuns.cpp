@@ -69,7 +69,7 @@ void CEntityRuns::Inserted(size_t index) {
     CDiagramEntity& entity = *m_entities[index];
     CEntityRun& run = RunForInsertAt(index);
     ++run.count;
-    run.changed = true;
+    ContentChanged(run);
     entity.m_run = &run;
     if (entity.m_selected != 0) {
         ++run.selected;
@@ -83,7 +83,7 @@ void CEntityRuns::Removing(CDiagramEntity& entity) {
         return;
     }
     --run->count;
-    run->changed = true;
+    ContentChanged(*run);
     if (entity.m_selected != 0) {
         --run->selected;
         --m_selected;
@@ -93,8 +93,8 @@ void CEntityRuns::Removing(CDiagramEntity& entity) {
 
 void CEntityRuns::Swapped(CDiagramEntity& first, CDiagramEntity& second) {
     std::swap(first.m_run, second.m_run);
-    first.m_run->changed = true;
-    second.m_run->changed = true;
+    ContentChanged(*first.m_run);
+    ContentChanged(*second.m_run);
     if (first.m_selected == second.m_selected) {
         return;
     }
@@ -106,6 +106,7 @@ void CEntityRuns::Swapped(CDiagramEntity& first, CDiagramEntity& second) {
 }
 
 void CEntityRuns::Reset() {
+    ++m_contentRevision;
     m_runs.clear();
     m_selected = 0;
     for (size_t first = 0; first < m_entities.size(); first += kChunkSize) {
@@ -349,6 +350,7 @@ void CEntityRuns::Restore(const CUndoItem& item) {
     m_runs.reserve(m_runs.size() - (backRuns - frontRuns) + runs.size());
 
     // Nothing from here on can fail.
+    ++m_contentRevision;
     size_t nextMade = 0;
     size_t runIndex = 0;
     size_t inRun = 0;

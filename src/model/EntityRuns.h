@@ -4,6 +4,7 @@
 #include "platform/Geometry.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,16 @@ public:
     // instead of one walk per group.
     void SelectWithGroups(const std::vector<CDiagramEntity*>& entities);
 
+    // From an entity of the list whose content changed.
+    void ContentChanged(CEntityRun& run) {
+        run.changed = true;
+        ++m_contentRevision;
+    }
+    // Changes whenever an entity of the list changes or the list does
+    // (entities come, go or change places); a change of selection alone
+    // leaves it.
+    std::uint64_t ContentRevision() const { return m_contentRevision; }
+
     size_t SelectedCount() const { return m_selected; }
     // The front-most selected entity, or null.
     CDiagramEntity* FrontSelected() const;
@@ -87,4 +98,5 @@ private:
     EntityVector& m_entities;
     RunVector m_runs;
     size_t m_selected = 0;
+    std::uint64_t m_contentRevision = 0;
 };

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 TEST(DiagramEntityListTest, QueriesRefuseBadIndexesAndUnknownEntities) {
     CDiagramEntityList list;
     FillContainer(list, {"a", "b"});
@@ -161,4 +165,40 @@ TEST(DiagramEntityListTest, KeepsTheSelectedCountAndTheFrontMostSelected) {
     EXPECT_EQ(list.CountSelected(), 0);
     EXPECT_EQ(list.GetFrontSelected(), nullptr);
     EXPECT_EQ(Texts(list), QStringList{"c"});
+}
+
+// A view may keep what it worked out from the entities while the content
+// revision stays, so every change of what is drawn must move it, and only
+// those: a click that selects must not make a view start over.
+TEST(DiagramEntityListTest, TheContentRevisionMovesWithEveryChangeButSelection) {
+    CDiagramEntityList list;
+    list.SetMaxUndo(10);
+    FillContainer(list, {"a", "b", "c"});
+    list.Snapshot();
+    CDiagramEntity outside;
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool moves;
+    };
+    const std::vector<Step> steps = {
+        {"a new text", [&] { list.GetAt(0)->SetText("A"); }, true},
+        {"a move", [&] { list.GetAt(1)->SetRect(0.0, 40.0, 10.0, 50.0); }, true},
+        {"the same rectangle again", [&] { list.GetAt(1)->SetRect(0.0, 40.0, 10.0, 50.0); }, false},
+        {"a selection", [&] { list.GetAt(2)->Select(true); }, false},
+        {"select all", [&] { list.SelectAll(); }, false},
+        {"an entity of no list", [&] { outside.SetText("elsewhere"); }, false},
+        {"a change of order", [&] { list.MoveToBack(list.GetAt(2)); }, true},
+        {"a new entity", [&] { FillContainer(list, {"d"}); }, true},
+        {"a removal", [&] { list.Remove(list.GetAt(0)); }, true},
+        {"an undo", [&] { list.Undo(); }, true},
+        {"a redo", [&] { list.Undo(true); }, true},
+        {"emptied", [&] { list.RemoveAll(); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::uint64_t before = list.GetContentRevision();
+        step.act();
+        EXPECT_EQ(list.GetContentRevision() != before, step.moves);
+    }
 }
