@@ -43,12 +43,6 @@ void CShownBoxes::Update(const CDiagramEntityList& container, double fitZoom, do
     m_key = Key{&container, container.GetContentRevision(), fitZoom, zoom, frameReach};
 }
 
-void CShownBoxes::Clear() {
-    m_key.reset();
-    m_boxes.clear();
-    m_entities.clear();
-}
-
 bool CShownBoxes::MatchesEntities(double zoom, double frameReach) const {
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         const Box box = BoxOf(*m_entities[i], zoom, frameReach);

@@ -20,6 +20,8 @@ public:
     // selection markers (half a marker) and by `frameReach`, the pixels a
     // frame or the rounding of an edge can reach beyond it.
     struct Box {
+        Box(double l, double t, double r, double b) : left(l), top(t), right(r), bottom(b) {}
+        explicit Box(const CRect& rect) : Box(rect.left, rect.top, rect.right, rect.bottom) {}
         double left;
         double top;
         double right;
@@ -29,7 +31,8 @@ public:
     static Box BoxOf(const CDiagramEntity& entity, double zoom, double frameReach);
     // Whether anything drawn within the box can fall inside `area`. A box
     // with NaN edges reaches everywhere: the entity decides what it draws.
-    static bool Reaches(const Box& box, const CRect& area) {
+    static bool Reaches(const Box& box, const CRect& area) { return Reaches(box, Box(area)); }
+    static bool Reaches(const Box& box, const Box& area) {
         return !(box.left >= area.right || box.right <= area.left || box.top >= area.bottom ||
                  box.bottom <= area.top);
     }
@@ -38,16 +41,17 @@ public:
     // each entity fitted to its drawing at `fitZoom` first (a table's height
     // follows its rows), unless they already are.
     void Update(const CDiagramEntityList& container, double fitZoom, double zoom, double frameReach);
-    // Forgets the boxes; the next Update makes them anew.
-    void Clear();
 
     // Calls visit(entity), back to front, for every entity whose box reaches
     // `area` and, when `areas` holds more than one rectangle, one of those.
     template <class Visit>
     void ForEachReaching(const CRect& area, const std::vector<CRect>& areas, const Visit& visit) const {
+        // Taken once here: `visit` may write anywhere, as far as the
+        // compiler knows, so it would read the area again for every box.
+        const Box bounds(area);
         for (size_t i = 0; i < m_boxes.size(); ++i) {
             const Box& box = m_boxes[i];
-            if (Reaches(box, area) && (areas.size() <= 1 || ReachesAny(box, areas))) {
+            if (Reaches(box, bounds) && (areas.size() <= 1 || ReachesAny(box, areas))) {
                 visit(m_entities[i]);
             }
         }
