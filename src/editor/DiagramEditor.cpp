@@ -781,8 +781,7 @@ template <class Visit> void CDiagramEditor::ForEachShown(double fitZoom, double 
         });
         return;
     }
-    m_shownBoxes.Update(*m_container, fitZoom, zoom, FrameReach(zoom));
-    m_shownBoxes.ForEachReaching(*m_paintArea, m_paintRects, visit);
+    m_shownBoxes.ForEachReaching(*m_container, {fitZoom, zoom, FrameReach(zoom)}, *m_paintArea, m_paintRects, visit);
 }
 
 void CDiagramEditor::DrawShown(CDC* dc, double zoom, const std::vector<CDiagramEntity*>& entities,
@@ -903,7 +902,7 @@ double CDiagramEditor::FrameReach(double zoom) const {
 }
 
 bool CDiagramEditor::Reaches(const CDiagramEntity& entity, double zoom, const CRect& area) const {
-    return CShownBoxes::Reaches(CShownBoxes::BoxOf(entity, zoom, FrameReach(zoom)), area);
+    return CShownBoxes::Reaches(CShownBoxes::BoxOf(entity, {zoom, zoom, FrameReach(zoom)}), area);
 }
 
 void CDiagramEditor::DrawPageHandles(CDC* dc) {

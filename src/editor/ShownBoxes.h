@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/EntityWalk.h"
 #include "platform/Geometry.h"
 
 #include <cstdint>
@@ -17,8 +18,8 @@ class CDiagramEntityList;
 class CShownBoxes {
 public:
     // An entity's device rectangle at a zoom, normalized and widened by the
-    // selection markers (half a marker) and by `frameReach`, the pixels a
-    // frame or the rounding of an edge can reach beyond it.
+    // selection markers (half a marker) and by the pixels a frame or the
+    // rounding of an edge can reach beyond it.
     struct Box {
         Box(double l, double t, double r, double b) : left(l), top(t), right(r), bottom(b) {}
         explicit Box(const CRect& rect) : Box(rect.left, rect.top, rect.right, rect.bottom) {}
@@ -27,8 +28,17 @@ public:
         double right;
         double bottom;
     };
+    // How the entities are drawn: each fitted to its drawing at `fitZoom`
+    // (a table's height follows its rows), drawn at `zoom`, its frames
+    // reaching `frameReach` pixels beyond its rectangle.
+    struct Scale {
+        double fitZoom;
+        double zoom;
+        double frameReach;
+        bool operator==(const Scale&) const = default;
+    };
 
-    static Box BoxOf(const CDiagramEntity& entity, double zoom, double frameReach);
+    static Box BoxOf(const CDiagramEntity& entity, const Scale& scale);
     // Whether anything drawn within the box can fall inside `area`. A box
     // with NaN edges reaches everywhere: the entity decides what it draws.
     static bool Reaches(const Box& box, const CRect& area) { return Reaches(box, Box(area)); }
@@ -37,40 +47,54 @@ public:
                  box.bottom <= area.top);
     }
 
-    // Makes the boxes those of the container's entities as drawn at `zoom`,
-    // each entity fitted to its drawing at `fitZoom` first (a table's height
-    // follows its rows), unless they already are.
-    void Update(const CDiagramEntityList& container, double fitZoom, double zoom, double frameReach);
-
-    // Calls visit(entity), back to front, for every entity whose box reaches
-    // `area` and, when `areas` holds more than one rectangle, one of those.
+    // Calls visit(entity), back to front, for every entity of the container
+    // whose box reaches `area` and, when `areas` holds more than one
+    // rectangle, one of those. When the container or the scale changed
+    // since the last call, every entity is fitted and its box made anew on
+    // the way, in the one walk that the visit needs anyway.
     template <class Visit>
-    void ForEachReaching(const CRect& area, const std::vector<CRect>& areas, const Visit& visit) const {
+    void ForEachReaching(const CDiagramEntityList& container, const Scale& scale, const CRect& area,
+                         const std::vector<CRect>& areas, const Visit& visit) {
         // Taken once here: `visit` may write anywhere, as far as the
         // compiler knows, so it would read the area again for every box.
         const Box bounds(area);
-        for (size_t i = 0; i < m_boxes.size(); ++i) {
-            const Box& box = m_boxes[i];
+        const auto visitIfReaching = [&](const Box& box, CDiagramEntity* entity) {
             if (Reaches(box, bounds) && (areas.size() <= 1 || ReachesAny(box, areas))) {
-                visit(m_entities[i]);
+                visit(entity);
             }
+        };
+        if (IsCurrent(container, scale)) {
+            for (size_t i = 0; i < m_boxes.size(); ++i) {
+                visitIfReaching(m_boxes[i], m_entities[i]);
+            }
+            return;
         }
+        StartAgain(container);
+        ForEachEntityPrefetched(container, [&](CDiagramEntity* entity) {
+            // Fitted first, so that an entity is culled by the rectangle it will draw.
+            entity->FitToDrawing(scale.fitZoom);
+            m_boxes.push_back(BoxOf(*entity, scale));
+            m_entities.push_back(entity);
+            visitIfReaching(m_boxes.back(), entity);
+        });
+        // Taken after the fitting, which may have changed some entities.
+        m_key = Key{&container, container.GetContentRevision(), scale};
     }
 
 private:
     struct Key {
         const CDiagramEntityList* container;
         std::uint64_t revision;
-        double fitZoom;
-        double zoom;
-        double frameReach;
+        Scale scale;
         bool operator==(const Key&) const = default;
     };
 
     static bool ReachesAny(const Box& box, const std::vector<CRect>& areas);
+    bool IsCurrent(const CDiagramEntityList& container, const Scale& scale) const;
+    void StartAgain(const CDiagramEntityList& container);
     // Whether every box is still its entity's: an entity written to without
     // NoteChanged would be culled where it no longer is.
-    bool MatchesEntities(double zoom, double frameReach) const;
+    bool MatchesEntities(const Scale& scale) const;
 
     std::optional<Key> m_key;
     std::vector<Box> m_boxes;

@@ -32,13 +32,18 @@ CDiagramEntity* AddEntity(CDiagramEntityList& list, const QString& name, CRect r
     return entity;
 }
 
-// The entities a paint of `area` draws, back to front. The markers (6 x 6)
-// and the frames (2 pixels) reach 5 pixels beyond each rectangle.
+// The entities a paint of `area` draws, back to front, as the paint after
+// a change finds them and as the paint after that does, from the boxes the
+// first one kept. The markers (6 x 6) and the frames (2 pixels) reach 5
+// pixels beyond each rectangle.
 QStringList Reached(CShownBoxes& boxes, const CDiagramEntityList& list, CRect area, double zoom = 1.0) {
-    boxes.Update(list, zoom, zoom, 2.0);
-    QStringList names;
-    boxes.ForEachReaching(area, {}, [&names](CDiagramEntity* entity) { names << entity->GetName(); });
-    return names;
+    QStringList found[2];
+    for (QStringList& names : found) {
+        boxes.ForEachReaching(list, {zoom, zoom, 2.0}, area, {},
+                              [&names](CDiagramEntity* entity) { names << entity->GetName(); });
+    }
+    EXPECT_EQ(found[0], found[1]);
+    return found[1];
 }
 
 } // namespace
@@ -85,7 +90,8 @@ TEST(ShownBoxesTest, AnEntityWithoutNumericEdgesIsLeftToDecideWhatItDraws) {
     EXPECT_EQ(Reached(boxes, list, CRect(0, 0, 20, 10)), QStringList{"odd"});
     // A partial paint draws what reaches any of its rectangles.
     QStringList names;
-    boxes.ForEachReaching(CRect(0, 0, 1000020, 10), {CRect(500, 0, 510, 10), CRect(999990, 0, 1000000, 10)},
-                          [&names](CDiagramEntity* entity) { names << entity->GetName(); });
+    const auto note = [&names](CDiagramEntity* entity) { names << entity->GetName(); };
+    const std::vector<CRect> areas{CRect(500, 0, 510, 10), CRect(999990, 0, 1000000, 10)};
+    boxes.ForEachReaching(list, {1.0, 1.0, 2.0}, CRect(0, 0, 1000020, 10), areas, note);
     EXPECT_EQ(names, (QStringList{"odd", "far"}));
 }
