@@ -34,14 +34,13 @@ bool CContentRepaint::IsSame(const ShownBefore& before, const ShownAfter& after)
 bool CContentRepaint::NoteShownBefore() {
     // The entity may be deleted or replaced by the change; its stored copy,
     // shared with the undo history, stands for it.
-    return m_view.ForEachShown(m_editor.GetDiagramEntityContainer()->Entities(), kMostShown,
-                               [this](CDiagramEntity* entity, CRect area) {
+    return m_view.ForEachShown(m_editor.EntitiesInWindow(), kMostShown, [this](CDiagramEntity* entity, CRect area) {
                                    m_before.push_back({entity->StoredCopy(), entity->IsSelected(), area});
                                });
 }
 
 bool CContentRepaint::NoteShownAfter(std::vector<ShownAfter>& shown) const {
-    return m_view.ForEachShown(m_editor.GetDiagramEntityContainer()->Entities(), kMostShown,
+    return m_view.ForEachShown(m_editor.EntitiesInWindow(), kMostShown,
                                [&shown](CDiagramEntity* entity, CRect area) { shown.push_back({entity, area}); });
 }
 

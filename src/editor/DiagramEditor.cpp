@@ -211,14 +211,20 @@ void CDiagramEditor::SetVirtualSize(CSize size) {
 }
 
 CSize CDiagramEditor::GetObjectsExtent() const {
-    if (m_container->GetCount() == 0) {
-        return {};
+    // Asked for at every zoom step and page resize: kept while the mockup stays.
+    const ExtentKey key{m_container, m_container->GetContentRevision()};
+    if (m_objectsExtent && m_objectsExtent->first == key) {
+        return m_objectsExtent->second;
     }
-    CSize extent(std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
-    ForEachEntityPrefetched(*m_container, [&extent](const CDiagramEntity* entity) {
-        extent.cx = std::max(extent.cx, TruncToInt(entity->GetRight()));
-        extent.cy = std::max(extent.cy, TruncToInt(entity->GetBottom()));
-    });
+    CSize extent;
+    if (m_container->GetCount() > 0) {
+        extent = CSize(std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
+        ForEachEntityPrefetched(*m_container, [&extent](const CDiagramEntity* entity) {
+            extent.cx = std::max(extent.cx, TruncToInt(entity->GetRight()));
+            extent.cy = std::max(extent.cy, TruncToInt(entity->GetBottom()));
+        });
+    }
+    m_objectsExtent.emplace(key, extent);
     return extent;
 }
 
@@ -771,6 +777,15 @@ void CDiagramEditor::DrawMargins(CDC* dc, CRect rect, double zoom) {
 
 void CDiagramEditor::DrawObjects(CDC* dc, double zoom) {
     DrawEntities(dc, zoom, [&](const auto& visit) { ForEachShown(zoom, zoom, visit); });
+}
+
+std::vector<CDiagramEntity*> CDiagramEditor::EntitiesInWindow() {
+    const double zoom = GetDrawingZoom();
+    const CRect window = Shifted(GetClientRect(), GetHScroll(), GetVScroll());
+    std::vector<CDiagramEntity*> entities;
+    m_shownBoxes.ForEachReaching(*m_container, {m_pictureScaled ? 1.0 : zoom, zoom, FrameReach(zoom)}, window, {},
+                                 [&entities](CDiagramEntity* entity) { entities.push_back(entity); });
+    return entities;
 }
 
 template <class Visit> void CDiagramEditor::ForEachShown(double fitZoom, double zoom, const Visit& visit) {

@@ -17,10 +17,12 @@
 #include <QImage>
 #include <QRegion>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CDC;
@@ -613,6 +615,8 @@ private:
     CDirtyArea m_dirtyArea;
     friend class CSelectionRepaint;
     friend class CContentRepaint;
+    // The entities that a paint of the whole window draws, back to front.
+    std::vector<CDiagramEntity*> EntitiesInWindow();
     int m_partialRepaints = 0;
     bool m_paintInBands = true;
     std::shared_ptr<CPaintWorker> m_paintWorker; // the shared one, from the first paint in bands
@@ -632,6 +636,10 @@ private:
     // What each entity reaches at the zoom last painted, kept between paints
     // while the mockup stays as it is (scrolling, a window uncovered).
     CShownBoxes m_shownBoxes;
+    // The extent of the entities, with the container and its content
+    // revision it was worked out for.
+    using ExtentKey = std::pair<const CDiagramEntityList*, std::uint64_t>;
+    mutable std::optional<std::pair<ExtentKey, CSize>> m_objectsExtent;
     // The entities a paint draws, and its bands when drawn in two.
     std::vector<CDiagramEntity*> m_shown;
     std::array<PaintBand, 2> m_bands;
