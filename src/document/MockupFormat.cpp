@@ -447,29 +447,60 @@ ControlAttribute AttributeNamed(const char* name) {
     }
 }
 
+// The number a value of ASCII digits only stands for, when there are at most
+// nine of them, which cannot leave the 32-bit range; -1 for any other value.
+// Coordinates are nearly always such small numbers, and for them this reads
+// what ParseMockupInt does.
+int SmallDigitsNumber(const char* value) {
+    constexpr int kMostDigits = 9;
+    int number = 0;
+    int digits = 0;
+    for (; digits < kMostDigits && *value >= '0' && *value <= '9'; ++value, ++digits) {
+        number = number * 10 + (*value - '0');
+    }
+    // A tenth digit is no terminator.
+    return digits > 0 && *value == '\0' ? number : -1;
+}
+
+bool IsNumberAttribute(ControlAttribute which) {
+    return which != Type && which != AttributeCount;
+}
+
 // The first value of each of the control's attributes as written, null
-// where there is none; each attribute is checked on the way, and accepted
-// tells whether all passed. Past the last attribute the name is empty,
-// which no parsed attribute's is: that spares asking whether it is empty.
-std::array<const char*, AttributeCount> ReadAttributes(pugi::xml_node node, CWellFormednessCheck& check,
-                                                       bool& accepted) {
+// where there is none, and the number of each that is a small number of
+// digits only (-1 for the others, which are read later).
+struct ControlAttributes {
     std::array<const char*, AttributeCount> values{};
+    std::array<int, AttributeCount> smallNumbers{};
+};
+
+// The control's attributes, each checked on the way; accepted tells whether
+// all passed. A value of digits only is read while it is checked, in one
+// pass. Past the last attribute the name is empty, which no parsed
+// attribute's is: that spares asking whether it is empty.
+ControlAttributes ReadAttributes(pugi::xml_node node, CWellFormednessCheck& check, bool& accepted) {
+    ControlAttributes attributes;
+    attributes.smallNumbers.fill(-1);
     CWellFormednessCheck::AttributeNames seen;
     const char* name;
     for (pugi::xml_attribute attribute = node.first_attribute(); *(name = attribute.name()) != '\0';
          attribute = attribute.next_attribute()) {
         const char* value = attribute.value();
-        if (!check.AcceptAttribute(attribute, name, value, seen)) {
-            accepted = false;
-            return values;
-        }
         const ControlAttribute which = AttributeNamed(name);
-        if (which != AttributeCount && values[which] == nullptr) {
-            values[which] = value;
+        const bool first = which != AttributeCount && attributes.values[which] == nullptr;
+        const int smallNumber = first && IsNumberAttribute(which) ? SmallDigitsNumber(value) : -1;
+        if (!(smallNumber >= 0 ? check.AcceptDigitsAttribute(name, seen)
+                               : check.AcceptAttribute(attribute, name, value, seen))) {
+            accepted = false;
+            return attributes;
+        }
+        if (first) {
+            attributes.values[which] = value;
+            attributes.smallNumbers[which] = smallNumber;
         }
     }
     accepted = check.AcceptAttributeNames(node, seen);
-    return values;
+    return attributes;
 }
 
 struct ControlRead {
@@ -486,11 +517,12 @@ struct ControlRead {
 ControlRead ReadControl(pugi::xml_node node, KindNames& kindNames, ValueBuffers& buffers,
                         CWellFormednessCheck& check) {
     ControlRead control;
-    const std::array<const char*, AttributeCount> values = ReadAttributes(node, check, control.accepted);
+    const ControlAttributes attributes = ReadAttributes(node, check, control.accepted);
     if (!control.accepted || !check.AcceptElementName(node)) {
         control.accepted = false;
         return control;
     }
+    const std::array<const char*, AttributeCount>& values = attributes.values;
     EntityRecord& record = control.record;
     if (values[Type] != nullptr) {
         const char* type = Resolved(values[Type], buffers.attributes[Type]);
@@ -499,7 +531,10 @@ ControlRead ReadControl(pugi::xml_node node, KindNames& kindNames, ValueBuffers&
         record.kindName = kind.name;
         control.kind = kind.kind;
     }
-    const auto number = [&](ControlAttribute which) { return ReadNumber(values[which], buffers.attributes[which]); };
+    const auto number = [&](ControlAttribute which) {
+        const int smallNumber = attributes.smallNumbers[which];
+        return smallNumber >= 0 ? smallNumber : ReadNumber(values[which], buffers.attributes[which]);
+    };
     const int left = number(Left);
     const int top = number(Top);
     record.left = left;

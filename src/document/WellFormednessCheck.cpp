@@ -592,7 +592,11 @@ bool CWellFormednessCheck::AcceptElementName(pugi::xml_node element) const {
 
 bool CWellFormednessCheck::AcceptAttribute(pugi::xml_attribute attribute, const char* name, const char* value,
                                            AttributeNames& seen) {
-    if ((!m_namesParsed && LengthIfName(name) == 0) || !ResolveAttributeValue(attribute, value)) {
+    return AcceptDigitsAttribute(name, seen) && ResolveAttributeValue(attribute, value);
+}
+
+bool CWellFormednessCheck::AcceptDigitsAttribute(const char* name, AttributeNames& seen) {
+    if (!m_namesParsed && LengthIfName(name) == 0) {
         return false;
     }
     // Names whose bits all differ cannot repeat, which settles nearly every

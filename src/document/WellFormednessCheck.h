@@ -75,6 +75,10 @@ public:
     bool AcceptElementName(pugi::xml_node element) const;
     bool AcceptAttribute(pugi::xml_attribute attribute, const char* name, const char* value,
                          AttributeNames& seen);
+    // AcceptAttribute for an attribute whose value the reader has found to
+    // be ASCII digits only, in which there is nothing to resolve or refuse:
+    // only the name is left to check.
+    bool AcceptDigitsAttribute(const char* name, AttributeNames& seen);
     bool AcceptAttributeNames(pugi::xml_node element, const AttributeNames& seen);
 
 private:
