@@ -103,10 +103,6 @@ bool EndsSiblingRun(pugi::xml_node_type type) {
     return type == pugi::node_pcdata || type == pugi::node_pi || type == pugi::node_declaration;
 }
 
-pugi::xml_node NextInRun(pugi::xml_node node) {
-    return EndsSiblingRun(node.type()) ? pugi::xml_node() : node.next_sibling();
-}
-
 // The first node named name below start in document order, start excluded.
 // Iterative, so deep nesting cannot overflow the stack.
 pugi::xml_node DescendantNamed(pugi::xml_node start, std::string_view name) {
@@ -165,7 +161,7 @@ const char* RawTextOf(pugi::xml_node element, CWellFormednessCheck& check, bool&
     pugi::xml_node_type type;
     for (pugi::xml_node child = element.first_child(); (type = child.type()) != pugi::node_null;
          child = child.next_sibling()) {
-        if (!check.AcceptWithin(child)) {
+        if (!check.AcceptWithin(child, type)) {
             accepted = false;
             return nullptr;
         }
@@ -340,7 +336,7 @@ bool ReadProperties(pugi::xml_node properties, std::string& buffer, EntityRecord
     pugi::xml_node_type type;
     for (pugi::xml_node child = properties.first_child(); (type = child.type()) != pugi::node_null;
          child = child.next_sibling()) {
-        if (!check.Accept(child, false)) {
+        if (!check.Accept(child, type)) {
             return false;
         }
         const bool accepted = reading && HasName(type) ? ReadProperty(child, child.name(), buffer, record, check)
@@ -362,7 +358,7 @@ bool ReadControlChildren(pugi::xml_node control, std::string& buffer, EntityReco
     pugi::xml_node_type type;
     for (pugi::xml_node child = control.first_child(); (type = child.type()) != pugi::node_null;
          child = child.next_sibling()) {
-        if (!check.Accept(child, false)) {
+        if (!check.Accept(child, type)) {
             return false;
         }
         const bool properties = !propertiesSeen && HasName(type) && IsName(child.name(), "properties");
@@ -586,10 +582,12 @@ bool ReadControls(pugi::xml_node documentElement, CWellFormednessCheck& check, E
     ValueBuffers buffers;
     pugi::xml_node node = FirstControl(documentElement);
     pugi::xml_node last;
-    for (; !node.empty(); last = node, node = NextInRun(node)) {
-        if (node.type() != pugi::node_element) {
+    pugi::xml_node_type type;
+    for (; (type = node.type()) != pugi::node_null;
+         last = node, node = EndsSiblingRun(type) ? pugi::xml_node() : node.next_sibling()) {
+        if (type != pugi::node_element) {
             // Nothing else has the attributes of a control.
-            if (!check.AcceptWithin(node)) {
+            if (!check.AcceptWithin(node, type)) {
                 return false;
             }
             continue;
