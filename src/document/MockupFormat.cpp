@@ -103,10 +103,6 @@ bool EndsSiblingRun(pugi::xml_node_type type) {
     return type == pugi::node_pcdata || type == pugi::node_pi || type == pugi::node_declaration;
 }
 
-pugi::xml_node NextInRun(pugi::xml_node node) {
-    return EndsSiblingRun(node.type()) ? pugi::xml_node() : node.next_sibling();
-}
-
 // The first node named name below start in document order, start excluded.
 // Iterative, so deep nesting cannot overflow the stack.
 pugi::xml_node DescendantNamed(pugi::xml_node start, std::string_view name) {
@@ -156,21 +152,23 @@ int ReadNumber(const char* raw, std::string& buffer) {
 // The loops over children below ask a node for its type only: past the
 // last child it is node_null, which spares asking whether it is empty.
 
-// The value of the element's first text child as the document holds it,
-// references and all (a CDATA section does not count), null without one;
-// every node below the element is checked on the way, and accepted tells
-// whether all passed.
-const char* RawTextOf(pugi::xml_node element, CWellFormednessCheck& check, bool& accepted) {
-    const char* text = nullptr;
+// The element's first text child (a CDATA section does not count), empty
+// without one; every node below the element is checked on the way, except
+// that text child when the caller checks it itself (uncheckedText), and
+// accepted tells whether all passed.
+pugi::xml_node TextChildOf(pugi::xml_node element, CWellFormednessCheck& check, bool uncheckedText,
+                           bool& accepted) {
+    pugi::xml_node text;
     pugi::xml_node_type type;
     for (pugi::xml_node child = element.first_child(); (type = child.type()) != pugi::node_null;
          child = child.next_sibling()) {
-        if (!check.AcceptWithin(child)) {
-            accepted = false;
-            return nullptr;
+        const bool first = text.empty() && type == pugi::node_pcdata;
+        if (first) {
+            text = child;
         }
-        if (text == nullptr && type == pugi::node_pcdata) {
-            text = child.value();
+        if (!(first && uncheckedText) && !check.AcceptWithin(child, type)) {
+            accepted = false;
+            return {};
         }
     }
     accepted = true;
@@ -181,12 +179,15 @@ bool IsTrue(const char* utf8) {
     return utf8 != nullptr && std::strcmp(utf8, "true") == 0;
 }
 
-// The bytes that stand for themselves in a text value: ASCII other than
-// the terminator, the start of a reference and the start of an escape.
+// The bytes of a text value that need no second look: printable ASCII
+// other than the start of a reference, the start of an escape and "]".
+// Besides references, only control characters and "]" (of "]]>") can make
+// the well-formedness check refuse a text: one without any of them needs
+// no check.
 constexpr std::array<bool, 256> kPlainBytes = [] {
     std::array<bool, 256> plain{};
-    for (unsigned c = 1; c < 0x80; ++c) {
-        plain[c] = c != '&' && c != '%';
+    for (unsigned c = ' '; c < 0x80; ++c) {
+        plain[c] = c != '&' && c != '%' && c != ']';
     }
     return plain;
 }();
@@ -227,14 +228,18 @@ const char* WidenPlainRun(const char* in, const char* end, QChar*& out) {
 #if defined(__SSE2__)
     const __m128i ampersand = _mm_set1_epi8('&');
     const __m128i percent = _mm_set1_epi8('%');
+    const __m128i bracket = _mm_set1_epi8(']');
+    const __m128i space = _mm_set1_epi8(' ');
     const __m128i zero = _mm_setzero_si128();
     while (end - in >= 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), _mm_unpackhi_epi8(bytes, zero));
-        const __m128i references = _mm_or_si128(_mm_cmpeq_epi8(bytes, ampersand), _mm_cmpeq_epi8(bytes, percent));
-        // The sign bits mark the bytes beyond ASCII.
-        const auto special = static_cast<unsigned>(_mm_movemask_epi8(references) | _mm_movemask_epi8(bytes));
+        // Signed, so bytes beyond ASCII count as below the space too.
+        const __m128i stops =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, ampersand), _mm_cmpeq_epi8(bytes, percent)),
+                         _mm_or_si128(_mm_cmpeq_epi8(bytes, bracket), _mm_cmplt_epi8(bytes, space)));
+        const auto special = static_cast<unsigned>(_mm_movemask_epi8(stops));
         if (special != 0) {
             const int plain = std::countr_zero(special);
             out += plain;
@@ -265,13 +270,18 @@ QChar* WriteUtf16(QChar* out, char32_t c) {
 // the string the XML layer makes of it. Texts are nearly always ASCII with a
 // few references and escapes, which one pass reads character by character,
 // with each escape read from the characters its bytes stand for; anything
-// else goes the general way, through buffer. Not inlined into the loop
-// over the controls, where its own loop would be short of registers.
-[[gnu::noinline]] QString ReadTextProperty(const char* raw, std::string& buffer) {
+// else goes the general way, through buffer. plain tells whether every
+// byte of the value was read as one that needs no second look (an escape
+// of two plain bytes included): then the well-formedness check would find
+// nothing in it either. Not inlined into the loop over the controls, where
+// its own loop would be short of registers.
+[[gnu::noinline]] QString ReadTextProperty(const char* raw, std::string& buffer, bool& plain) {
+    plain = true;
     if (raw == nullptr) {
         return QString();
     }
     const auto generalWay = [&] {
+        plain = false;
         return UnescapeMockupText(XML_PARSER::String_From_Utf8(Resolved(raw, buffer)));
     };
     const size_t length = std::strlen(raw);
@@ -293,6 +303,7 @@ QChar* WriteUtf16(QChar* out, char32_t c) {
         if (c.length == 0) {
             return generalWay();
         }
+        const bool percent = *in == '%';
         in += c.length;
         size_t escapeLength = 0;
         const QChar escaped = c.character == '%' ? EscapeAfterPercent(in, escapeLength) : QChar();
@@ -302,6 +313,8 @@ QChar* WriteUtf16(QChar* out, char32_t c) {
             *out++ = escaped;
             in += escapeLength;
         }
+        constexpr size_t kPlainEscapeLength = 2;
+        plain = plain && percent && escapeLength <= kPlainEscapeLength;
     }
     text.truncate(out - begin);
     return text;
@@ -311,15 +324,22 @@ QChar* WriteUtf16(QChar* out, char32_t c) {
 // checked; false when something there is refused.
 bool ReadProperty(pugi::xml_node child, const char* name, std::string& buffer, EntityRecord& record,
                   CWellFormednessCheck& check) {
+    const bool isText = IsName(name, "text");
     bool accepted = false;
-    const char* raw = RawTextOf(child, check, accepted);
+    const pugi::xml_node textChild = TextChildOf(child, check, isText, accepted);
     if (!accepted) {
         return false;
     }
+    const char* raw = textChild.empty() ? nullptr : textChild.value();
     const auto isTrue = [&] { return raw != nullptr && IsTrue(Resolved(raw, buffer)); };
-    if (IsName(name, "text")) {
-        record.text = ReadTextProperty(raw, buffer);
-    } else if (IsName(name, "hscrollbar")) {
+    if (isText) {
+        // The text is read byte by byte anyway: only one with a byte that
+        // needs a second look is checked.
+        bool plain = false;
+        record.text = ReadTextProperty(raw, buffer, plain);
+        return plain || check.Accept(textChild, pugi::node_pcdata);
+    }
+    if (IsName(name, "hscrollbar")) {
         if (isTrue()) {
             record.horizontalScrollBar = 1;
         }
@@ -340,7 +360,7 @@ bool ReadProperties(pugi::xml_node properties, std::string& buffer, EntityRecord
     pugi::xml_node_type type;
     for (pugi::xml_node child = properties.first_child(); (type = child.type()) != pugi::node_null;
          child = child.next_sibling()) {
-        if (!check.Accept(child, false)) {
+        if (!check.Accept(child, type)) {
             return false;
         }
         const bool accepted = reading && HasName(type) ? ReadProperty(child, child.name(), buffer, record, check)
@@ -362,7 +382,7 @@ bool ReadControlChildren(pugi::xml_node control, std::string& buffer, EntityReco
     pugi::xml_node_type type;
     for (pugi::xml_node child = control.first_child(); (type = child.type()) != pugi::node_null;
          child = child.next_sibling()) {
-        if (!check.Accept(child, false)) {
+        if (!check.Accept(child, type)) {
             return false;
         }
         const bool properties = !propertiesSeen && HasName(type) && IsName(child.name(), "properties");
@@ -447,29 +467,60 @@ ControlAttribute AttributeNamed(const char* name) {
     }
 }
 
+// The number a value of ASCII digits only stands for, when there are at most
+// nine of them, which cannot leave the 32-bit range; -1 for any other value.
+// Coordinates are nearly always such small numbers, and for them this reads
+// what ParseMockupInt does.
+int SmallDigitsNumber(const char* value) {
+    constexpr int kMostDigits = 9;
+    int number = 0;
+    int digits = 0;
+    for (; digits < kMostDigits && *value >= '0' && *value <= '9'; ++value, ++digits) {
+        number = number * 10 + (*value - '0');
+    }
+    // A tenth digit is no terminator.
+    return digits > 0 && *value == '\0' ? number : -1;
+}
+
+bool IsNumberAttribute(ControlAttribute which) {
+    return which != Type && which != AttributeCount;
+}
+
 // The first value of each of the control's attributes as written, null
-// where there is none; each attribute is checked on the way, and accepted
-// tells whether all passed. Past the last attribute the name is empty,
-// which no parsed attribute's is: that spares asking whether it is empty.
-std::array<const char*, AttributeCount> ReadAttributes(pugi::xml_node node, CWellFormednessCheck& check,
-                                                       bool& accepted) {
+// where there is none, and the number of each that is a small number of
+// digits only (-1 for the others, which are read later).
+struct ControlAttributes {
     std::array<const char*, AttributeCount> values{};
+    std::array<int, AttributeCount> smallNumbers{};
+};
+
+// The control's attributes, each checked on the way; accepted tells whether
+// all passed. A value of digits only is read while it is checked, in one
+// pass. Past the last attribute the name is empty, which no parsed
+// attribute's is: that spares asking whether it is empty.
+ControlAttributes ReadAttributes(pugi::xml_node node, CWellFormednessCheck& check, bool& accepted) {
+    ControlAttributes attributes;
+    attributes.smallNumbers.fill(-1);
     CWellFormednessCheck::AttributeNames seen;
     const char* name;
     for (pugi::xml_attribute attribute = node.first_attribute(); *(name = attribute.name()) != '\0';
          attribute = attribute.next_attribute()) {
         const char* value = attribute.value();
-        if (!check.AcceptAttribute(attribute, name, value, seen)) {
-            accepted = false;
-            return values;
-        }
         const ControlAttribute which = AttributeNamed(name);
-        if (which != AttributeCount && values[which] == nullptr) {
-            values[which] = value;
+        const bool first = which != AttributeCount && attributes.values[which] == nullptr;
+        const int smallNumber = first && IsNumberAttribute(which) ? SmallDigitsNumber(value) : -1;
+        if (!(smallNumber >= 0 ? check.AcceptDigitsAttribute(name, seen)
+                               : check.AcceptAttribute(attribute, name, value, seen))) {
+            accepted = false;
+            return attributes;
+        }
+        if (first) {
+            attributes.values[which] = value;
+            attributes.smallNumbers[which] = smallNumber;
         }
     }
     accepted = check.AcceptAttributeNames(node, seen);
-    return values;
+    return attributes;
 }
 
 struct ControlRead {
@@ -486,11 +537,12 @@ struct ControlRead {
 ControlRead ReadControl(pugi::xml_node node, KindNames& kindNames, ValueBuffers& buffers,
                         CWellFormednessCheck& check) {
     ControlRead control;
-    const std::array<const char*, AttributeCount> values = ReadAttributes(node, check, control.accepted);
+    const ControlAttributes attributes = ReadAttributes(node, check, control.accepted);
     if (!control.accepted || !check.AcceptElementName(node)) {
         control.accepted = false;
         return control;
     }
+    const std::array<const char*, AttributeCount>& values = attributes.values;
     EntityRecord& record = control.record;
     if (values[Type] != nullptr) {
         const char* type = Resolved(values[Type], buffers.attributes[Type]);
@@ -499,7 +551,10 @@ ControlRead ReadControl(pugi::xml_node node, KindNames& kindNames, ValueBuffers&
         record.kindName = kind.name;
         control.kind = kind.kind;
     }
-    const auto number = [&](ControlAttribute which) { return ReadNumber(values[which], buffers.attributes[which]); };
+    const auto number = [&](ControlAttribute which) {
+        const int smallNumber = attributes.smallNumbers[which];
+        return smallNumber >= 0 ? smallNumber : ReadNumber(values[which], buffers.attributes[which]);
+    };
     const int left = number(Left);
     const int top = number(Top);
     record.left = left;
@@ -551,10 +606,12 @@ bool ReadControls(pugi::xml_node documentElement, CWellFormednessCheck& check, E
     ValueBuffers buffers;
     pugi::xml_node node = FirstControl(documentElement);
     pugi::xml_node last;
-    for (; !node.empty(); last = node, node = NextInRun(node)) {
-        if (node.type() != pugi::node_element) {
+    pugi::xml_node_type type;
+    for (; (type = node.type()) != pugi::node_null;
+         last = node, node = EndsSiblingRun(type) ? pugi::xml_node() : node.next_sibling()) {
+        if (type != pugi::node_element) {
             // Nothing else has the attributes of a control.
-            if (!check.AcceptWithin(node)) {
+            if (!check.AcceptWithin(node, type)) {
                 return false;
             }
             continue;

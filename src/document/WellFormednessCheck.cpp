@@ -464,10 +464,11 @@ CWellFormednessCheck::CWellFormednessCheck(std::string_view source, bool resolve
       m_namesParsed(asciiSource) {}
 
 bool CWellFormednessCheck::Accept(pugi::xml_node node, bool topLevel) {
-    if (topLevel && !AcceptTopLevel(node)) {
-        return false;
-    }
-    switch (node.type()) {
+    return (!topLevel || AcceptTopLevel(node)) && Accept(node, node.type());
+}
+
+bool CWellFormednessCheck::Accept(pugi::xml_node node, pugi::xml_node_type type) {
+    switch (type) {
     case pugi::node_element:
         return AcceptElement(node);
     case pugi::node_pcdata:
@@ -592,7 +593,11 @@ bool CWellFormednessCheck::AcceptElementName(pugi::xml_node element) const {
 
 bool CWellFormednessCheck::AcceptAttribute(pugi::xml_attribute attribute, const char* name, const char* value,
                                            AttributeNames& seen) {
-    if ((!m_namesParsed && LengthIfName(name) == 0) || !ResolveAttributeValue(attribute, value)) {
+    return AcceptDigitsAttribute(name, seen) && ResolveAttributeValue(attribute, value);
+}
+
+bool CWellFormednessCheck::AcceptDigitsAttribute(const char* name, AttributeNames& seen) {
+    if (!m_namesParsed && LengthIfName(name) == 0) {
         return false;
     }
     // Names whose bits all differ cannot repeat, which settles nearly every
@@ -626,7 +631,12 @@ bool CWellFormednessCheck::AcceptBelow(pugi::xml_node root) {
 }
 
 bool CWellFormednessCheck::AcceptWithin(pugi::xml_node node) {
-    return Accept(node, false) && AcceptBelow(node);
+    return AcceptWithin(node, node.type());
+}
+
+// Only elements have children: below any other node there is nothing to walk.
+bool CWellFormednessCheck::AcceptWithin(pugi::xml_node node, pugi::xml_node_type type) {
+    return Accept(node, type) && (type != pugi::node_element || AcceptBelow(node));
 }
 
 bool CWellFormednessCheck::HasDuplicateAttributeNames(pugi::xml_node element) {

@@ -53,6 +53,9 @@ public:
     // node's values have been resolved, when the check resolves. topLevel:
     // the node is a child of the document node.
     bool Accept(pugi::xml_node node, bool topLevel);
+    // Accept for a node away from the top level, of the type that the
+    // caller has already asked it for.
+    bool Accept(pugi::xml_node node, pugi::xml_node_type type);
     // After the last node: whether the document had its one element.
     bool HasDocumentElement() const { return m_elements == 1; }
 
@@ -62,6 +65,7 @@ public:
     bool AcceptBelow(pugi::xml_node node);
     // Accept for the node and everything below it, away from the top level.
     bool AcceptWithin(pugi::xml_node node);
+    bool AcceptWithin(pugi::xml_node node, pugi::xml_node_type type);
 
     // The parts of Accept for an element, for a reader that walks the
     // element's attributes itself: the element's name, then each attribute
@@ -75,6 +79,10 @@ public:
     bool AcceptElementName(pugi::xml_node element) const;
     bool AcceptAttribute(pugi::xml_attribute attribute, const char* name, const char* value,
                          AttributeNames& seen);
+    // AcceptAttribute for an attribute whose value the reader has found to
+    // be ASCII digits only, in which there is nothing to resolve or refuse:
+    // only the name is left to check.
+    bool AcceptDigitsAttribute(const char* name, AttributeNames& seen);
     bool AcceptAttributeNames(pugi::xml_node element, const AttributeNames& seen);
 
 private:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -119,6 +120,42 @@ TEST(MockupFormatTest, ReaderTakesTheAttributesInAFixedOrder) {
             EXPECT_EQ(record.right, row.right);
             EXPECT_EQ(record.bottom, row.bottom);
             EXPECT_EQ(record.group, row.group);
+        }
+    }
+}
+
+// A value written in every number attribute of a control, and the number
+// read from it.
+struct NumberRow {
+    const char* value;
+    int number;
+};
+
+TEST(MockupFormatTest, ReaderTakesTheLeadingIntegerOfEveryNumberValue) {
+    const NumberRow rows[] = {
+        {"0", 0}, {"-0", 0}, {"007", 7}, {"1e3", 1}, {" 5", 5}, {"5 ", 5}, {"+5", 5}, {"-5", -5}, {"1.5", 1},
+        {"", 0}, {"abc", 0}, {"nan", 0}, {"inf", 0}, {"-", 0}, {"5px", 5},
+        {"999999999", 999999999}, {"1000000000", 1000000000}, {"2147483647", kMaxInt}, {"2147483648", kMaxInt},
+        {"99999999999999999999", kMaxInt}, {"-99999999999999999999", kMinInt}, {"00000000000042", 42},
+        {"&#49;2", 12}, {"1&#50;", 12}, {"&#32;7", 7},
+    };
+    for (const NumberRow& row : rows) {
+        const QString control =
+            QStringLiteral(R"(<control type="Button" left="%1" top="%1" width="%1" height="%1" group="%1"/>)")
+                .arg(QString::fromUtf8(row.value));
+        for (const QString& text : InBothSizes(Wrapped(control))) {
+            SCOPED_TRACE(row.value);
+            SCOPED_TRACE(text.size());
+            CDiagramEntityList container;
+            ReadEntitiesXml(container, text, true);
+            ASSERT_EQ(container.GetCount(), 1);
+            const EntityRecord& record = container.GetAt(0)->m_record;
+            const double twice = std::clamp(2.0 * row.number, double{kMinInt}, double{kMaxInt});
+            EXPECT_EQ(record.left, row.number);
+            EXPECT_EQ(record.top, row.number);
+            EXPECT_EQ(record.right, twice);
+            EXPECT_EQ(record.bottom, twice);
+            EXPECT_EQ(record.group, row.number);
         }
     }
 }

@@ -409,8 +409,9 @@ TEST(StrictReadingTest, ReferencesToForbiddenCharactersAreRefusedWhereverTheySta
 
 // Every ASCII byte at the start of a name and inside one, of an element and
 // of an attribute; and in long values, at each place of a block of sixteen,
-// the bytes that a value must not hold or that start a reference, with
-// the end of the text near or far.
+// the bytes that a value must not hold or that start a reference or an
+// escape, with the end of the text near or far, also in the text of a
+// control, which the reader takes byte by byte.
 std::vector<QByteArray> AsciiNamesAndLongValues() {
     std::vector<QByteArray> texts;
     for (int byte = 1; byte < 0x80; ++byte) {
@@ -420,12 +421,15 @@ std::vector<QByteArray> AsciiNamesAndLongValues() {
         }
     }
     const QByteArray padding(40, 'x');
-    for (const char* inside : {"\x01", "\x1F", "\t\n\r", "<", "]]>", "]]", "&", "&amp;", "&#1;", "&#x41;", "\xC3\xA9"}) {
+    for (const char* inside : {"\x01", "\x1F", "\t\n\r", "<", "]]>", "]]", "&", "&amp;", "&#1;", "&#x41;", "\xC3\xA9",
+                               "%0A", "%&#48;A", "%&#1;A", "%]]>"}) {
         for (int at = 0; at < 20; ++at) {
             const QByteArray value = padding.left(at) + inside + padding.left(20 - at);
             texts.push_back("<a>" + value + "</a>");
             texts.push_back("<a x='" + value + "'/>");
             texts.push_back("<a x='" + value + "'>" + padding + "</a>");
+            texts.push_back("<skelvar><controls><control type='Button'><properties><text>" + value +
+                            "</text></properties></control></controls></skelvar>");
         }
     }
     return texts;
