@@ -24,6 +24,18 @@ QString Wrapped(const QString& controls) {
         .arg(controls);
 }
 
+// Reads a mockup of the one control in both sizes and hands check what was
+// read of it each time.
+template <class Check> void ForEachReadingOf(const QString& control, const Check& check) {
+    for (const QString& text : InBothSizes(Wrapped(control))) {
+        SCOPED_TRACE(text.size());
+        CDiagramEntityList container;
+        ReadEntitiesXml(container, text, true);
+        ASSERT_EQ(container.GetCount(), 1);
+        check(container.GetAt(0)->m_record);
+    }
+}
+
 TEST(MockupFormatTest, AnEmptyContainerWritesTheFrameOnly) {
     CDiagramEntityList container;
     EXPECT_EQ(WriteEntitiesXml(container, false),
@@ -107,20 +119,15 @@ TEST(MockupFormatTest, ReaderTakesTheAttributesInAFixedOrder) {
          42, -3, 52, 0, 7},
     };
     for (const AttributeRow& row : rows) {
-        const QString control = QStringLiteral("<control type=\"Button\" %1/>").arg(row.attributes);
-        for (const QString& text : InBothSizes(Wrapped(control))) {
-            SCOPED_TRACE(row.name);
-            SCOPED_TRACE(text.size());
-            CDiagramEntityList container;
-            ReadEntitiesXml(container, text, true);
-            ASSERT_EQ(container.GetCount(), 1);
-            const EntityRecord& record = container.GetAt(0)->m_record;
-            EXPECT_EQ(record.left, row.left);
-            EXPECT_EQ(record.top, row.top);
-            EXPECT_EQ(record.right, row.right);
-            EXPECT_EQ(record.bottom, row.bottom);
-            EXPECT_EQ(record.group, row.group);
-        }
+        SCOPED_TRACE(row.name);
+        ForEachReadingOf(QStringLiteral("<control type=\"Button\" %1/>").arg(row.attributes),
+                         [&row](const EntityRecord& record) {
+                             EXPECT_EQ(record.left, row.left);
+                             EXPECT_EQ(record.top, row.top);
+                             EXPECT_EQ(record.right, row.right);
+                             EXPECT_EQ(record.bottom, row.bottom);
+                             EXPECT_EQ(record.group, row.group);
+                         });
     }
 }
 
@@ -143,20 +150,15 @@ TEST(MockupFormatTest, ReaderTakesTheLeadingIntegerOfEveryNumberValue) {
         const QString control =
             QStringLiteral(R"(<control type="Button" left="%1" top="%1" width="%1" height="%1" group="%1"/>)")
                 .arg(QString::fromUtf8(row.value));
-        for (const QString& text : InBothSizes(Wrapped(control))) {
-            SCOPED_TRACE(row.value);
-            SCOPED_TRACE(text.size());
-            CDiagramEntityList container;
-            ReadEntitiesXml(container, text, true);
-            ASSERT_EQ(container.GetCount(), 1);
-            const EntityRecord& record = container.GetAt(0)->m_record;
+        SCOPED_TRACE(row.value);
+        ForEachReadingOf(control, [&row](const EntityRecord& record) {
             const double twice = std::clamp(2.0 * row.number, double{kMinInt}, double{kMaxInt});
             EXPECT_EQ(record.left, row.number);
             EXPECT_EQ(record.top, row.number);
             EXPECT_EQ(record.right, twice);
             EXPECT_EQ(record.bottom, twice);
             EXPECT_EQ(record.group, row.number);
-        }
+        });
     }
 }
 
