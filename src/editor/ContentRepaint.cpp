@@ -35,8 +35,8 @@ bool CContentRepaint::NoteShownBefore() {
     // The entity may be deleted or replaced by the change; its stored copy,
     // shared with the undo history, stands for it.
     return m_view.ForEachShown(m_editor.EntitiesInWindow(), kMostShown, [this](CDiagramEntity* entity, CRect area) {
-                                   m_before.push_back({entity->StoredCopy(), entity->IsSelected(), area});
-                               });
+        m_before.push_back({entity->StoredCopy(), entity->IsSelected(), area});
+    });
 }
 
 bool CContentRepaint::NoteShownAfter(std::vector<ShownAfter>& shown) const {

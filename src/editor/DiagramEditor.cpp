@@ -37,7 +37,6 @@ QScrollBar* BarOf(const QAbstractScrollArea* area, Qt::Orientation orientation) 
     return orientation == Qt::Horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
 }
 
-
 } // namespace
 
 CDiagramEditor::CDiagramEditor(QWidget* parent)
