@@ -6,6 +6,7 @@
 #include "document/WellFormednessCheck.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
+#include "model/EntityBatch.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -588,8 +589,6 @@ bool IsBlankUtf8(QByteArrayView utf8) {
     return true;
 }
 
-using Entities = std::vector<std::unique_ptr<CDiagramEntity>>;
-
 // Where the controls of a parsed document start: the first "control" found
 // below the document element.
 pugi::xml_node FirstControl(pugi::xml_node documentElement) {
@@ -601,7 +600,7 @@ pugi::xml_node FirstControl(pugi::xml_node documentElement) {
 // node ends the list. Controls of unknown kinds are skipped. Every node from
 // the first control on, at its level and below, is checked too; false at
 // the first that is not well-formed.
-bool ReadControls(pugi::xml_node documentElement, CWellFormednessCheck& check, Entities& entities) {
+bool ReadControls(pugi::xml_node documentElement, CWellFormednessCheck& check, CEntityBatch& entities) {
     KindNames kindNames;
     ValueBuffers buffers;
     pugi::xml_node node = FirstControl(documentElement);
@@ -622,7 +621,7 @@ bool ReadControls(pugi::xml_node documentElement, CWellFormednessCheck& check, E
         }
         if (control.kind != nullptr) {
             if (CDiagramEntity* entity = CreateEntityOfKind(*control.kind, std::move(control.record))) {
-                entities.emplace_back(entity);
+                entities.Add(std::unique_ptr<CDiagramEntity>(entity));
             }
         }
     }
@@ -632,19 +631,6 @@ bool ReadControls(pugi::xml_node documentElement, CWellFormednessCheck& check, E
         }
     }
     return true;
-}
-
-// Adds the entities to the container, which owns them then. By now they
-// have left the cache, and the container writes into each: fetching a few
-// ahead lets the fetches overlap.
-void AddAll(CDiagramEntityList& container, Entities& entities) {
-    constexpr size_t kAhead = 16;
-    for (size_t i = 0; i < entities.size(); ++i) {
-        if (i + kAhead < entities.size()) {
-            __builtin_prefetch(&entities[i + kAhead]->m_container, 1);
-        }
-        container.Add(entities[i].release());
-    }
 }
 
 // Loads a text into xml with load, which hands it a reader, adds the
@@ -658,7 +644,7 @@ MockupTextKind ReadMockup(CDiagramEntityList& container, XML_PARSER& xml, bool i
         XML_PARSER& xml;
         ~ResetWhenDone() { xml.Reset_Document(); }
     } resetWhenDone{xml};
-    Entities entities;
+    CEntityBatch entities(container);
     const XML_PARSER::DocumentReader reader{
         FirstControl, [&](pugi::xml_node documentElement, CWellFormednessCheck& check) {
             return ReadControls(documentElement, check, entities);
@@ -668,7 +654,7 @@ MockupTextKind ReadMockup(CDiagramEntityList& container, XML_PARSER& xml, bool i
     const bool isMockup = wellFormed && xml.Is_Node_Name("skelvar");
     const CDiagramEntityList::ChangeBatch batch(container);
     if (wellFormed) {
-        AddAll(container, entities);
+        container.AddBatch(entities);
     }
     container.SetModified(!isFileLoad);
     if (!wellFormed) {

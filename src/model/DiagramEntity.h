@@ -176,6 +176,7 @@ protected:
     double m_zoom = 1.0;
 
 private:
+    friend class CEntityBatch;
     friend class CEntityRuns;
 
     bool IsMarkerEnabled(int hitCode) const;
