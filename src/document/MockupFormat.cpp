@@ -633,11 +633,18 @@ bool ReadControls(pugi::xml_node documentElement, CWellFormednessCheck& check, C
     return true;
 }
 
-// Loads a text into xml with load, which hands it a reader, adds the
-// controls read from it to the container when it is well-formed, then
-// empties the document.
+// Fewer characters than any control the mockup writer writes takes (about
+// 70 with the shortest kind name and one-digit numbers); real ones take two
+// to three times that. A shorter hand-written control only makes the list
+// grow as it would without the estimate.
+constexpr qsizetype kShortestControl = 48;
+
+// Loads a text of `length` characters into xml with load, which hands it a
+// reader, adds the controls read from it to the container when it is
+// well-formed, then empties the document.
 template <typename Load>
-MockupTextKind ReadMockup(CDiagramEntityList& container, XML_PARSER& xml, bool isFileLoad, Load load) {
+MockupTextKind ReadMockup(CDiagramEntityList& container, XML_PARSER& xml, bool isFileLoad, qsizetype length,
+                          Load load) {
     // The parsed text, as large as the file, is let go also when reading
     // it runs out of memory.
     struct ResetWhenDone {
@@ -645,6 +652,9 @@ MockupTextKind ReadMockup(CDiagramEntityList& container, XML_PARSER& xml, bool i
         ~ResetWhenDone() { xml.Reset_Document(); }
     } resetWhenDone{xml};
     CEntityBatch entities(container);
+    // Room for every control the text can hold, so that the list is not
+    // moved to fresh memory as it grows: what is never written costs no page.
+    entities.Reserve(static_cast<size_t>(length / kShortestControl));
     const XML_PARSER::DocumentReader reader{
         FirstControl, [&](pugi::xml_node documentElement, CWellFormednessCheck& check) {
             return ReadControls(documentElement, check, entities);
@@ -679,7 +689,8 @@ QString WriteEntitiesXml(CDiagramEntityList& container, bool markSaved) {
 
 bool ReadEntitiesXml(CDiagramEntityList& container, const QString& text, bool isFileLoad) {
     XML_PARSER& xml = CSkelvarXML::Of(container);
-    const MockupTextKind kind = ReadMockup(container, xml, isFileLoad, [&](const XML_PARSER::DocumentReader& read) {
+    const MockupTextKind kind =
+        ReadMockup(container, xml, isFileLoad, text.size(), [&](const XML_PARSER::DocumentReader& read) {
         xml.Load_Text(text, read);
     });
     return kind != MockupTextKind::NotXml || IsBlank(text);
@@ -688,7 +699,9 @@ bool ReadEntitiesXml(CDiagramEntityList& container, const QString& text, bool is
 MockupTextKind ReadEntitiesXmlUtf8(CDiagramEntityList& container, QByteArray utf8, bool isFileLoad) {
     const bool blank = IsBlankUtf8(utf8);
     XML_PARSER& xml = CSkelvarXML::Of(container);
-    const MockupTextKind kind = ReadMockup(container, xml, isFileLoad, [&](const XML_PARSER::DocumentReader& read) {
+    const qsizetype length = utf8.size();
+    const MockupTextKind kind =
+        ReadMockup(container, xml, isFileLoad, length, [&](const XML_PARSER::DocumentReader& read) {
         xml.Load_Utf8(std::move(utf8), read);
     });
     return kind == MockupTextKind::NotXml && blank ? MockupTextKind::Blank : kind;
