@@ -6,6 +6,7 @@
 #include "document/WellFormednessCheck.h"
 #include "model/DiagramEntity.h"
 #include "model/DiagramEntityList.h"
+#include "model/EntityBatch.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -588,8 +589,6 @@ bool IsBlankUtf8(QByteArrayView utf8) {
     return true;
 }
 
-using Entities = std::vector<std::unique_ptr<CDiagramEntity>>;
-
 // Where the controls of a parsed document start: the first "control" found
 // below the document element.
 pugi::xml_node FirstControl(pugi::xml_node documentElement) {
@@ -601,7 +600,7 @@ pugi::xml_node FirstControl(pugi::xml_node documentElement) {
 // node ends the list. Controls of unknown kinds are skipped. Every node from
 // the first control on, at its level and below, is checked too; false at
 // the first that is not well-formed.
-bool ReadControls(pugi::xml_node documentElement, CWellFormednessCheck& check, Entities& entities) {
+bool ReadControls(pugi::xml_node documentElement, CWellFormednessCheck& check, CEntityBatch& entities) {
     KindNames kindNames;
     ValueBuffers buffers;
     pugi::xml_node node = FirstControl(documentElement);
@@ -622,7 +621,7 @@ bool ReadControls(pugi::xml_node documentElement, CWellFormednessCheck& check, E
         }
         if (control.kind != nullptr) {
             if (CDiagramEntity* entity = CreateEntityOfKind(*control.kind, std::move(control.record))) {
-                entities.emplace_back(entity);
+                entities.Add(std::unique_ptr<CDiagramEntity>(entity));
             }
         }
     }
@@ -634,31 +633,28 @@ bool ReadControls(pugi::xml_node documentElement, CWellFormednessCheck& check, E
     return true;
 }
 
-// Adds the entities to the container, which owns them then. By now they
-// have left the cache, and the container writes into each: fetching a few
-// ahead lets the fetches overlap.
-void AddAll(CDiagramEntityList& container, Entities& entities) {
-    constexpr size_t kAhead = 16;
-    for (size_t i = 0; i < entities.size(); ++i) {
-        if (i + kAhead < entities.size()) {
-            __builtin_prefetch(&entities[i + kAhead]->m_container, 1);
-        }
-        container.Add(entities[i].release());
-    }
-}
+// Fewer characters than any control the mockup writer writes takes (about
+// 70 with the shortest kind name and one-digit numbers); real ones take two
+// to three times that. A shorter hand-written control only makes the list
+// grow as it would without the estimate.
+constexpr qsizetype kShortestControl = 48;
 
-// Loads a text into xml with load, which hands it a reader, adds the
-// controls read from it to the container when it is well-formed, then
-// empties the document.
+// Loads a text of `length` characters into xml with load, which hands it a
+// reader, adds the controls read from it to the container when it is
+// well-formed, then empties the document.
 template <typename Load>
-MockupTextKind ReadMockup(CDiagramEntityList& container, XML_PARSER& xml, bool isFileLoad, Load load) {
+MockupTextKind ReadMockup(CDiagramEntityList& container, XML_PARSER& xml, bool isFileLoad, qsizetype length,
+                          Load load) {
     // The parsed text, as large as the file, is let go also when reading
     // it runs out of memory.
     struct ResetWhenDone {
         XML_PARSER& xml;
         ~ResetWhenDone() { xml.Reset_Document(); }
     } resetWhenDone{xml};
-    Entities entities;
+    CEntityBatch entities(container);
+    // Room for every control the text can hold, so that the list is not
+    // moved to fresh memory as it grows: what is never written costs no page.
+    entities.Reserve(static_cast<size_t>(length / kShortestControl));
     const XML_PARSER::DocumentReader reader{
         FirstControl, [&](pugi::xml_node documentElement, CWellFormednessCheck& check) {
             return ReadControls(documentElement, check, entities);
@@ -668,7 +664,7 @@ MockupTextKind ReadMockup(CDiagramEntityList& container, XML_PARSER& xml, bool i
     const bool isMockup = wellFormed && xml.Is_Node_Name("skelvar");
     const CDiagramEntityList::ChangeBatch batch(container);
     if (wellFormed) {
-        AddAll(container, entities);
+        container.AddBatch(entities);
     }
     container.SetModified(!isFileLoad);
     if (!wellFormed) {
@@ -693,7 +689,8 @@ QString WriteEntitiesXml(CDiagramEntityList& container, bool markSaved) {
 
 bool ReadEntitiesXml(CDiagramEntityList& container, const QString& text, bool isFileLoad) {
     XML_PARSER& xml = CSkelvarXML::Of(container);
-    const MockupTextKind kind = ReadMockup(container, xml, isFileLoad, [&](const XML_PARSER::DocumentReader& read) {
+    const MockupTextKind kind =
+        ReadMockup(container, xml, isFileLoad, text.size(), [&](const XML_PARSER::DocumentReader& read) {
         xml.Load_Text(text, read);
     });
     return kind != MockupTextKind::NotXml || IsBlank(text);
@@ -702,7 +699,9 @@ bool ReadEntitiesXml(CDiagramEntityList& container, const QString& text, bool is
 MockupTextKind ReadEntitiesXmlUtf8(CDiagramEntityList& container, QByteArray utf8, bool isFileLoad) {
     const bool blank = IsBlankUtf8(utf8);
     XML_PARSER& xml = CSkelvarXML::Of(container);
-    const MockupTextKind kind = ReadMockup(container, xml, isFileLoad, [&](const XML_PARSER::DocumentReader& read) {
+    const qsizetype length = utf8.size();
+    const MockupTextKind kind =
+        ReadMockup(container, xml, isFileLoad, length, [&](const XML_PARSER::DocumentReader& read) {
         xml.Load_Utf8(std::move(utf8), read);
     });
     return kind == MockupTextKind::NotXml && blank ? MockupTextKind::Blank : kind;

@@ -159,8 +159,7 @@ public:
     CSize m_defaultSize;
     std::array<int, 8> m_markerEnabled{1, 1, 1, 1, 1, 1, 1, 1};
     // The container, the run and the selection flag lie side by side: adding
-    // a mockup's entities to a container, long after they were made, then
-    // brings one cache line of each back, not three.
+    // an entity to a container touches one cache line of it, not three.
     CDiagramEntityList* m_container = nullptr; // not owned
 
 private:
@@ -176,6 +175,7 @@ protected:
     double m_zoom = 1.0;
 
 private:
+    friend class CEntityBatch;
     friend class CEntityRuns;
 
     bool IsMarkerEnabled(int hitCode) const;

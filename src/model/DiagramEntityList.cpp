@@ -1,6 +1,7 @@
 #include "model/DiagramEntityList.h"
 
 #include "model/DiagramEntity.h"
+#include "model/EntityBatch.h"
 #include "model/UndoItem.h"
 #include "platform/Numbers.h"
 
@@ -99,6 +100,14 @@ void CDiagramEntityList::Add(CDiagramEntity* entity) {
     entity->m_container = this;
     m_entities.emplace_back(entity);
     m_runs.Inserted(m_entities.size() - 1);
+    MarkChanged();
+}
+
+void CDiagramEntityList::AddBatch(CEntityBatch& batch) {
+    if (batch.GetCount() == 0) {
+        return;
+    }
+    m_runs.Append(batch);
     MarkChanged();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CDiagramEntity;
+class CEntityBatch;
 class CUndoItem;
 class QWidget;
 
@@ -63,6 +64,9 @@ public:
 
     // List changes; each marks the document modified when it changes the list.
     void Add(CDiagramEntity* entity); // takes ownership
+    // Adds the batch's entities at the end as one change; the batch is left
+    // empty.
+    void AddBatch(CEntityBatch& batch);
     void RemoveAll();
     // Replaces the entities with other's, which is left without any, as one
     // change: what was read aside becomes the document without a second read.
@@ -146,6 +150,8 @@ public:
     void SetOwnerWindow(QWidget* window) { m_ownerWindow = window; }
 
 private:
+    friend class CEntityBatch;
+
     static bool IsSelected(const CDiagramEntity* entity);
     void DropOldestUndoItemForOneMore();
     // Sets the flag and announces the edit.

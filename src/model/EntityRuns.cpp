@@ -1,6 +1,7 @@
 #include "model/EntityRuns.h"
 
 #include "model/DiagramEntity.h"
+#include "model/EntityBatch.h"
 
 #include <algorithm>
 #include <iterator>
@@ -8,11 +9,6 @@
 #include <unordered_set>
 
 namespace {
-
-// Entities per chunk: a snapshot after an edit of one entity copies one
-// chunk of pointers and holds one pointer per chunk, about 4 KB and 6 KB
-// at 100,000 entities.
-constexpr size_t kChunkSize = 256;
 
 constexpr size_t kFresh = std::numeric_limits<size_t>::max();
 
@@ -119,6 +115,32 @@ void CEntityRuns::Reset() {
         m_selected += run->selected;
         m_runs.push_back(std::move(run));
     }
+}
+
+void CEntityRuns::Append(CEntityBatch& batch) {
+    // Room first, so that nothing fails once the list starts to change. An
+    // empty list takes the batch's vectors as they are.
+    if (!m_entities.empty()) {
+        m_entities.reserve(m_entities.size() + batch.m_entities.size());
+    }
+    if (!m_runs.empty()) {
+        m_runs.reserve(m_runs.size() + batch.m_runs.size());
+    }
+    ++m_contentRevision;
+    if (m_entities.empty()) {
+        m_entities.swap(batch.m_entities);
+    } else {
+        std::move(batch.m_entities.begin(), batch.m_entities.end(), std::back_inserter(m_entities));
+    }
+    if (m_runs.empty()) {
+        m_runs.swap(batch.m_runs);
+    } else {
+        std::move(batch.m_runs.begin(), batch.m_runs.end(), std::back_inserter(m_runs));
+    }
+    m_selected += batch.m_selected;
+    batch.m_entities.clear();
+    batch.m_runs.clear();
+    batch.m_selected = 0;
 }
 
 void CEntityRuns::SelectionChanged(CEntityRun& run, bool selected) {

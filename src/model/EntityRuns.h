@@ -10,6 +10,7 @@
 
 class CDiagramEntity;
 class CDiagramEntityList;
+class CEntityBatch;
 class CEntityRuns;
 
 // Neighbouring entities of a container's list: the live side of one chunk
@@ -31,6 +32,11 @@ struct CEntityRun {
 // selected entities.
 class CEntityRuns {
 public:
+    // Entities per run when runs are made anew: a snapshot after an edit of
+    // one entity copies one chunk of pointers and holds one pointer per
+    // chunk, about 4 KB and 6 KB at 100,000 entities.
+    static constexpr size_t kChunkSize = 256;
+
     using EntityVector = std::vector<std::unique_ptr<CDiagramEntity>>;
 
     // `entities` is the container's list, which the container changes and
@@ -48,6 +54,9 @@ public:
     void Swapped(CDiagramEntity& first, CDiagramEntity& second);
     // After the list was replaced or emptied as a whole.
     void Reset();
+    // Moves the batch's entities, with the runs they already know, to the
+    // end of the list; the batch is left empty.
+    void Append(CEntityBatch& batch);
     // From an entity of the list whose selection flipped.
     void SelectionChanged(CEntityRun& run, bool selected);
     // Selects every entity of the list by itself: no group needs to
@@ -83,6 +92,8 @@ public:
     void Restore(const CUndoItem& item);
 
 private:
+    friend class CEntityBatch;
+
     using RunVector = std::vector<std::unique_ptr<CEntityRun>>;
 
     static bool Holds(const CEntityRun& run, const std::shared_ptr<const CUndoChunk>& chunk);

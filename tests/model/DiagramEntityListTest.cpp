@@ -1,9 +1,12 @@
 #include "ModelFixtures.h"
 
+#include "model/EntityBatch.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 TEST(DiagramEntityListTest, QueriesRefuseBadIndexesAndUnknownEntities) {
@@ -190,6 +193,15 @@ TEST(DiagramEntityListTest, TheContentRevisionMovesWithEveryChangeButSelection) 
         {"an entity of no list", [&] { outside.SetText("elsewhere"); }, false},
         {"a change of order", [&] { list.MoveToBack(list.GetAt(2)); }, true},
         {"a new entity", [&] { FillContainer(list, {"d"}); }, true},
+        {"a batch", [&] {
+             CEntityBatch batch(list);
+             batch.Add(std::make_unique<CDiagramEntity>());
+             list.AddBatch(batch);
+         }, true},
+        {"an empty batch", [&] {
+             CEntityBatch batch(list);
+             list.AddBatch(batch);
+         }, false},
         {"a removal", [&] { list.Remove(list.GetAt(0)); }, true},
         {"an undo", [&] { list.Undo(); }, true},
         {"a redo", [&] { list.Undo(true); }, true},

@@ -2,6 +2,7 @@
 // change, and every kind of edit still undoes and redoes exactly.
 #include "ModelFixtures.h"
 
+#include "model/EntityBatch.h"
 #include "model/UndoItem.h"
 
 #include <gtest/gtest.h>
@@ -208,4 +209,50 @@ TEST(UndoSharingTest, SnapshotsShareEveryChunkAnEditDidNotTouch) {
     EXPECT_EQ(again->m_chunks, reordered->m_chunks);
     EXPECT_TRUE(list.IsUnchangedSince(*reordered));
     EXPECT_FALSE(list.IsUnchangedSince(*moved));
+}
+
+// A batch joins the end of the list as one change: the entities already
+// there keep their chunks, and the history undoes and redoes the batch as a
+// whole. A batch the list never takes leaves no trace in it.
+TEST(UndoSharingTest, ABatchJoinsTheEndAsOneChange) {
+    CDiagramEntityList list;
+    list.SetMaxUndo(10);
+    FillMany(list, kMany);
+    list.GetAt(10)->Select(true);
+    const auto before = StateOf(list);
+    list.Snapshot();
+    const auto first = list.MakeSnapshot();
+
+    {
+        CEntityBatch dropped(list);
+        dropped.Add(std::make_unique<CDiagramEntity>());
+    }
+    EXPECT_EQ(StateOf(list), before);
+
+    CEntityBatch batch(list);
+    for (int i = 0; i < 600; ++i) {
+        auto entity = std::make_unique<CDiagramEntity>();
+        entity->SetText(QStringLiteral("b%1").arg(i));
+        entity->SetRect(i, 500.0, i + 10.0, 510.0);
+        batch.Add(std::move(entity));
+    }
+    list.AddBatch(batch);
+    EXPECT_EQ(batch.GetCount(), 0u);
+    ASSERT_EQ(list.GetCount(), kMany + 600);
+    EXPECT_EQ(list.GetAt(kMany - 1)->GetText(), QStringLiteral("e%1").arg(kMany - 1));
+    EXPECT_EQ(list.GetAt(kMany + 599)->GetText(), QStringLiteral("b599"));
+    list.GetAt(kMany + 300)->Select(true);
+    EXPECT_EQ(list.CountSelected(), 2);
+    EXPECT_EQ(list.GetFrontSelected(), list.GetAt(kMany + 300));
+
+    const auto added = list.MakeSnapshot();
+    for (size_t c = 0; c < first->m_chunks.size(); ++c) {
+        EXPECT_EQ(added->m_chunks[c], first->m_chunks[c]) << c;
+    }
+    EXPECT_EQ(added->GetCount(), static_cast<size_t>(kMany + 600));
+    const auto after = StateOf(list);
+    list.Undo();
+    ExpectState(list, before);
+    list.Undo(true);
+    ExpectState(list, after);
 }
