@@ -56,16 +56,20 @@ public:
     void ForEachReaching(const CDiagramEntityList& container, const Scale& scale, const CRect& area,
                          const std::vector<CRect>& areas, const Visit& visit) {
         // Taken once here: `visit` may write anywhere, as far as the
-        // compiler knows, so it would read the area again for every box.
+        // compiler knows, so it would read all of these again for every box.
         const Box bounds(area);
+        const bool oneArea = areas.size() <= 1;
         const auto visitIfReaching = [&](const Box& box, CDiagramEntity* entity) {
-            if (Reaches(box, bounds) && (areas.size() <= 1 || ReachesAny(box, areas))) {
+            if (Reaches(box, bounds) && (oneArea || ReachesAny(box, areas))) {
                 visit(entity);
             }
         };
         if (IsCurrent(container, scale)) {
-            for (size_t i = 0; i < m_boxes.size(); ++i) {
-                visitIfReaching(m_boxes[i], m_entities[i]);
+            const Box* const boxes = m_boxes.data();
+            CDiagramEntity* const* const entities = m_entities.data();
+            const size_t count = m_boxes.size();
+            for (size_t i = 0; i < count; ++i) {
+                visitIfReaching(boxes[i], entities[i]);
             }
             return;
         }
