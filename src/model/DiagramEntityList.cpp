@@ -74,10 +74,6 @@ int CDiagramEntityList::Find(const CDiagramEntity* entity) const {
     return -1;
 }
 
-bool CDiagramEntityList::IsSelected(const CDiagramEntity* entity) {
-    return entity->IsSelected();
-}
-
 int CDiagramEntityList::CountSelected() const {
     return static_cast<int>(m_runs.SelectedCount());
 }

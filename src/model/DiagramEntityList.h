@@ -40,10 +40,7 @@ public:
     auto Entities() const {
         return m_entities | std::views::transform([](const auto& entity) { return entity.get(); });
     }
-    auto SelectedEntities() const {
-        return Entities() |
-               std::views::filter([](const CDiagramEntity* entity) { return IsSelected(entity); });
-    }
+    auto SelectedEntities() const { return m_runs.Selected(); }
     int Find(const CDiagramEntity* entity) const;
     // Kept as the selection changes: no walk over the list.
     int CountSelected() const;
@@ -152,7 +149,6 @@ public:
 private:
     friend class CEntityBatch;
 
-    static bool IsSelected(const CDiagramEntity* entity);
     void DropOldestUndoItemForOneMore();
     // Sets the flag and announces the edit.
     void MarkChanged();

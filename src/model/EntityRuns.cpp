@@ -187,6 +187,42 @@ void CEntityRuns::SelectWithGroups(const std::vector<CDiagramEntity*>& entities)
     }
 }
 
+bool CEntityRuns::IsSelectedEntity(const CDiagramEntity& entity) {
+    return entity.m_selected != 0;
+}
+
+CEntityRuns::SelectedIterator::SelectedIterator(const CEntityRuns& runs, bool atEnd) : m_owner(&runs) {
+    if (atEnd) {
+        m_index = runs.m_entities.size();
+    } else {
+        Settle();
+    }
+}
+
+void CEntityRuns::SelectedIterator::Settle() {
+    const EntityVector& entities = m_owner->m_entities;
+    const RunVector& runs = m_owner->m_runs;
+    while (m_index < entities.size()) {
+        if (m_index == m_runEnd) {
+            if (m_nextRun == runs.size()) {
+                m_index = entities.size(); // the runs always cover the list; never walk past them
+                return;
+            }
+            // Into the next run; one without a selected entity is passed whole.
+            const CEntityRun& run = *runs[m_nextRun++];
+            m_runEnd += run.count;
+            if (run.selected == 0) {
+                m_index = m_runEnd;
+            }
+            continue;
+        }
+        if (IsSelectedEntity(*entities[m_index])) {
+            return;
+        }
+        ++m_index;
+    }
+}
+
 CDiagramEntity* CEntityRuns::FrontSelected() const {
     size_t end = m_entities.size();
     for (auto run = m_runs.rbegin(); run != m_runs.rend(); ++run) {

@@ -80,6 +80,39 @@ public:
     // The front-most selected entity, or null.
     CDiagramEntity* FrontSelected() const;
 
+    // Walks the selected entities back to front, passing over every run
+    // without one whole, so that a selection of a few among 100,000 costs
+    // the runs and their few hundred neighbours.
+    class SelectedIterator {
+    public:
+        SelectedIterator(const CEntityRuns& runs, bool atEnd);
+        CDiagramEntity* operator*() const { return m_owner->m_entities[m_index].get(); }
+        SelectedIterator& operator++() {
+            ++m_index;
+            Settle();
+            return *this;
+        }
+        bool operator==(const SelectedIterator& other) const { return m_index == other.m_index; }
+
+    private:
+        // Moves on to the first selected entity at m_index or after it.
+        void Settle();
+
+        const CEntityRuns* m_owner;
+        size_t m_index = 0;
+        size_t m_nextRun = 0; // the run entered when m_index reaches m_runEnd
+        size_t m_runEnd = 0; // the list index just past the run m_index is in
+    };
+    struct SelectedRange {
+        SelectedIterator first;
+        SelectedIterator last;
+        SelectedIterator begin() const { return first; }
+        SelectedIterator end() const { return last; }
+    };
+    // The selected entities, for range-for; the list must not change while
+    // they are walked.
+    SelectedRange Selected() const { return {SelectedIterator(*this, false), SelectedIterator(*this, true)}; }
+
     // The list as it is now; the changed runs become new chunks, the others
     // are shared.
     std::unique_ptr<CUndoItem> MakeSnapshot(CSize virtualSize);
@@ -97,6 +130,7 @@ private:
     using RunVector = std::vector<std::unique_ptr<CEntityRun>>;
 
     static bool Holds(const CEntityRun& run, const std::shared_ptr<const CUndoChunk>& chunk);
+    static bool IsSelectedEntity(const CDiagramEntity& entity);
     CEntityRun& RunForInsertAt(size_t index);
     std::unique_ptr<CEntityRun> NewRun();
     // Stores the entities [first, first + count) again as chunks of about

@@ -214,3 +214,51 @@ TEST(DiagramEntityListTest, TheContentRevisionMovesWithEveryChangeButSelection) 
         EXPECT_EQ(list.GetContentRevision() != before, step.moves);
     }
 }
+
+// The selected entities are walked run by run, passing over runs without
+// one; whatever the runs look like after edits, the walk must find exactly
+// the selected entities, in order.
+TEST(DiagramEntityListTest, TheSelectedEntitiesAreExactlyTheSelectedOnesInOrder) {
+    CDiagramEntityList list;
+    list.SetMaxUndo(10);
+    QStringList names;
+    for (int i = 0; i < 1000; ++i) {
+        names << QString::number(i);
+    }
+    FillContainer(list, names);
+    list.Snapshot();
+    const auto expectSelectedMatch = [&list](const char* step) {
+        SCOPED_TRACE(step);
+        QStringList walked;
+        for (const CDiagramEntity* entity : list.SelectedEntities()) {
+            walked << entity->GetName();
+        }
+        QStringList filtered;
+        for (const CDiagramEntity* entity : list.Entities()) {
+            if (entity->IsSelected()) {
+                filtered << entity->GetName();
+            }
+        }
+        EXPECT_EQ(walked, filtered);
+        EXPECT_EQ(walked.size(), list.CountSelected());
+    };
+    expectSelectedMatch("nothing selected");
+    for (const int index : {0, 255, 256, 700, 999}) {
+        list.GetAt(index)->Select(true);
+    }
+    expectSelectedMatch("a few in several runs");
+    for (int i = 0; i < 300; ++i) {
+        list.Remove(list.GetAt(300)); // empties runs in the middle
+    }
+    expectSelectedMatch("after removals");
+    list.MoveToBack(list.GetAt(list.GetCount() - 1));
+    list.MoveToFront(list.GetAt(1));
+    expectSelectedMatch("after z-order moves");
+    list.Snapshot();
+    list.Undo();
+    expectSelectedMatch("after an undo");
+    list.SelectAll();
+    expectSelectedMatch("all");
+    list.DeleteSelected();
+    expectSelectedMatch("none left");
+}
