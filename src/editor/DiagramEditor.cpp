@@ -782,7 +782,7 @@ std::vector<CDiagramEntity*> CDiagramEditor::EntitiesInWindow() {
     const double zoom = GetDrawingZoom();
     const CRect window = Shifted(GetClientRect(), GetHScroll(), GetVScroll());
     std::vector<CDiagramEntity*> entities;
-    m_shownBoxes.ForEachReaching(*m_container, {m_pictureScaled ? 1.0 : zoom, zoom, FrameReach(zoom)}, window, {},
+    m_shownBoxes.ForEachReaching(*m_container, ScaleAt(m_pictureScaled ? 1.0 : zoom, zoom), window, {},
                                  [&entities](CDiagramEntity* entity) { entities.push_back(entity); });
     return entities;
 }
@@ -795,7 +795,7 @@ template <class Visit> void CDiagramEditor::ForEachShown(double fitZoom, double 
         });
         return;
     }
-    m_shownBoxes.ForEachReaching(*m_container, {fitZoom, zoom, FrameReach(zoom)}, *m_paintArea, m_paintRects, visit);
+    m_shownBoxes.ForEachReaching(*m_container, ScaleAt(fitZoom, zoom), *m_paintArea, m_paintRects, visit);
 }
 
 void CDiagramEditor::DrawShown(CDC* dc, double zoom, const std::vector<CDiagramEntity*>& entities,
@@ -909,14 +909,14 @@ void CDiagramEditor::DrawSimplified(CDC* dc, const std::vector<CRect>& boxes) {
     }
 }
 
-double CDiagramEditor::FrameReach(double zoom) const {
+CShownBoxes::Scale CDiagramEditor::ScaleAt(double fitZoom, double zoom) const {
     // The rounding of the edges and the frames reach a pixel or two beyond
     // the rectangle, as many pixels as the zoom when the picture is scaled.
-    return 2.0 * (m_pictureScaled ? std::max(zoom, 1.0) : 1.0);
+    return {fitZoom, zoom, 2.0 * (m_pictureScaled ? std::max(zoom, 1.0) : 1.0)};
 }
 
 bool CDiagramEditor::Reaches(const CDiagramEntity& entity, double zoom, const CRect& area) const {
-    return CShownBoxes::Reaches(CShownBoxes::BoxOf(entity, {zoom, zoom, FrameReach(zoom)}), area);
+    return CShownBoxes::Reaches(CShownBoxes::BoxOf(entity, ScaleAt(zoom, zoom)), area);
 }
 
 void CDiagramEditor::DrawPageHandles(CDC* dc) {

@@ -469,8 +469,9 @@ private:
     enum class DrawingDetail { Full, Box, None };
     static DrawingDetail DetailAt(const CDiagramEntity& entity, double zoom);
     static void DrawSimplified(CDC* dc, const std::vector<CRect>& boxes);
-    // How many pixels a frame may reach beyond an entity's device rectangle.
-    double FrameReach(double zoom) const;
+    // How the entities are fitted at `fitZoom` and drawn at `zoom`, with the
+    // pixels a frame may reach beyond an entity's device rectangle.
+    CShownBoxes::Scale ScaleAt(double fitZoom, double zoom) const;
     // Whether the entity's picture and markers may reach the page device
     // pixels `area`.
     bool Reaches(const CDiagramEntity& entity, double zoom, const CRect& area) const;

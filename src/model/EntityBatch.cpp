@@ -12,13 +12,7 @@ void CEntityBatch::Add(std::unique_ptr<CDiagramEntity> entity) {
     if (m_runs.empty() || m_runs.back()->count >= CEntityRuns::kChunkSize) {
         m_runs.push_back(m_owner.NewRun());
     }
-    CEntityRun& run = *m_runs.back();
-    ++run.count;
     entity->m_container = &m_list;
-    entity->m_run = &run;
-    if (entity->m_selected != 0) {
-        ++run.selected;
-        ++m_selected;
-    }
+    m_selected += CEntityRuns::Enter(*m_runs.back(), *entity);
     m_entities.push_back(std::move(entity));
 }

@@ -7,10 +7,22 @@
 #include <iterator>
 #include <limits>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
 constexpr size_t kFresh = std::numeric_limits<size_t>::max();
+
+// Moves every item of `from` to the end of `to`, which has room for them,
+// and leaves `from` empty; an empty `to` takes `from`'s storage as it is.
+template <class Vector> void MoveToEnd(Vector& to, Vector& from) {
+    if (to.empty()) {
+        to.swap(from);
+    } else {
+        std::move(from.begin(), from.end(), std::back_inserter(to));
+    }
+    from.clear();
+}
 
 // Puts `replacement` in the place of [first, end) of `items`, moving what
 // follows only once: a restore at the back of a long list moves almost
@@ -61,16 +73,18 @@ CEntityRun& CEntityRuns::RunForInsertAt(size_t index) {
     return *m_runs.back();
 }
 
-void CEntityRuns::Inserted(size_t index) {
-    CDiagramEntity& entity = *m_entities[index];
-    CEntityRun& run = RunForInsertAt(index);
+size_t CEntityRuns::Enter(CEntityRun& run, CDiagramEntity& entity) {
     ++run.count;
-    ContentChanged(run);
     entity.m_run = &run;
-    if (entity.m_selected != 0) {
-        ++run.selected;
-        ++m_selected;
-    }
+    const size_t selected = entity.m_selected != 0 ? 1 : 0;
+    run.selected += selected;
+    return selected;
+}
+
+void CEntityRuns::Inserted(size_t index) {
+    CEntityRun& run = RunForInsertAt(index);
+    m_selected += Enter(run, *m_entities[index]);
+    ContentChanged(run);
 }
 
 void CEntityRuns::Removing(CDiagramEntity& entity) {
@@ -127,20 +141,9 @@ void CEntityRuns::Append(CEntityBatch& batch) {
         m_runs.reserve(m_runs.size() + batch.m_runs.size());
     }
     ++m_contentRevision;
-    if (m_entities.empty()) {
-        m_entities.swap(batch.m_entities);
-    } else {
-        std::move(batch.m_entities.begin(), batch.m_entities.end(), std::back_inserter(m_entities));
-    }
-    if (m_runs.empty()) {
-        m_runs.swap(batch.m_runs);
-    } else {
-        std::move(batch.m_runs.begin(), batch.m_runs.end(), std::back_inserter(m_runs));
-    }
-    m_selected += batch.m_selected;
-    batch.m_entities.clear();
-    batch.m_runs.clear();
-    batch.m_selected = 0;
+    MoveToEnd(m_entities, batch.m_entities);
+    MoveToEnd(m_runs, batch.m_runs);
+    m_selected += std::exchange(batch.m_selected, 0);
 }
 
 void CEntityRuns::SelectionChanged(CEntityRun& run, bool selected) {

@@ -131,6 +131,8 @@ private:
 
     static bool Holds(const CEntityRun& run, const std::shared_ptr<const CUndoChunk>& chunk);
     static bool IsSelectedEntity(const CDiagramEntity& entity);
+    // Makes the entity one of the run's; 1 when it is selected, else 0.
+    static size_t Enter(CEntityRun& run, CDiagramEntity& entity);
     CEntityRun& RunForInsertAt(size_t index);
     std::unique_ptr<CEntityRun> NewRun();
     // Stores the entities [first, first + count) again as chunks of about
